@@ -1,0 +1,40 @@
+#pragma once
+
+#include "../editors/ControlSet.h"
+#include "../editors/Dialogs.h"
+#include "../save/EditorState.h"
+
+#include <QMainWindow>
+#include <memory>
+
+struct Editors;
+class QAction;
+
+// The editor's one window. It carries the controls of all six editing
+// functions on one client area and shows those of one function at a time.
+class Form1 : public QMainWindow {
+public:
+    // Without dialogs of its own the window shows Qt's message boxes and
+    // file dialog.
+    explicit Form1(Dialogs *dialogs = nullptr);
+    ~Form1() override;
+
+    const EditorState &State() const { return state; }
+
+    void ShowWelcomeScreen();
+    void OpenSave();
+
+private:
+    void Form_Load();
+    void CreateMenus();
+    void ConnectControls();
+    void FillSelectors();
+
+    std::unique_ptr<Dialogs> ownDialogs;
+    Dialogs &dialogs;
+    EditorState state;
+    ControlSet controls;
+    std::unique_ptr<Editors> editors;
+    QString AboutText;
+    QString HelpText;
+};

@@ -1,0 +1,96 @@
+#include "LeaveFieldCheck.h"
+
+#include "../editors/Dialogs.h"
+#include "../editors/Numbers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+LeaveFieldCheck::LeaveFieldCheck(QWidget *window, const QList<QLineEdit *> &fields, Dialogs &dialogs)
+    : QObject(window), window(window), dialogs(dialogs)
+{
+    for (const QLineEdit *field : fields)
+        this->fields.insert(field);
+}
+
+bool LeaveFieldCheck::Allows(const QLineEdit *field)
+{
+    const QString text = TrimBlanks(field->text());
+    if (text.isEmpty()) {
+        dialogs.ShowMessage(QStringLiteral("数值不能为空"));
+        return false;
+    }
+    if (!IsNumeric(text)) {
+        dialogs.ShowMessage(QStringLiteral("只能输入数值"));
+        return false;
+    }
+    return true;
+}
+
+QLineEdit *LeaveFieldCheck::FocusedField() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    return fields.contains(focused) ? static_cast<QLineEdit *>(focused) : nullptr;
+}
+
+// The control a mouse press would give the focus to: the pressed widget or
+// the nearest of its parents that takes focus by click, as Qt decides.
+QWidget *LeaveFieldCheck::FocusTakerAt(QWidget *pressed) const
+{
+    for (QWidget *w = pressed; w && w != window; w = w->parentWidget()) {
+        if (!w->isEnabled())
+            return nullptr;
+        if (w->focusPolicy() & Qt::ClickFocus)
+            return w->focusProxy() ? w->focusProxy() : w;
+        if (w->isWindow())
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        QWidget *pressed = qobject_cast<QWidget *>(watched);
+        if (!pressed || pressed->window() != window)
+            break;
+        QLineEdit *field = FocusedField();
+        if (!field)
+            break;
+        QWidget *taker = FocusTakerAt(pressed);
+        if (taker && taker != field && !Allows(field))
+            return true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        QLineEdit *field = FocusedField();
+        if (tab && plain && field && watched == field && !Allows(field))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeyCombination pressed = key->keyCombination();
+        if (pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X)
+            || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
+            // Left unaccepted, the key goes on to the window's shortcuts.
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

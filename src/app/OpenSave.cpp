@@ -1,0 +1,93 @@
+// "打开存档(&O)": choose a data save, tell its game by its length, and come up
+// in the general editor on general number 0.
+
+#include "Form1.h"
+
+#include "../data/Equipment.h"
+#include "../data/GameVersion.h"
+#include "../data/Names.h"
+#include "../editors/SaveChanges.h"
+#include "../editors/Twips.h"
+#include "../save/SaveVersion.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+void Form1::OpenSave()
+{
+    ShowWelcomeScreen();
+    for (QComboBox *selector : {controls.Combo1, controls.Combo3, controls.Combo2[0], controls.Combo2[1],
+                                controls.Combo2[2]}) {
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+    }
+    controls.List1->clear();
+
+    const std::optional<QString> chosen = dialogs.ChooseFileToOpen(
+        {QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
+        QStringLiteral("Saved Files (*d.e5s)"));
+    if (!chosen)
+        return;
+    state.SavePath = *chosen;
+
+    // A name that is not a file has no length to tell a version by.
+    const QFileInfo chosenFile(state.SavePath);
+    if (!chosenFile.isFile())
+        return;
+    const std::optional<SaveVersion> version = ClassifySaveLength(chosenFile.size());
+    if (!version) {
+        state.SavePath = QStringLiteral("x");
+        dialogs.ShowMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                           "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
+        return;
+    }
+
+    state.GameVersion = version->gameVersion;
+    state.LastGeneralIndex = version->lastGeneralIndex;
+    state.AbilityMax = version->abilityMax;
+    state.AttributeMax = version->attributeMax;
+    state.GeneralRecordSize = version->generalRecordSize;
+    // The two games store these two abilities in opposite order.
+    const bool lb = IsLB(state.GameVersion);
+    ControlSet::SetCaption(controls.Label1[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
+    ControlSet::SetCaption(controls.Label1[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
+    state.CompanionPath = CompanionPathFor(state.SavePath);
+    FillSelectors();
+
+    GeneralEditor &general = editors->general;
+    if (!general.ReadGeneralBlock())
+        return;
+    general.ShowGeneralLayout();
+    general.ShowGeneral(1);
+    controls.Combo1->setCurrentIndex(0);
+
+    controls.mnuFunc->menuAction()->setEnabled(true);
+    controls.Command1->show();
+    controls.Command1->setEnabled(true);
+    controls.Label6->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+    controls.Label6->move(TwipsToPixels(600), TwipsToPixels(600));
+}
+
+// Entry i of each selector names index i of its table; each equipment
+// selector ends in one blank entry for "none". Filling selects nothing yet.
+void Form1::FillSelectors()
+{
+    const QString &version = state.GameVersion;
+    auto fill = [](QComboBox *selector, int count, auto name) {
+        const QSignalBlocker quiet(selector);
+        for (int i = 0; i < count; ++i)
+            selector->addItem(name(qint16(i)));
+    };
+    fill(controls.Combo1, state.LastGeneralIndex + 1, [&](qint16 i) { return GeneralName(version, i); });
+    fill(controls.Combo3, 53, [&](qint16 i) { return UnitClassName(version, i); });
+    fill(controls.Combo2[0], WeaponCount + 1, [&](qint16 i) { return WeaponName(version, i); });
+    fill(controls.Combo2[1], ArmourCount + 1, [&](qint16 i) { return ArmourName(version, i); });
+    fill(controls.Combo2[2], AuxiliaryCount + 1, [&](qint16 i) { return AuxiliaryName(version, i); });
+    for (int code = 0; code < NoEquipmentCode; ++code)
+        controls.List1->addItem(EquipmentCodeName(version, code));
+}

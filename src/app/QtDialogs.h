@@ -1,0 +1,20 @@
+#pragma once
+
+#include "../editors/Dialogs.h"
+
+class QWidget;
+
+// The program's own title, shown on every message box that names none.
+inline const QString ProgramTitle = QStringLiteral("存档修改器");
+
+// The dialogs a player sees: Qt's message box and file dialog.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget *parent) : parent(parent) {}
+
+    void ShowMessage(const QString &text, const QString &title) override;
+    std::optional<QString> ChooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;
+
+private:
+    QWidget *parent;
+};

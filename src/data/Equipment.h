@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Equipment codes are one byte: 0..37 weapons, 38..52 armour, 53..86
+// auxiliaries, 87 and above no equipment. Wherever a code is stored, the two
+// bytes after it belong to the same piece of equipment.
+
+enum class EquipmentCategory { Weapon, Armour, Auxiliary };
+
+constexpr int WeaponCount = 38;
+constexpr int ArmourCount = 15;
+constexpr int AuxiliaryCount = 34;
+constexpr int FirstArmourCode = WeaponCount;                     // 38
+constexpr int FirstAuxiliaryCode = FirstArmourCode + ArmourCount; // 53
+constexpr int NoEquipmentCode = FirstAuxiliaryCode + AuxiliaryCount; // 87
+
+QString WeaponName(const QString &gameVersion, qint16 index);
+QString ArmourName(const QString &gameVersion, qint16 index);
+QString AuxiliaryName(const QString &gameVersion, qint16 index);
+
+// The name of an equipment code 0..86; callers check the range first.
+QString EquipmentCodeName(const QString &gameVersion, int code);
+
+// Byte 2 and byte 3 stored after the code of a newly placed piece.
+struct EntryBytes {
+    quint8 byte2;
+    quint8 byte3;
+    friend bool operator==(const EntryBytes &, const EntryBytes &) = default;
+};
+
+EntryBytes EquipmentEntryDefaults(EquipmentCategory category, int index);
+EntryBytes EquipmentEntryDefaultsForCode(int code);

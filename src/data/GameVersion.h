@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Every version-dependent rule asks one question: is this an "LB" save?
+// Anything else, the empty text before the first open included, takes the
+// "CC" branch.
+inline bool IsLB(const QString &gameVersion)
+{
+    return gameVersion == QLatin1String("LB");
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+constexpr int ItemKindCount = 17;
+
+// The name of item kind k (0..16) as the version's game calls it.
+QString ItemName(const QString &gameVersion, int kind);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <iterator>
+
+// The entry at index, or the empty text when index lies outside the table.
+template <std::size_t N>
+QString TableEntry(const char16_t *const (&table)[N], int index)
+{
+    if (index < 0 || index >= int(N))
+        return QString();
+    return QString::fromUtf16(table[index]);
+}

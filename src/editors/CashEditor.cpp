@@ -1,0 +1,67 @@
+#include "CashEditor.h"
+
+#include "../save/SaveLayout.h"
+#include "Numbers.h"
+
+#include <QLineEdit>
+
+namespace {
+// The most a player may raise the cash to; a save that already holds more
+// may keep it or lower it.
+constexpr qint32 MaxNewCash = 999999;
+}
+
+void CashEditor::mnuXianJin_Click()
+{
+    if (!ReadCashBlock())
+        return;
+    ShowCashLayout();
+    ShowCash();
+}
+
+void CashEditor::ShowCashLayout()
+{
+    ShowSingleValueLayout(QStringLiteral("修改现金"), QStringLiteral("现金"));
+}
+
+bool CashEditor::ReadCashBlock()
+{
+    if (!state.IsSaveUsable())
+        return true;
+    QByteArray block;
+    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::CashOffset, 3, &block), state.SavePath))
+        return false;
+    std::copy_n(block.constData(), 3, state.CashBuffer.begin());
+    return true;
+}
+
+void CashEditor::ShowCash()
+{
+    if (!state.IsSaveUsable()) {
+        controls.Text6->clear();
+        return;
+    }
+    const auto &b = state.CashBuffer;
+    state.CashValue = b[0] + 256 * b[1] + 65536 * b[2];
+    controls.Text6->setText(QString::number(state.CashValue));
+}
+
+void CashEditor::WriteCashBlock()
+{
+    if (!state.IsSaveUsable())
+        return;
+    const std::optional<QList<double>> number = StorableNumbers({controls.Text6});
+    if (!number)
+        return;
+    // The limit is measured against the amount shown when the function was
+    // opened, not against what an earlier save stored.
+    const LimitedNumber amount = CutToLimit(number->first(), LargerOf(MaxNewCash, state.CashValue));
+    const std::array<quint8, 3> cash{quint8(amount.value % 256), quint8(amount.value / 256 % 256),
+                                     quint8(amount.value / 65536)};
+    const QByteArray block(reinterpret_cast<const char *>(cash.data()), 3);
+    if (!Succeeded(WriteBlock(state.SavePath, SaveLayout::CashOffset, block), state.SavePath))
+        return;
+    state.CashBuffer = cash;
+    if (amount.cut)
+        controls.Text6->setText(QString::number(amount.value));
+}

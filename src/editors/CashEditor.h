@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FunctionEditor.h"
+
+// "修改现金": the player's money, three bytes least significant first.
+class CashEditor : public FunctionEditor {
+public:
+    using FunctionEditor::FunctionEditor;
+
+    void mnuXianJin_Click();
+    void WriteCashBlock();
+
+    void ShowCashLayout();
+    bool ReadCashBlock();
+    void ShowCash();
+};

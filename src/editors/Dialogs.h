@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every message box and the open dialog go through this one seam, so the
+// window's behaviour can be driven without a modal box ever blocking.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal box with one OK button and no icon; an empty title shows the
+    // program's own title.
+    virtual void ShowMessage(const QString &text, const QString &title = QString()) = 0;
+
+    // The open dialog: the chosen path, or nothing when the player cancels.
+    virtual std::optional<QString> ChooseFileToOpen(const QStringList &filters,
+                                                    const QString &selectedFilter) = 0;
+};

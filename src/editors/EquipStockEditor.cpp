@@ -1,0 +1,105 @@
+#include "EquipStockEditor.h"
+
+#include "../data/Equipment.h"
+#include "../save/SaveLayout.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// The selected row of a list, or -1 when no row is selected.
+int SelectedRow(const QListWidget *list)
+{
+    const QListWidgetItem *current = list->currentItem();
+    return current && current->isSelected() ? list->currentRow() : -1;
+}
+
+} // namespace
+
+void EquipStockEditor::mnuWuJu_Click()
+{
+    if (!ReadEquipStockBlock())
+        return;
+    ShowEquipStockLayout();
+    FillEquipStockList();
+}
+
+void EquipStockEditor::ShowEquipStockLayout()
+{
+    controls.ShowScreen(ControlSet::Screen::EquipStock);
+    controls.SetTitle(QStringLiteral("添加或删除装备"), 1500);
+}
+
+bool EquipStockEditor::ReadEquipStockBlock()
+{
+    if (!state.IsSaveUsable())
+        return true;
+    QByteArray block;
+    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::EquipStockOffset, SaveLayout::EquipStockLength, &block),
+                   state.SavePath))
+        return false;
+    std::copy_n(block.constData(), SaveLayout::EquipStockLength, state.EquipStockBuffer.begin());
+    return true;
+}
+
+void EquipStockEditor::FillEquipStockList()
+{
+    controls.List2->clear();
+    if (!state.IsSaveUsable()) {
+        controls.Command2->setEnabled(false);
+        controls.Command3->setEnabled(false);
+        return;
+    }
+    state.EquipStockCodes.clear();
+    for (int slot = 0; slot < SaveLayout::EquipStockSlots; ++slot) {
+        const int code = state.EquipStockBuffer[3 * slot];
+        if (code >= NoEquipmentCode)
+            continue;
+        controls.List2->addItem(EquipmentCodeName(state.GameVersion, code));
+        state.EquipStockCodes.append(qint16(code));
+    }
+    // Only the fill sets the buttons: "<<" stays as the stock was found.
+    controls.Command2->setEnabled(true);
+    controls.Command3->setEnabled(controls.List2->count() > 0);
+}
+
+void EquipStockEditor::Command2_Click()
+{
+    const int code = SelectedRow(controls.List1);
+    if (controls.List2->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
+        dialogs.ShowMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
+        return;
+    }
+    controls.List2->addItem(EquipmentCodeName(state.GameVersion, code));
+    state.EquipStockCodes.append(qint16(code));
+}
+
+void EquipStockEditor::Command3_Click()
+{
+    const int row = SelectedRow(controls.List2);
+    if (row < 0 || row >= state.EquipStockCodes.size())
+        return;
+    state.EquipStockCodes.removeAt(row);
+    delete controls.List2->takeItem(row);
+    // Like the removed row, the selection is gone: another click removes
+    // nothing until the player picks a row again.
+    controls.List2->clearSelection();
+    controls.List2->setCurrentRow(-1);
+}
+
+void EquipStockEditor::WriteEquipStockBlock()
+{
+    if (!state.IsSaveUsable())
+        return;
+    // Byte 2 and byte 3 of every entry come from its code alone.
+    QByteArray block(SaveLayout::EquipStockLength, char(0xFF));
+    for (int entry = 0; entry < state.EquipStockCodes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
+        const int code = state.EquipStockCodes.at(entry);
+        const EntryBytes defaults = EquipmentEntryDefaultsForCode(code);
+        block[3 * entry] = char(code);
+        block[3 * entry + 1] = char(defaults.byte2);
+        block[3 * entry + 2] = char(defaults.byte3);
+    }
+    Succeeded(WriteBlock(state.SavePath, SaveLayout::EquipStockOffset, block), state.SavePath);
+}

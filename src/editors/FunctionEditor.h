@@ -1,0 +1,50 @@
+#pragma once
+
+#include "../save/BlockFile.h"
+#include "../save/EditorState.h"
+#include "ControlSet.h"
+#include "Dialogs.h"
+
+#include <QList>
+#include <optional>
+
+class QLineEdit;
+
+// What every editing function shares: the editor state, the window's
+// controls and the dialogs seam, and the way a function tells the player
+// about a file that could not be read or written.
+class FunctionEditor {
+public:
+    FunctionEditor(EditorState &state, ControlSet &controls, Dialogs &dialogs)
+        : state(state), controls(controls), dialogs(dialogs)
+    {
+    }
+
+protected:
+    // True when the file access went through; otherwise says what went
+    // wrong in a message box and returns false.
+    bool Succeeded(FileFault fault, const QString &path);
+
+    // The numbers the fields hold, ready to be stored: each must be a number
+    // and, unless the function lifts low entries itself, must not round
+    // below 0. Otherwise a message names the field and nothing is returned,
+    // so the caller changes nothing.
+    enum class BelowZero { Refuse, Allow };
+    std::optional<QList<double>> StorableNumbers(const QList<QLineEdit *> &fields,
+                                                 BelowZero belowZero = BelowZero::Refuse);
+
+    // Cash, turn count and loyalty share one caption and one field.
+    void ShowSingleValueLayout(const QString &title, const QString &caption);
+
+    EditorState &state;
+    ControlSet &controls;
+    Dialogs &dialogs;
+};
+
+// A new text for a field (an entry cut to its limit), shown once the block
+// has been written.
+struct PendingText {
+    QLineEdit *field;
+    QString text;
+};
+void ApplyTexts(const QList<PendingText> &texts);

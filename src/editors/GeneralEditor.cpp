@@ -1,0 +1,224 @@
+#include "GeneralEditor.h"
+
+#include "../data/Equipment.h"
+#include "../data/GameVersion.h"
+#include "../save/SaveLayout.h"
+#include "Numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int LastUnitClass = 52;
+constexpr int MaxHp = 9999;
+constexpr int MaxMp = 255;
+constexpr int MaxLevel = 99;
+constexpr quint8 EnabledFlag = 0;
+constexpr quint8 DisabledFlag = 255;
+
+// A general record addressed by 1-based record positions, as the game's
+// record tables count them; R is the record size.
+class RecordView {
+public:
+    RecordView(EditorState::GeneralRecordBytes &bytes, int size) : bytes(bytes), R(size) {}
+    quint8 &at(int position) { return bytes[position - 1]; }
+
+    EditorState::GeneralRecordBytes &bytes;
+    const int R;
+
+    // Record positions of the tail shared by both versions.
+    int hpLow() const { return R - 20; }
+    int hpHigh() const { return R - 19; }
+    int mp() const { return R - 18; }
+    int unitClass() const { return R - 17; }
+    int level() const { return R - 16; }
+    int weapon() const { return R - 14; }
+    int armour() const { return R - 11; }
+    int auxiliary() const { return R - 8; }
+
+    // Sets an equipment slot's code and the two bytes stored after it.
+    void PlaceEquipment(int slot, int code, EntryBytes entry)
+    {
+        at(slot) = quint8(code);
+        at(slot + 1) = entry.byte2;
+        at(slot + 2) = entry.byte3;
+    }
+};
+
+// A slot whose code lies outside its category holds that category's
+// "none" code, the selector's blank last entry.
+void NormaliseEquipment(RecordView record)
+{
+    if (record.at(record.weapon()) >= FirstArmourCode)
+        record.at(record.weapon()) = FirstArmourCode;
+    if (record.at(record.armour()) < FirstArmourCode || record.at(record.armour()) > FirstAuxiliaryCode)
+        record.at(record.armour()) = FirstAuxiliaryCode;
+    if (record.at(record.auxiliary()) < FirstAuxiliaryCode || record.at(record.auxiliary()) > NoEquipmentCode)
+        record.at(record.auxiliary()) = NoEquipmentCode;
+}
+
+} // namespace
+
+void GeneralEditor::mnuWuJiang_Click()
+{
+    if (state.IsSaveUsable() && !ReadGeneralBlock())
+        return;
+    ShowGeneralLayout();
+    if (!state.IsSaveUsable())
+        return;
+    ShowGeneral(1);
+    controls.Combo1->setCurrentIndex(0);
+}
+
+void GeneralEditor::Combo1_Click(int index)
+{
+    if (state.IsSaveUsable() && index >= 0)
+        ShowGeneral(index + 1);
+}
+
+void GeneralEditor::Check1_Click()
+{
+    // The grayed state only ever comes from a record; a click makes the box
+    // checked or unchecked, never grayed again.
+    controls.Check1->setTristate(false);
+}
+
+void GeneralEditor::ShowGeneralLayout()
+{
+    controls.ShowScreen(ControlSet::Screen::General);
+    controls.SetTitle(QStringLiteral("选择武将"), 600);
+    for (QLineEdit *field : controls.Text1)
+        field->clear();
+    for (QLineEdit *field : controls.Text2)
+        field->clear();
+    for (QLineEdit *field : controls.Text3)
+        field->clear();
+    controls.Text4->clear();
+}
+
+bool GeneralEditor::ReadGeneralBlock()
+{
+    if (!state.IsSaveUsable())
+        return true;
+    const int recordSize = state.GeneralRecordSize;
+    const int records = state.LastGeneralIndex + 1;
+    QByteArray block;
+    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::GeneralBlockOffset, recordSize * records, &block),
+                   state.SavePath))
+        return false;
+    for (int n = 0; n < records; ++n)
+        std::copy_n(block.constData() + n * recordSize, recordSize, state.GeneralBuffer[n].begin());
+    return true;
+}
+
+void GeneralEditor::ShowGeneral(int row)
+{
+    if (row < 1 || row > state.LastGeneralIndex + 1)
+        return;
+    RecordView b(state.GeneralBuffer[row - 1], state.GeneralRecordSize);
+
+    const quint8 flag = b.at(1);
+    controls.Check1->setTristate(flag != EnabledFlag && flag != DisabledFlag);
+    controls.Check1->setCheckState(flag == EnabledFlag    ? Qt::Checked
+                                   : flag == DisabledFlag ? Qt::Unchecked
+                                                          : Qt::PartiallyChecked);
+
+    for (int i = 0; i < 5; ++i) {
+        const int ability = IsLB(state.GameVersion) ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
+        const int attribute = IsLB(state.GameVersion) ? b.at(12 + i) : 2 * b.at(7 + i);
+        controls.Text1[i]->setText(QString::number(ability));
+        controls.Text2[i]->setText(QString::number(attribute));
+    }
+    controls.Text3[0]->setText(QString::number(b.at(b.hpLow()) + 256 * b.at(b.hpHigh())));
+    controls.Text3[1]->setText(QString::number(b.at(b.mp())));
+    // A class code beyond the table selects nothing; saving then keeps it.
+    const int unitClass = b.at(b.unitClass());
+    controls.Combo3->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
+    controls.Text4->setText(QString::number(b.at(b.level())));
+
+    NormaliseEquipment(b);
+    controls.Combo2[0]->setCurrentIndex(b.at(b.weapon()));
+    controls.Combo2[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
+    controls.Combo2[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
+}
+
+std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
+{
+    QList<QLineEdit *> fields;
+    fields.append(QList<QLineEdit *>(controls.Text1.begin(), controls.Text1.end()));
+    fields.append(QList<QLineEdit *>(controls.Text2.begin(), controls.Text2.end()));
+    fields.append({controls.Text3[0], controls.Text3[1], controls.Text4});
+    const std::optional<QList<double>> numbers = StorableNumbers(fields);
+    if (!numbers)
+        return std::nullopt;
+
+    StoredGeneral stored{state.GeneralBuffer[row - 1], {}};
+    RecordView b(stored.record, state.GeneralRecordSize);
+    auto limited = [&](int fieldIndex, qint64 limit) {
+        const LimitedNumber number = CutToLimit(numbers->at(fieldIndex), limit);
+        if (number.cut)
+            stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
+        return number.value;
+    };
+
+    b.at(1) = controls.Check1->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
+    for (int i = 0; i < 5; ++i) {
+        const qint64 ability = limited(i, state.AbilityMax);
+        const qint64 attribute = limited(5 + i, state.AttributeMax);
+        if (IsLB(state.GameVersion)) {
+            b.at(2 + 2 * i) = quint8(ability % 256);
+            b.at(3 + 2 * i) = quint8(ability / 256);
+            b.at(12 + i) = quint8(attribute);
+        } else {
+            b.at(2 + i) = quint8(ability);
+            b.at(7 + i) = quint8(attribute / 2);
+        }
+    }
+    const qint64 hp = limited(10, MaxHp);
+    b.at(b.hpLow()) = quint8(hp % 256);
+    b.at(b.hpHigh()) = quint8(hp / 256);
+    b.at(b.mp()) = quint8(limited(11, MaxMp));
+    if (const int unitClass = controls.Combo3->currentIndex(); unitClass >= 0)
+        b.at(b.unitClass()) = quint8(unitClass);
+    b.at(b.level()) = quint8(limited(12, MaxLevel));
+
+    // A weapon or armour that stays the same keeps the two bytes after its
+    // code; a new one gets the defaults. The auxiliary's are always reset.
+    if (const int weapon = controls.Combo2[0]->currentIndex(); weapon >= 0 && b.at(b.weapon()) != weapon)
+        b.PlaceEquipment(b.weapon(), weapon, EquipmentEntryDefaults(EquipmentCategory::Weapon, weapon));
+    if (const int armour = controls.Combo2[1]->currentIndex();
+        armour >= 0 && b.at(b.armour()) != FirstArmourCode + armour)
+        b.PlaceEquipment(b.armour(), FirstArmourCode + armour,
+                         EquipmentEntryDefaults(EquipmentCategory::Armour, armour));
+    if (const int auxiliary = controls.Combo2[2]->currentIndex(); auxiliary >= 0)
+        b.PlaceEquipment(b.auxiliary(), FirstAuxiliaryCode + auxiliary,
+                         EquipmentEntryDefaults(EquipmentCategory::Auxiliary, auxiliary));
+    return stored;
+}
+
+bool GeneralEditor::WriteGeneralRecord(int generalNumber, const Record &record)
+{
+    const int recordSize = state.GeneralRecordSize;
+    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), recordSize);
+    // The file's header keeps a copy of general 0's level.
+    std::optional<ByteAt> headerCopy;
+    if (generalNumber == 0)
+        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[recordSize - 16 - 1]};
+    return Succeeded(WriteBlock(state.SavePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
+                                bytes, headerCopy),
+                     state.SavePath);
+}
+
+void GeneralEditor::SaveGeneral()
+{
+    const int generalNumber = controls.Combo1->currentIndex();
+    if (!state.IsSaveUsable() || generalNumber < 0 || generalNumber > state.LastGeneralIndex)
+        return;
+    std::optional<StoredGeneral> stored = StoreGeneral(generalNumber + 1);
+    if (!stored || !WriteGeneralRecord(generalNumber, stored->record))
+        return;
+    state.GeneralBuffer[generalNumber] = stored->record;
+    ApplyTexts(stored->texts);
+}

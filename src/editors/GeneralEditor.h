@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FunctionEditor.h"
+
+// "修改武将": one general at a time, chosen in Combo1. An "LB" record is 37
+// bytes with two-byte abilities; a "CC" record is 32 bytes with one-byte
+// abilities and halved attributes. Both end in the same 21-byte tail, which
+// is addressed from the record's end.
+class GeneralEditor : public FunctionEditor {
+public:
+    using FunctionEditor::FunctionEditor;
+
+    void mnuWuJiang_Click();
+    void Combo1_Click(int index);
+    void Check1_Click();
+
+    // The save command: stores the fields of the selected general and writes
+    // its record.
+    void SaveGeneral();
+
+    void ShowGeneralLayout();
+    bool ReadGeneralBlock();    // false when the file failed (the player was told)
+    void ShowGeneral(int row);  // row = general number + 1
+
+private:
+    using Record = EditorState::GeneralRecordBytes;
+    struct StoredGeneral {
+        Record record;
+        QList<PendingText> texts;
+    };
+
+    std::optional<StoredGeneral> StoreGeneral(int row);
+    bool WriteGeneralRecord(int generalNumber, const Record &record);
+};

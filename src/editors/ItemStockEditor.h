@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FunctionEditor.h"
+
+// "修改道具": how many of each of the 17 item kinds the player holds, one
+// byte each.
+class ItemStockEditor : public FunctionEditor {
+public:
+    using FunctionEditor::FunctionEditor;
+
+    void mnuDaoJu_Click();
+    void WriteItemStockBlock();
+
+    void ShowItemStockLayout();
+    bool ReadItemStockBlock();
+    void ShowItemStock();
+};

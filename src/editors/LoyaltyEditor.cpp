@@ -1,0 +1,52 @@
+#include "LoyaltyEditor.h"
+
+#include "../save/SaveLayout.h"
+#include "Numbers.h"
+
+#include <QLineEdit>
+
+void LoyaltyEditor::mnuZhongJian_Click()
+{
+    if (!ReadLoyaltyByte())
+        return;
+    ShowLoyaltyLayout();
+    ShowLoyalty();
+}
+
+void LoyaltyEditor::ShowLoyaltyLayout()
+{
+    ShowSingleValueLayout(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
+}
+
+bool LoyaltyEditor::ReadLoyaltyByte()
+{
+    if (!state.IsSaveUsable())
+        return true;
+    QByteArray block;
+    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::LoyaltyOffset, 1, &block), state.SavePath))
+        return false;
+    state.LoyaltyValue = quint8(block.at(0));
+    return true;
+}
+
+void LoyaltyEditor::ShowLoyalty()
+{
+    if (state.IsSaveUsable())
+        controls.Text6->setText(QString::number(state.LoyaltyValue));
+}
+
+void LoyaltyEditor::WriteLoyaltyByte()
+{
+    if (!state.IsSaveUsable())
+        return;
+    const std::optional<QList<double>> number = StorableNumbers({controls.Text6}, BelowZero::Allow);
+    if (!number)
+        return;
+    const LimitedNumber loyalty = CutToRange(number->first(), 1, 99);
+    if (!Succeeded(WriteBlock(state.SavePath, SaveLayout::LoyaltyOffset, QByteArray(1, char(loyalty.value))),
+                   state.SavePath))
+        return;
+    state.LoyaltyValue = quint8(loyalty.value);
+    if (loyalty.cut)
+        controls.Text6->setText(QString::number(loyalty.value));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FunctionEditor.h"
+
+// "修改忠奸值": the loyalty value, one byte kept within 1 to 99.
+class LoyaltyEditor : public FunctionEditor {
+public:
+    using FunctionEditor::FunctionEditor;
+
+    void mnuZhongJian_Click();
+    void WriteLoyaltyByte();
+
+    void ShowLoyaltyLayout();
+    bool ReadLoyaltyByte();
+    void ShowLoyalty();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CashEditor.h"
+#include "EquipStockEditor.h"
+#include "GeneralEditor.h"
+#include "ItemStockEditor.h"
+#include "LoyaltyEditor.h"
+#include "TurnCountEditor.h"
+
+// The six editing functions of the window.
+struct Editors {
+    Editors(EditorState &state, ControlSet &controls, Dialogs &dialogs)
+        : general(state, controls, dialogs), equipStock(state, controls, dialogs),
+          itemStock(state, controls, dialogs), cash(state, controls, dialogs),
+          turnCount(state, controls, dialogs), loyalty(state, controls, dialogs)
+    {
+    }
+
+    GeneralEditor general;
+    EquipStockEditor equipStock;
+    ItemStockEditor itemStock;
+    CashEditor cash;
+    TurnCountEditor turnCount;
+    LoyaltyEditor loyalty;
+};
+
+// "保存修改": saves the function on screen. The window keeps no note of which
+// function that is; it is told by the controls that are showing and, for
+// the three single-value functions, by the title.
+void SaveChanges(const ControlSet &controls, Editors &editors);

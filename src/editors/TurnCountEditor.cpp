@@ -1,0 +1,63 @@
+#include "TurnCountEditor.h"
+
+#include "../save/SaveLayout.h"
+#include "Numbers.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+void TurnCountEditor::mnuHuiHe_Click()
+{
+    // Asked each time: the companion may come and go between two commands.
+    // A folder of that name is no companion save.
+    if (!QFileInfo(state.CompanionPath).isFile()) {
+        dialogs.ShowMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
+        return;
+    }
+    // The caption shows the turn limit, so the block is read first.
+    if (!ReadTurnBlock())
+        return;
+    ShowTurnCountLayout();
+    ShowTurnCount();
+}
+
+bool TurnCountEditor::ReadTurnBlock()
+{
+    QByteArray block;
+    if (!Succeeded(ReadBlock(state.CompanionPath, SaveLayout::TurnOffset, 2, &block), state.CompanionPath))
+        return false;
+    std::copy_n(block.constData(), 2, state.TurnBuffer.begin());
+    return true;
+}
+
+void TurnCountEditor::ShowTurnCountLayout()
+{
+    ShowSingleValueLayout(QStringLiteral("修改回合数"),
+                          QStringLiteral("回合数(<%1)").arg(state.TurnBuffer[1]));
+}
+
+void TurnCountEditor::ShowTurnCount()
+{
+    controls.Text6->setText(QString::number(state.TurnBuffer[0] + 1));
+}
+
+void TurnCountEditor::WriteTurnBlock()
+{
+    // The turn, counted from 1, must stay below the battle's limit.
+    const int limit = state.TurnBuffer[1];
+    if (limit < 2) {
+        dialogs.ShowMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
+        return;
+    }
+    const std::optional<QList<double>> number = StorableNumbers({controls.Text6}, BelowZero::Allow);
+    if (!number)
+        return;
+    const LimitedNumber turn = CutToRange(number->first(), 1, limit - 1);
+    const QByteArray block(1, char(turn.value - 1));
+    const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
+    if (!Succeeded(WriteBlock(state.CompanionPath, SaveLayout::TurnOffset, block, headerCopy), state.CompanionPath))
+        return;
+    state.TurnBuffer[0] = quint8(turn.value - 1);
+    if (turn.cut)
+        controls.Text6->setText(QString::number(turn.value));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FunctionEditor.h"
+
+// "修改回合数": the turn the saved battle has reached, kept in the companion
+// save together with the battle's turn limit.
+class TurnCountEditor : public FunctionEditor {
+public:
+    using FunctionEditor::FunctionEditor;
+
+    void mnuHuiHe_Click();
+    void WriteTurnBlock();
+
+    bool ReadTurnBlock();
+    void ShowTurnCountLayout();
+    void ShowTurnCount();
+};

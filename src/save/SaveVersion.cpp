@@ -1,0 +1,15 @@
+#include "SaveVersion.h"
+
+std::optional<SaveVersion> ClassifySaveLength(qint64 length)
+{
+    if (length >= 20001 && length <= 24999)
+        return SaveVersion{QStringLiteral("CC"), 55, 32, 255, 200};
+    if (length >= 40001 && length <= 49999)
+        return SaveVersion{QStringLiteral("LB"), 42, 37, 9999, 100};
+    return std::nullopt;
+}
+
+QString CompanionPathFor(const QString &savePath)
+{
+    return savePath.left(qMax(0, savePath.size() - 5)) + QStringLiteral("s.e5s");
+}

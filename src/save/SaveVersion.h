@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What a save's length says about the game it belongs to.
+struct SaveVersion {
+    QString gameVersion;      // "LB" or "CC"
+    qint16 lastGeneralIndex;
+    qint16 generalRecordSize;
+    qint32 abilityMax;
+    qint32 attributeMax;
+};
+
+// "CC" saves are 20001..24999 bytes, "LB" saves 40001..49999; any other
+// length is not a save this editor knows.
+std::optional<SaveVersion> ClassifySaveLength(qint64 length);
+
+// The companion save: the data save's path with its last five characters
+// replaced by "s.e5s" (Sv01d.e5s -> Sv01s.e5s).
+QString CompanionPathFor(const QString &savePath);
