@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 LeaveFieldCheck::LeaveFieldCheck(QWidget *window, const QList<QLineEdit *> &fields, Dialogs &dialogs)
     : QObject(window), window(window), dialogs(dialogs)
@@ -54,13 +55,15 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        QWidget *pressed = qobject_cast<QWidget *>(watched);
-        if (!pressed || pressed->window() != window)
+        // Caught where the press reaches the window, before Qt hands the
+        // focus to the pressed control.
+        if (watched != window->windowHandle())
             break;
         QLineEdit *field = FocusedField();
         if (!field)
             break;
-        QWidget *taker = FocusTakerAt(pressed);
+        const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QWidget *taker = FocusTakerAt(window->childAt(position));
         if (taker && taker != field && !Allows(field))
             return true;
         break;

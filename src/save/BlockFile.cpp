@@ -13,10 +13,10 @@ FileFault OpenSaveFile(QFile &file)
         return FileFault::Missing;
     if (!info.isFile())
         return FileFault::NotAFile;
-    // A file without any write permission is read-only, as the player marked
-    // it; respect that even where the process could write anyway (root).
-    constexpr QFile::Permissions anyWrite =
-        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    // A file whose mode grants nobody write permission is read-only, as the
+    // player marked it; respect that even where the process could write
+    // anyway (root). WriteUser is left out: it asks the system, not the mode.
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!(info.permissions() & anyWrite))
         return FileFault::ReadOnly;
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))

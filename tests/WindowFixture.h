@@ -1,0 +1,109 @@
+#pragma once
+
+// Drives the real window in the offscreen platform: message boxes and the
+// open dialog are answered through the window's dialogs seam.
+
+#include "SaveFiles.h"
+#include "app/Form1.h"
+#include "editors/Dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+struct ShownMessage {
+    QString text;
+    QString title;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    void ShowMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
+
+    std::optional<QString> ChooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override
+    {
+        ++openDialogs;
+        shownFilters = filters;
+        shownSelectedFilter = selectedFilter;
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    }
+
+    // The next open dialog's answer: a path, or nothing for a cancel.
+    QList<std::optional<QString>> answers;
+    QList<ShownMessage> messages;
+    int openDialogs = 0;
+    QStringList shownFilters;
+    QString shownSelectedFilter;
+
+    QStringList texts() const
+    {
+        QStringList list;
+        for (const ShownMessage &message : messages)
+            list.append(message.text);
+        return list;
+    }
+};
+
+class WindowFixture {
+public:
+    WindowFixture()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+    }
+
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = window.findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit *field(const QString &name) const { return control<QLineEdit>(name); }
+    QComboBox *combo(const QString &name) const { return control<QComboBox>(name); }
+    QLabel *label(const QString &name) const { return control<QLabel>(name); }
+
+    QAction *menuEntry(const QString &name) const
+    {
+        for (QAction *action : window.findChildren<QAction *>(name)) {
+            if (!action->menu())
+                return action;
+        }
+        qFatal("no menu entry %s", qPrintable(name));
+    }
+
+    bool functionMenuEnabled() const { return control<QMenu>(QStringLiteral("mnuFunc"))->menuAction()->isEnabled(); }
+
+    void choose(const char *menuName) { menuEntry(QLatin1String(menuName))->trigger(); }
+
+    // Opens a save as a player does: the menu, then the dialog's answer.
+    void open(const QString &path)
+    {
+        dialogs.answers.append(path);
+        choose("mnuOpen");
+    }
+
+    // Gives a field the focus and replaces its text, as typing would.
+    void enter(QLineEdit *field, const QString &text)
+    {
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(text);
+    }
+
+    void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void pressSave() { click(control(QStringLiteral("Command1"))); }
+
+    ScriptedDialogs dialogs;
+    Form1 window{&dialogs};
+};

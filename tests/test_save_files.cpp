@@ -1,0 +1,155 @@
+// Block access to save files, version by length and the companion path.
+
+#include "SaveFiles.h"
+#include "save/BlockFile.h"
+#include "save/SaveVersion.h"
+
+#include <QTest>
+#include <unistd.h>
+
+class TestSaveFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void readTakesTheBlocksBytes()
+    {
+        const QByteArray original = PatternBytes(1000);
+        const QString path = WriteFile(dir.filePath(QStringLiteral("read.e5s")), original);
+        QByteArray block;
+        QCOMPARE(ReadBlock(path, 87, 600, &block), FileFault::None);
+        QCOMPARE(block, original.mid(87, 600));
+        QCOMPARE(ReadFile(path), original);
+    }
+
+    void writeChangesExactlyTheBlockAndTheHeaderByte()
+    {
+        const QByteArray original = PatternBytes(8000);
+        const QString path = WriteFile(dir.filePath(QStringLiteral("write.e5s")), original);
+        const QByteArray block(37, char(0xAB));
+        QCOMPARE(WriteBlock(path, 5380, block, ByteAt{1, 0x42}), FileFault::None);
+        QByteArray expected = original;
+        expected.replace(5380, 37, block);
+        expected[1] = char(0x42);
+        QCOMPARE(ReadFile(path), expected);
+    }
+
+    void blockEndingAtTheLastByteIsWritten()
+    {
+        const QString path = WriteFile(dir.filePath(QStringLiteral("end.e5s")), PatternBytes(40));
+        QCOMPARE(WriteBlock(path, 38, QByteArray(2, 'z')), FileFault::None);
+        QCOMPARE(ReadFile(path).size(), 40);
+        QCOMPARE(ReadFile(path).right(2), QByteArray("zz"));
+    }
+
+    void failuresLeaveTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("missing") << "missing" << int(FileFault::Missing);
+        QTest::newRow("folder") << "folder" << int(FileFault::NotAFile);
+        QTest::newRow("read-only") << "read-only" << int(FileFault::ReadOnly);
+        QTest::newRow("block past the end") << "short" << int(FileFault::TooShort);
+        QTest::newRow("header byte past the end") << "header" << int(FileFault::TooShort);
+    }
+
+    void failuresLeaveTheFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        const QByteArray original = PatternBytes(100);
+        QString path = dir.filePath(QStringLiteral("fault-") + kind);
+        qint64 offset = 10;
+        std::optional<ByteAt> header;
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind != QLatin1String("missing"))
+            WriteFile(path, original);
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (kind == QLatin1String("short"))
+            offset = 99;
+        if (kind == QLatin1String("header"))
+            header = ByteAt{100, 1};
+
+        QByteArray block = "untouched";
+        QCOMPARE(int(ReadBlock(path, offset, 2, &block)), kind == QLatin1String("header") ? int(FileFault::None) : fault);
+        if (kind != QLatin1String("header"))
+            QCOMPARE(block, QByteArray("untouched"));
+        QCOMPARE(int(WriteBlock(path, offset, QByteArray(2, 'w'), header)), fault);
+
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QCOMPARE(ReadFile(path), original);
+    }
+
+    void fileIsClosedAfterEachAccess()
+    {
+        const QString path = WriteFile(dir.filePath(QStringLiteral("closed.e5s")), PatternBytes(100));
+        QByteArray block;
+        QCOMPARE(ReadBlock(path, 0, 10, &block), FileFault::None);
+        QCOMPARE(WriteBlock(path, 0, block), FileFault::None);
+        // Another program may now replace the file; nothing of ours holds it.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void versionByLength_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("20000") << qint64(20000) << "";
+        QTest::newRow("20001") << qint64(20001) << "CC";
+        QTest::newRow("24999") << qint64(24999) << "CC";
+        QTest::newRow("25000") << qint64(25000) << "";
+        QTest::newRow("40000") << qint64(40000) << "";
+        QTest::newRow("40001") << qint64(40001) << "LB";
+        QTest::newRow("45000") << qint64(45000) << "LB";
+        QTest::newRow("49999") << qint64(49999) << "LB";
+        QTest::newRow("50000") << qint64(50000) << "";
+        QTest::newRow("0") << qint64(0) << "";
+    }
+
+    void versionByLength()
+    {
+        QFETCH(qint64, length);
+        QFETCH(QString, version);
+        const std::optional<SaveVersion> found = ClassifySaveLength(length);
+        QCOMPARE(found ? found->gameVersion : QString(), version);
+        if (version == QLatin1String("LB")) {
+            QCOMPARE(found->lastGeneralIndex, 42);
+            QCOMPARE(found->generalRecordSize, 37);
+            QCOMPARE(found->abilityMax, 9999);
+            QCOMPARE(found->attributeMax, 100);
+        } else if (version == QLatin1String("CC")) {
+            QCOMPARE(found->lastGeneralIndex, 55);
+            QCOMPARE(found->generalRecordSize, 32);
+            QCOMPARE(found->abilityMax, 255);
+            QCOMPARE(found->attributeMax, 200);
+        }
+    }
+
+    void companionPath_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("Sv03d") << "/saves/Sv03d.e5s" << "/saves/Sv03s.e5s";
+        QTest::newRow("abc.dat") << "/saves/abc.dat" << "/saves/abs.e5s";
+        QTest::newRow("chinese folder") << "/存档 目录/Sv01d.e5s" << "/存档 目录/Sv01s.e5s";
+        QTest::newRow("short name") << "ab" << "s.e5s";
+    }
+
+    void companionPath()
+    {
+        QFETCH(QString, save);
+        QFETCH(QString, companion);
+        QCOMPARE(CompanionPathFor(save), companion);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveFiles)
+#include "test_save_files.moc"
