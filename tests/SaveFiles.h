@@ -51,3 +51,47 @@ inline void PutBytes(QByteArray &bytes, int offset, std::initializer_list<int> v
     for (int value : values)
         bytes[offset++] = char(value);
 }
+
+// A data save of the given length: pattern bytes with the general block's
+// records set to a sane general (see SaneGeneralRecord).
+constexpr int GeneralBlockOffset = 5343;
+
+// A general whose every value lies within the editor's limits, so that
+// saving it unchanged writes its bytes back unchanged. Record positions are
+// 1-based as the game's record tables count them.
+inline QByteArray SaneGeneralRecord(bool lb)
+{
+    QByteArray r;
+    r.append(char(0));                                       // enabled
+    if (lb) {
+        for (int v : {100, 200, 300, 400, 9999})              // abilities, two bytes each
+            r.append(char(v % 256)).append(char(v / 256));
+        for (int v : {50, 51, 52, 53, 100})                   // attributes
+            r.append(char(v));
+    } else {
+        for (int v : {10, 11, 12, 13, 255})
+            r.append(char(v));
+        for (int v : {20, 21, 22, 23, 100})                   // stored halved
+            r.append(char(v));
+    }
+    // The common tail: HP 1234, MP 56, class 3, level 42, one unedited byte,
+    // weapon 4 (6, 99), armour 40 (9, 99), auxiliary 60 (255, 255), six
+    // unedited bytes.
+    for (int v : {1234 % 256, 1234 / 256, 56, 3, 42, 0x77, 4, 6, 99, 40, 9, 99, 60, 255, 255, 1, 2, 3, 4, 5, 6})
+        r.append(char(v));
+    return r;
+}
+
+inline QByteArray DataSave(int length, int seed = 0)
+{
+    QByteArray bytes = PatternBytes(length, seed);
+    const bool lb = length >= 40001 && length <= 49999;
+    const bool cc = length >= 20001 && length <= 24999;
+    if (lb || cc) {
+        const QByteArray record = SaneGeneralRecord(lb);
+        const int count = lb ? 43 : 56;
+        for (int n = 0; n < count; ++n)
+            bytes.replace(GeneralBlockOffset + n * record.size(), record.size(), record);
+    }
+    return bytes;
+}

@@ -1,0 +1,204 @@
+// Opening a save: the dialog, the version by length, the companion path,
+// the selectors and the state the window is left in.
+
+#include "WindowFixture.h"
+
+class TestOpenSave : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    static void verifyWelcome(const WindowFixture &f)
+    {
+        QVERIFY(!f.functionMenuEnabled());
+        QVERIFY(!f.control(QStringLiteral("Command1"))->isVisible());
+        QVERIFY(!f.combo(QStringLiteral("Combo1"))->isVisible());
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("欢迎使用存档修改器"));
+    }
+
+private slots:
+    void versionIsToldByLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("20000") << 20000 << "";
+        QTest::newRow("20001") << 20001 << "CC";
+        QTest::newRow("24999") << 24999 << "CC";
+        QTest::newRow("25000") << 25000 << "";
+        QTest::newRow("40000") << 40000 << "";
+        QTest::newRow("40001") << 40001 << "LB";
+        QTest::newRow("49999") << 49999 << "LB";
+        QTest::newRow("50000") << 50000 << "";
+    }
+
+    void versionIsToldByLength()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, version);
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("len%1/Sv01d.e5s").arg(length)), DataSave(length));
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        QCOMPARE(f.dialogs.shownFilters, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
+        QCOMPARE(f.dialogs.shownSelectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
+        if (version.isEmpty()) {
+            QCOMPARE(f.dialogs.texts(),
+                     QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                                "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
+            QCOMPARE(f.dialogs.messages[0].title, QString());
+            QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
+            QCOMPARE(f.window.State().GameVersion, QString());
+            verifyWelcome(f);
+        } else {
+            QVERIFY(f.dialogs.messages.isEmpty());
+            QCOMPARE(f.window.State().GameVersion, version);
+            QCOMPARE(f.window.State().SavePath, path);
+            QVERIFY(f.functionMenuEnabled());
+        }
+        QCOMPARE(ReadFile(path), before);
+    }
+
+    void openedSaveShowsGeneralZero()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("lb/Sv03d.e5s")), DataSave(45000));
+        f.open(path);
+        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
+        QPushButton *save = f.control<QPushButton>(QStringLiteral("Command1"));
+        QVERIFY(save->isVisible() && save->isEnabled());
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("选择武将"));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 40);
+        QCOMPARE(f.label(QStringLiteral("Label6"))->text(), QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+        QCOMPARE(f.label(QStringLiteral("Label6"))->pos(), QPoint(40, 40));
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentIndex(), 0);
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentText(), QStringLiteral("刘备"));
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
+        QVERIFY(f.field(QStringLiteral("Text1_0"))->isVisible());
+        QVERIFY(!f.control(QStringLiteral("List1"))->isVisible());
+    }
+
+    void selectorsAreFilledForTheVersion_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("generals");
+        QTest::addColumn<QString>("lastGeneral");
+        QTest::addColumn<QString>("caption1");
+        QTest::addColumn<QString>("caption2");
+        QTest::newRow("LB") << 45000 << 43 << "曹洪" << "精神" << "防御";
+        QTest::newRow("CC") << 22000 << 56 << "" << "防御" << "精神";
+    }
+
+    void selectorsAreFilledForTheVersion()
+    {
+        QFETCH(int, length);
+        QFETCH(int, generals);
+        QFETCH(QString, lastGeneral);
+        QFETCH(QString, caption1);
+        QFETCH(QString, caption2);
+        WindowFixture f;
+        f.open(WriteFile(dir.filePath(QStringLiteral("sel%1/Sv01d.e5s").arg(length)), DataSave(length)));
+        QComboBox *combo1 = f.combo(QStringLiteral("Combo1"));
+        QCOMPARE(combo1->count(), generals);
+        QCOMPARE(combo1->itemText(generals - 1), lastGeneral);
+        QCOMPARE(f.combo(QStringLiteral("Combo3"))->count(), 53);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_0"))->count(), 39);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_1"))->count(), 16);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_2"))->count(), 35);
+        for (const char *name : {"Combo2_0", "Combo2_1", "Combo2_2"}) {
+            QComboBox *combo = f.combo(QLatin1String(name));
+            QCOMPARE(combo->itemText(combo->count() - 1), QString());
+        }
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 87);
+        QCOMPARE(f.label(QStringLiteral("Label1_1"))->text(), caption1);
+        QCOMPARE(f.label(QStringLiteral("Label1_2"))->text(), caption2);
+    }
+
+    void reopeningRefillsRatherThanAppends()
+    {
+        WindowFixture f;
+        f.open(WriteFile(dir.filePath(QStringLiteral("re/a/Sv01d.e5s")), DataSave(45000)));
+        f.open(WriteFile(dir.filePath(QStringLiteral("re/b/Sv01d.e5s")), DataSave(22000)));
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 56);
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->itemText(0), QStringLiteral("曹操"));
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 87);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("短剑"));
+    }
+
+    void cancelLeavesTheWelcomeScreenAndTheEarlierPath()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("cancel/Sv01d.e5s")), DataSave(45000));
+        f.open(path);
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("mnuOpen");
+        verifyWelcome(f);
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 0);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 0);
+        QCOMPARE(f.window.State().SavePath, path);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void aNameThatIsNoFileEndsQuietly()
+    {
+        WindowFixture f;
+        const QString missing = dir.filePath(QStringLiteral("nothing/Sv01d.e5s"));
+        f.open(missing);
+        verifyWelcome(f);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.window.State().SavePath, missing);
+        QVERIFY(!QFileInfo::exists(missing));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder/Sv01d.e5s"))));
+        f.open(dir.filePath(QStringLiteral("folder/Sv01d.e5s")));
+        verifyWelcome(f);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void anyNameOfTheRightLengthIsAccepted()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("any/abc.dat")), DataSave(22000));
+        f.open(path);
+        QCOMPARE(f.window.State().GameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
+    }
+
+    void chinesePathWithBlanksOpens()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("我的 存档/曹操 传/Sv02d.e5s")), DataSave(22000));
+        f.open(path);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.window.State().SavePath, path);
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.field(QStringLiteral("Text1_4"))->text(), QStringLiteral("255"));
+    }
+
+    // After a rejected file nothing can be read or written, and a good save
+    // opened next works as usual.
+    void rejectedFileLeavesNothingUsableUntilTheNextOpen()
+    {
+        WindowFixture f;
+        const QString good = WriteFile(dir.filePath(QStringLiteral("rej/Sv01d.e5s")), DataSave(45000));
+        const QString bad = WriteFile(dir.filePath(QStringLiteral("rej/bad.e5s")), PatternBytes(30000));
+        f.open(good);
+        f.open(bad);
+        QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
+        QCOMPARE(f.window.State().GameVersion, QStringLiteral("LB"));
+        f.dialogs.messages.clear();
+        const QByteArray goodBefore = ReadFile(good);
+        for (const char *menu : {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuZhongJian"})
+            f.choose(menu);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(ReadFile(good), goodBefore);
+        QCOMPARE(ReadFile(bad), PatternBytes(30000));
+
+        f.open(good);
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.window.State().SavePath, good);
+        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+    }
+};
+
+QTEST_MAIN(TestOpenSave)
+#include "test_open_save.moc"
