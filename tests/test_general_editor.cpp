@@ -1,0 +1,363 @@
+// "修改武将": showing a general's record, storing it within the version's
+// limits and writing only that record (and, for general 0, the header copy).
+
+#include "WindowFixture.h"
+
+namespace {
+
+struct Save {
+    bool lb;
+    QString path;
+    int recordSize() const { return lb ? 37 : 32; }
+    // File offset of record position p (1-based) of general n.
+    int offset(int n, int position) const { return GeneralBlockOffset + recordSize() * n + position - 1; }
+};
+
+} // namespace
+
+class TestGeneralEditor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int saves = 0;
+
+    // A save whose general n has record bytes changed as given (1-based
+    // record positions; negative positions count back from the end: -16 is R - 16).
+    Save makeSave(bool lb, int n = 0, QList<QPair<int, int>> changes = {})
+    {
+        Save save{lb, dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves))};
+        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        for (const auto &[position, value] : changes) {
+            const int p = position > 0 ? position : save.recordSize() + position;
+            bytes[save.offset(n, p)] = char(value);
+        }
+        WriteFile(save.path, bytes);
+        return save;
+    }
+
+private slots:
+    // The walk a player takes: open a 45000-byte save, pick general 1, type
+    // 120 for 武力, save. The "LB" limit 100 lands in the field and at
+    // offset 5380 + 11.
+    void playerRaisesAnAttributeAboveTheLimit()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true);
+        const QByteArray before = ReadFile(save.path);
+        f.open(save.path);
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 43);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
+        QLineEdit *strength = f.field(QStringLiteral("Text2_0"));
+        f.click(strength);
+        strength->selectAll();
+        QTest::keyClicks(strength, QStringLiteral("120"));
+        f.pressSave();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(strength->text(), QStringLiteral("100"));
+        const QByteArray after = ReadFile(save.path);
+        QCOMPARE(DifferingOffsets(before, after), QList<int>{5380 + 11});
+        QCOMPARE(quint8(after[5380 + 11]), quint8(100));
+    }
+
+    void savingUnchangedWritesTheSameBytes_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<int>("general");
+        QTest::addColumn<QList<int>>("changed");
+        // General 0 also writes its level (42) as the header copy at offset 1.
+        QTest::newRow("LB general 0") << true << 0 << QList<int>{1};
+        QTest::newRow("LB general 42") << true << 42 << QList<int>{};
+        QTest::newRow("CC general 0") << false << 0 << QList<int>{1};
+        QTest::newRow("CC general 55") << false << 55 << QList<int>{};
+    }
+
+    void savingUnchangedWritesTheSameBytes()
+    {
+        QFETCH(bool, lb);
+        QFETCH(int, general);
+        QFETCH(QList<int>, changed);
+        WindowFixture f;
+        const Save save = makeSave(lb);
+        const QByteArray before = ReadFile(save.path);
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(general);
+        f.pressSave();
+        const QByteArray after = ReadFile(save.path);
+        QCOMPARE(DifferingOffsets(before, after), changed);
+        if (!changed.isEmpty())
+            QCOMPARE(quint8(after[1]), quint8(42));
+    }
+
+    void showsTheRecord_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<QStringList>("texts");   // Text1 0..4, Text2 0..4, Text3 0..1, Text4
+        QTest::newRow("LB") << true
+                            << QStringList{"100", "200", "300", "400", "9999", "50", "51", "52", "53", "100", "1234", "56", "42"};
+        QTest::newRow("CC attributes doubled")
+            << false << QStringList{"10", "11", "12", "13", "255", "40", "42", "44", "46", "200", "1234", "56", "42"};
+    }
+
+    void showsTheRecord()
+    {
+        QFETCH(bool, lb);
+        QFETCH(QStringList, texts);
+        WindowFixture f;
+        f.open(makeSave(lb).path);
+        const QStringList names{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text2_0", "Text2_1",
+                                "Text2_2", "Text2_3", "Text2_4", "Text3_0", "Text3_1", "Text4"};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(f.field(names[i])->text(), texts[i]);
+        QCOMPARE(f.combo(QStringLiteral("Combo3"))->currentIndex(), 3);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_0"))->currentIndex(), 4);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_1"))->currentIndex(), 2);
+        QCOMPARE(f.combo(QStringLiteral("Combo2_2"))->currentIndex(), 7);
+        QCOMPARE(f.control<QCheckBox>(QStringLiteral("Check1"))->checkState(), Qt::Checked);
+    }
+
+    void limitsApplyInTheFieldAndTheFile_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("position");   // negative: counted back from the record's end
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::newRow("LB ability 12345") << true << "Text1_0" << "12345" << "9999" << 2 << QList<int>{0x0F, 0x27};
+        QTest::newRow("LB ability 9999.4") << true << "Text1_1" << "9999.4" << "9999" << 4 << QList<int>{0x0F, 0x27};
+        QTest::newRow("LB ability 1e3") << true << "Text1_2" << "1e3" << "1e3" << 6 << QList<int>{0xE8, 0x03};
+        QTest::newRow("LB attribute 101") << true << "Text2_4" << "101" << "100" << 16 << QList<int>{100};
+        QTest::newRow("CC ability 300") << false << "Text1_0" << "300" << "255" << 2 << QList<int>{255};
+        QTest::newRow("CC attribute 151") << false << "Text2_0" << "151" << "151" << 7 << QList<int>{75};
+        QTest::newRow("CC attribute 201") << false << "Text2_0" << "201" << "200" << 7 << QList<int>{100};
+        QTest::newRow("HP 10000") << true << "Text3_0" << "10000" << "9999" << -20 << QList<int>{0x0F, 0x27};
+        QTest::newRow("CC HP 300") << false << "Text3_0" << "300" << "300" << -20 << QList<int>{0x2C, 0x01};
+        QTest::newRow("MP 256") << false << "Text3_1" << "256" << "255" << -18 << QList<int>{255};
+        QTest::newRow("level 100") << true << "Text4" << "100" << "99" << -16 << QList<int>{99};
+        QTest::newRow("level 12.5 to even") << false << "Text4" << "12.5" << "12.5" << -16 << QList<int>{12};
+        QTest::newRow("level 13.5 to even") << false << "Text4" << "13.5" << "13.5" << -16 << QList<int>{14};
+        QTest::newRow("level -0.4") << true << "Text4" << "-0.4" << "-0.4" << -16 << QList<int>{0};
+        QTest::newRow("level with blanks") << true << "Text4" << " 42 " << " 42 " << -16 << QList<int>{42};
+    }
+
+    void limitsApplyInTheFieldAndTheFile()
+    {
+        QFETCH(bool, lb);
+        QFETCH(QString, field);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(int, position);
+        QFETCH(QList<int>, bytes);
+        WindowFixture f;
+        const Save save = makeSave(lb);
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(7);
+        f.enter(f.field(field), entered);
+        f.pressSave();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.field(field)->text(), shown);
+        const QByteArray after = ReadFile(save.path);
+        const int p = position > 0 ? position : save.recordSize() + position;
+        for (int i = 0; i < bytes.size(); ++i)
+            QCOMPARE(quint8(after[save.offset(7, p + i)]), quint8(bytes[i]));
+    }
+
+    void storedHalfIsShownDoubledOnTheNextRead()
+    {
+        WindowFixture f;
+        const Save save = makeSave(false);
+        f.open(save.path);
+        f.enter(f.field(QStringLiteral("Text2_0")), QStringLiteral("151"));
+        f.pressSave();
+        f.choose("mnuWuJiang");
+        QCOMPARE(f.field(QStringLiteral("Text2_0"))->text(), QStringLiteral("150"));
+    }
+
+    void equipment_data()
+    {
+        QTest::addColumn<int>("slot");        // R - 14 weapon, R - 11 armour, R - 8 auxiliary
+        QTest::addColumn<QList<int>>("stored");  // code, byte 2, byte 3 in the file
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("shownEntry");
+        QTest::addColumn<int>("pickedEntry"); // -1 leaves the selection alone
+        QTest::addColumn<QList<int>>("written");
+        QTest::newRow("weapon 255 shows blank, keeps bytes") << -14 << QList<int>{255, 1, 2} << "Combo2_0" << 38 << -1 << QList<int>{38, 1, 2};
+        QTest::newRow("weapon 0 to 4") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 4 << QList<int>{4, 6, 99};
+        QTest::newRow("weapon 0 to 25") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 25 << QList<int>{25, 9, 99};
+        QTest::newRow("weapon to blank") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 38 << QList<int>{38, 9, 99};
+        QTest::newRow("weapon unchanged keeps bytes") << -14 << QList<int>{5, 1, 2} << "Combo2_0" << 5 << 5 << QList<int>{5, 1, 2};
+        QTest::newRow("armour 0 shows blank") << -11 << QList<int>{0, 1, 2} << "Combo2_1" << 15 << -1 << QList<int>{53, 1, 2};
+        QTest::newRow("armour 60 shows blank") << -11 << QList<int>{60, 1, 2} << "Combo2_1" << 15 << -1 << QList<int>{53, 1, 2};
+        QTest::newRow("armour to entry 5") << -11 << QList<int>{38, 1, 2} << "Combo2_1" << 0 << 5 << QList<int>{43, 9, 99};
+        QTest::newRow("armour to entry 3") << -11 << QList<int>{38, 1, 2} << "Combo2_1" << 0 << 3 << QList<int>{41, 3, 99};
+        QTest::newRow("auxiliary 10 shows blank") << -8 << QList<int>{10, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("auxiliary 200 shows blank") << -8 << QList<int>{200, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("auxiliary unchanged gets 255 255") << -8 << QList<int>{60, 1, 2} << "Combo2_2" << 7 << -1 << QList<int>{60, 255, 255};
+        QTest::newRow("auxiliary 87 stays blank") << -8 << QList<int>{87, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
+    }
+
+    void equipment()
+    {
+        QFETCH(int, slot);
+        QFETCH(QList<int>, stored);
+        QFETCH(QString, combo);
+        QFETCH(int, shownEntry);
+        QFETCH(int, pickedEntry);
+        QFETCH(QList<int>, written);
+        WindowFixture f;
+        const Save save = makeSave(true, 3, {{slot, stored[0]}, {slot + 1, stored[1]}, {slot + 2, stored[2]}});
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(3);
+        QCOMPARE(f.combo(combo)->currentIndex(), shownEntry);
+        if (shownEntry == f.combo(combo)->count() - 1)
+            QCOMPARE(f.combo(combo)->currentText(), QString());
+        if (pickedEntry >= 0)
+            f.combo(combo)->setCurrentIndex(pickedEntry);
+        f.pressSave();
+        const QByteArray after = ReadFile(save.path);
+        const int p = save.recordSize() + slot;
+        QCOMPARE((QList<int>{quint8(after[save.offset(3, p)]), quint8(after[save.offset(3, p + 1)]),
+                             quint8(after[save.offset(3, p + 2)])}),
+                 written);
+    }
+
+    void enableFlag_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("written");
+        QTest::newRow("0 checked") << 0 << int(Qt::Checked) << 0 << 0;
+        QTest::newRow("255 unchecked") << 255 << int(Qt::Unchecked) << 0 << 255;
+        QTest::newRow("255 clicked") << 255 << int(Qt::Unchecked) << 1 << 0;
+        QTest::newRow("1 grayed") << 1 << int(Qt::PartiallyChecked) << 0 << 255;
+        QTest::newRow("128 grayed, clicked") << 128 << int(Qt::PartiallyChecked) << 1 << 0;
+        QTest::newRow("grayed, clicked twice") << 7 << int(Qt::PartiallyChecked) << 2 << 255;
+        QTest::newRow("grayed, clicked three times") << 7 << int(Qt::PartiallyChecked) << 3 << 0;
+    }
+
+    void enableFlag()
+    {
+        QFETCH(int, flag);
+        QFETCH(int, shown);
+        QFETCH(int, clicks);
+        QFETCH(int, written);
+        WindowFixture f;
+        const Save save = makeSave(false, 2, {{1, flag}});
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("Check1"));
+        QCOMPARE(int(box->checkState()), shown);
+        for (int i = 0; i < clicks; ++i) {
+            f.click(box);
+            QVERIFY(box->checkState() != Qt::PartiallyChecked);
+        }
+        f.pressSave();
+        QCOMPARE(quint8(ReadFile(save.path)[save.offset(2, 1)]), quint8(written));
+    }
+
+    void classCodeBeyondTheTableIsKept()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true, 4, {{-17, 60}});
+        f.open(save.path);
+        QComboBox *unitClass = f.combo(QStringLiteral("Combo3"));
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(4);
+        QCOMPARE(unitClass->currentIndex(), -1);
+        f.pressSave();
+        QCOMPARE(quint8(ReadFile(save.path)[save.offset(4, 37 - 17)]), quint8(60));
+        unitClass->setCurrentIndex(5);
+        f.pressSave();
+        QCOMPARE(quint8(ReadFile(save.path)[save.offset(4, 37 - 17)]), quint8(5));
+    }
+
+    void lbValuesAboveInt16AreShownUnsigned()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true, 0, {{2, 0xFF}, {3, 0xFF}, {17, 0x00}, {18, 0x90}});
+        f.open(save.path);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("65535"));
+        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("36864"));
+        f.pressSave();
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
+        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("9999"));
+    }
+
+    void headerCopyOnlyForGeneralZero_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::newRow("LB") << true;
+        QTest::newRow("CC") << false;
+    }
+
+    // The header keeps a copy of general 0's level, in both games.
+    void headerCopyOnlyForGeneralZero()
+    {
+        QFETCH(bool, lb);
+        WindowFixture f;
+        const Save save = makeSave(lb);
+        const char header = ReadFile(save.path)[1];
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(9);
+        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("77"));
+        f.pressSave();
+        QCOMPARE(ReadFile(save.path)[1], header);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
+        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("66"));
+        f.pressSave();
+        const QByteArray after = ReadFile(save.path);
+        QCOMPARE(quint8(after[1]), quint8(66));
+        QCOMPARE(quint8(after[save.offset(0, save.recordSize() - 16)]), quint8(66));
+    }
+
+    void switchingGeneralDropsWhatWasTyped()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true);
+        const QByteArray before = ReadFile(save.path);
+        f.open(save.path);
+        f.enter(f.field(QStringLiteral("Text2_1")), QStringLiteral("99"));
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
+        QCOMPARE(f.field(QStringLiteral("Text2_1"))->text(), QStringLiteral("51"));
+        QCOMPARE(ReadFile(save.path), before);
+    }
+
+    void functionCommandReadsTheBlockAgain()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true);
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(5);
+        QByteArray bytes = ReadFile(save.path);
+        bytes[save.offset(0, 12)] = char(88);
+        WriteFile(save.path, bytes);
+        f.choose("mnuWuJiang");
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentIndex(), 0);
+        QCOMPARE(f.field(QStringLiteral("Text2_0"))->text(), QStringLiteral("88"));
+    }
+
+    // A value that rounds below 0 has no byte: the save is refused with a
+    // message naming the field, before any field, buffer or file byte changes.
+    void negativeEntryIsRefusedBeforeAnythingChanges()
+    {
+        WindowFixture f;
+        const Save save = makeSave(true);
+        const QByteArray before = ReadFile(save.path);
+        f.open(save.path);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        f.field(QStringLiteral("Text1_0"))->setText(QStringLiteral("12345"));
+        f.enter(f.field(QStringLiteral("Text2_3")), QStringLiteral("-0.6"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("敏捷：数值不能小于0")});
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
+        QCOMPARE(f.field(QStringLiteral("Text2_3"))->text(), QStringLiteral("-0.6"));
+        QCOMPARE(ReadFile(save.path), before);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
+    }
+};
+
+QTEST_MAIN(TestGeneralEditor)
+#include "test_general_editor.moc"
