@@ -1,0 +1,147 @@
+// The leave-field check: an empty or non-numeric field keeps the focus, and
+// the press or key that would have moved it never arrives.
+
+#include "WindowFixture.h"
+
+class TestLeaveField : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int saves = 0;
+
+    QString save()
+    {
+        return WriteFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), DataSave(45000));
+    }
+
+private slots:
+    void tabChecksTheFieldBeingLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");   // empty: the focus moves on
+        QTest::newRow("empty") << "" << "数值不能为空";
+        QTest::newRow("blanks only") << "   " << "数值不能为空";
+        QTest::newRow("full-width blanks") << "\u3000\u3000" << "只能输入数值";
+        QTest::newRow("12a") << "12a" << "只能输入数值";
+        QTest::newRow("abc") << "abc" << "只能输入数值";
+        QTest::newRow("0x10") << "0x10" << "只能输入数值";
+        QTest::newRow("1,000") << "1,000" << "只能输入数值";
+        QTest::newRow("full-width digits") << "\uFF11\uFF12" << "只能输入数值";
+        QTest::newRow("inf") << "inf" << "只能输入数值";
+        QTest::newRow("1e309") << "1e309" << "只能输入数值";
+        QTest::newRow("1e3") << "1e3" << "";
+        QTest::newRow("-5") << "-5" << "";
+        QTest::newRow("3.7") << "3.7" << "";
+        QTest::newRow("42 between blanks") << " 42 " << "";
+    }
+
+    void tabChecksTheFieldBeingLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        WindowFixture f;
+        f.open(save());
+        QLineEdit *field = f.field(QStringLiteral("Text1_0"));
+        f.enter(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+        if (message.isEmpty()) {
+            QVERIFY(f.dialogs.messages.isEmpty());
+            QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("Text2_0")));
+        } else {
+            QCOMPARE(f.dialogs.texts(), QStringList{message});
+            QCOMPARE(f.dialogs.messages[0].title, QString());
+            QCOMPARE(QApplication::focusWidget(), field);
+        }
+        QCOMPARE(field->text(), text);
+    }
+
+    void refusedClickOnSaveWritesNothing()
+    {
+        WindowFixture f;
+        const QString path = save();
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
+        QLineEdit *strength = f.field(QStringLiteral("Text2_0"));
+        f.enter(strength, QString());
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("数值不能为空")});
+        QCOMPARE(QApplication::focusWidget(), strength);
+        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
+
+        // Corrected, the same click saves.
+        strength->setText(QStringLiteral("60"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
+        QCOMPARE(quint8(ReadFile(path)[GeneralBlockOffset + 11]), quint8(60));
+    }
+
+    void clicksOnControlsThatTakeFocusAreChecked_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("another field") << "Text2_2" << true;
+        QTest::newRow("general selector") << "Combo1" << true;
+        QTest::newRow("equipment selector") << "Combo2_1" << true;
+        QTest::newRow("check box") << "Check1" << true;
+        QTest::newRow("a label") << "Label2_0" << false;
+        QTest::newRow("the notice") << "Label6" << false;
+        QTest::newRow("the same field") << "Text1_3" << false;
+    }
+
+    void clicksOnControlsThatTakeFocusAreChecked()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, checked);
+        WindowFixture f;
+        f.open(save());
+        QLineEdit *field = f.field(QStringLiteral("Text1_3"));
+        f.enter(field, QStringLiteral("abc"));
+        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("Check1"));
+        const Qt::CheckState boxBefore = box->checkState();
+        f.click(f.control(target));
+        QCOMPARE(f.dialogs.messages.size(), checked ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(box->checkState(), boxBefore);
+    }
+
+    void tabAndShiftTabInTheItemGrid()
+    {
+        WindowFixture f;
+        f.open(save());
+        f.choose("mnuDaoJu");
+        QLineEdit *third = f.field(QStringLiteral("Text5_3"));
+        f.enter(third, QString());
+        QTest::keyClick(third, Qt::Key_Tab);
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("数值不能为空")});
+        QCOMPARE(QApplication::focusWidget(), third);
+        QTest::keyClick(third, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), third);
+        third->setText(QStringLiteral("7"));
+        QTest::keyClick(third, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("Text5_4")));
+        QCOMPARE(f.dialogs.messages.size(), 2);
+    }
+
+    // Menus do not move the focus, so they are never checked.
+    void menusWorkWhileTheFocusedFieldIsInvalid()
+    {
+        WindowFixture f;
+        f.open(save());
+        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("12a"));
+        f.choose("mnuReadme");
+        f.choose("mnuAbout");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("使用说明"));
+        QCOMPARE(f.dialogs.messages[1].title, QStringLiteral("版本信息"));
+        f.choose("mnuXianJin");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改现金"));
+    }
+};
+
+QTEST_MAIN(TestLeaveField)
+#include "test_leave_field.moc"
