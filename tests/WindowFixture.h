@@ -102,6 +102,14 @@ public:
     }
 
     void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Clicks a row of a list, as a player picks it.
+    void clickRow(QListWidget *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
     void pressSave() { click(control(QStringLiteral("Command1"))); }
 
     ScriptedDialogs dialogs;

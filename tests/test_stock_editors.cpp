@@ -1,0 +1,295 @@
+// "修改装备" and "修改道具": the equipment stock's two lists and the 17 item
+// counts.
+
+#include "WindowFixture.h"
+
+namespace {
+constexpr int StockOffset = 87;
+constexpr int ItemOffset = 687;
+}
+
+class TestStockEditors : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int saves = 0;
+
+    // A data save whose stock slots hold the given codes (byte 2 and 3 of
+    // each as given too) and FF FF FF after them.
+    QString stockSave(bool lb, const QList<QList<int>> &stored)
+    {
+        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        bytes.replace(StockOffset, 600, QByteArray(600, char(0xFF)));
+        for (int s = 0; s < stored.size(); ++s) {
+            for (int b = 0; b < 3; ++b)
+                bytes[StockOffset + 3 * s + b] = char(stored[s].value(b, 0));
+        }
+        return WriteFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), bytes);
+    }
+
+    static QByteArray stockBytes(const QString &path) { return ReadFile(path).mid(StockOffset, 600); }
+
+    static QByteArray packed(const QList<QList<int>> &entries)
+    {
+        QByteArray block(600, char(0xFF));
+        for (int s = 0; s < entries.size(); ++s) {
+            for (int b = 0; b < 3; ++b)
+                block[3 * s + b] = char(entries[s][b]);
+        }
+        return block;
+    }
+
+    static QStringList rows(QListWidget *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text());
+        return texts;
+    }
+
+private slots:
+    void stockIsListedAndPackedOnSave()
+    {
+        WindowFixture f;
+        const QString path = stockSave(true, {{5, 1, 0}, {0xFF, 0xFF, 0xFF}, {40, 7, 7}});
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        f.choose("mnuWuJu");
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("添加或删除装备"));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 100);
+        QVERIFY(f.label(QStringLiteral("Label8_0"))->isVisible());
+        QVERIFY(!f.combo(QStringLiteral("Combo1"))->isVisible());
+        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("List2"))),
+                 (QStringList{QStringLiteral("亮银枪"), QStringLiteral("精钢甲")}));
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{5, 9, 99}, {40, 9, 99}}));
+        for (int offset : DifferingOffsets(before, ReadFile(path)))
+            QVERIFY(offset >= StockOffset && offset < StockOffset + 600);
+    }
+
+    void emptySlotsAnywhereAreSkipped()
+    {
+        WindowFixture f;
+        const QString path = stockSave(false, {{87, 1, 1}, {0, 0, 0}, {200, 3, 3}, {60, 0, 0}});
+        f.open(path);
+        f.choose("mnuWuJu");
+        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("List2"))),
+                 (QStringList{QStringLiteral("短剑"), QStringLiteral("爪黄飞电")}));
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{0, 3, 99}, {60, 255, 255}}));
+    }
+
+    void addAppendsTheSelectedPiece_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("entry");
+        QTest::newRow("LB first armour") << true << 38 << "青铜甲" << QList<int>{38, 3, 99};
+        QTest::newRow("CC first armour") << false << 38 << "皮铠" << QList<int>{38, 3, 99};
+        QTest::newRow("LB last auxiliary") << true << 86 << "白虎玉" << QList<int>{86, 255, 255};
+        QTest::newRow("CC weapon 20") << false << 20 << "铁制宝剑 " << QList<int>{20, 9, 99};
+    }
+
+    void addAppendsTheSelectedPiece()
+    {
+        QFETCH(bool, lb);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QList<int>, entry);
+        WindowFixture f;
+        const QString path = stockSave(lb, {{1, 6, 99}});
+        f.open(path);
+        f.choose("mnuWuJu");
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), row);
+        f.click(f.control(QStringLiteral("Command2")));
+        f.click(f.control(QStringLiteral("Command2")));
+        QCOMPARE(list2->count(), 3);
+        QCOMPARE(list2->item(1)->text(), name);
+        QCOMPARE(list2->item(2)->text(), name);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{1, 6, 99}, entry, entry}));
+    }
+
+    void addWithoutSelectionOrAtTwoHundredIsRefused()
+    {
+        const QString message = QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。");
+        WindowFixture f;
+        const QString path = stockSave(true, {{2, 9, 99}});
+        f.open(path);
+        f.choose("mnuWuJu");
+        f.click(f.control(QStringLiteral("Command2")));
+        QCOMPARE(f.dialogs.texts(), QStringList{message});
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 1);
+
+        QList<QList<int>> full;
+        for (int s = 0; s < 200; ++s)
+            full.append({s % 87, 0, 0});
+        const QString fullPath = stockSave(true, full);
+        f.open(fullPath);
+        f.choose("mnuWuJu");
+        f.dialogs.messages.clear();
+        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 3);
+        f.click(f.control(QStringLiteral("Command2")));
+        QCOMPARE(f.dialogs.texts(), QStringList{message});
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 200);
+        f.pressSave();
+        const QByteArray block = stockBytes(fullPath);
+        for (int s = 0; s < 200; ++s)
+            QCOMPARE(quint8(block[3 * s]), quint8(s % 87));
+    }
+
+    void removeKeepsTheOthersInOrder()
+    {
+        WindowFixture f;
+        const QString path = stockSave(true, {{1, 6, 99}, {2, 9, 99}, {3, 3, 99}});
+        f.open(path);
+        f.choose("mnuWuJu");
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+        f.clickRow(list2, 0);
+        f.click(f.control(QStringLiteral("Command3")));
+        QCOMPARE(rows(list2), (QStringList{QStringLiteral("精钢剑"), QStringLiteral("红樱枪")}));
+        // The selection went with the row: another click removes nothing.
+        f.click(f.control(QStringLiteral("Command3")));
+        QCOMPARE(list2->count(), 2);
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{2, 9, 99}, {3, 3, 99}}));
+    }
+
+    void buttonsAreEnabledAsTheStockWasFound()
+    {
+        WindowFixture f;
+        f.open(stockSave(true, {}));
+        f.choose("mnuWuJu");
+        QPushButton *add = f.control<QPushButton>(QStringLiteral("Command2"));
+        QPushButton *remove = f.control<QPushButton>(QStringLiteral("Command3"));
+        QVERIFY(add->isEnabled());
+        QVERIFY(!remove->isEnabled());
+        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 0);
+        f.click(add);
+        QVERIFY(!remove->isEnabled());
+
+        f.open(stockSave(true, {{7, 6, 99}}));
+        f.choose("mnuWuJu");
+        QVERIFY(remove->isEnabled());
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+        f.clickRow(list2, 0);
+        f.click(remove);
+        QCOMPARE(list2->count(), 0);
+        QVERIFY(remove->isEnabled());
+        f.click(remove);
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    void emptyStockSavesAllFiller()
+    {
+        WindowFixture f;
+        const QString path = stockSave(true, {{90, 1, 2}, {255, 0, 0}});
+        f.open(path);
+        f.choose("mnuWuJu");
+        f.pressSave();
+        QCOMPARE(stockBytes(path), QByteArray(600, char(0xFF)));
+    }
+
+    void unsavedStockChangesAreDroppedOnReopening()
+    {
+        WindowFixture f;
+        const QString path = stockSave(true, {{1, 6, 99}});
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        f.choose("mnuWuJu");
+        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 9);
+        f.click(f.control(QStringLiteral("Command2")));
+        f.choose("mnuDaoJu");
+        f.choose("mnuWuJu");
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 1);
+        QCOMPARE(ReadFile(path), before);
+    }
+
+    void itemNamesFollowTheVersion_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("tenth");
+        QTest::newRow("LB") << true << "干粮" << "蟠桃";
+        QTest::newRow("CC") << false << "恢复豆" << "万能药";
+    }
+
+    void itemNamesFollowTheVersion()
+    {
+        QFETCH(bool, lb);
+        QFETCH(QString, first);
+        QFETCH(QString, tenth);
+        WindowFixture f;
+        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        for (int k = 0; k < 17; ++k)
+            bytes[ItemOffset + k] = char(k);
+        f.open(WriteFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
+        f.choose("mnuDaoJu");
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改道具"));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 120);
+        QCOMPARE(f.label(QStringLiteral("Label7_0"))->text(), first);
+        QCOMPARE(f.label(QStringLiteral("Label7_9"))->text(), tenth);
+        QCOMPARE(f.label(QStringLiteral("Label7_10"))->text(), QStringLiteral("印绶"));
+        QCOMPARE(f.label(QStringLiteral("Label7_16"))->text(), QStringLiteral("经验果"));
+        QCOMPARE(f.field(QStringLiteral("Text5_0"))->accessibleName(), first);
+        for (int k = 0; k < 17; ++k)
+            QCOMPARE(f.field(QStringLiteral("Text5_%1").arg(k))->text(), QString::number(k));
+    }
+
+    void itemCounts_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written");
+        QTest::newRow("300") << "300" << "255" << 255;
+        QTest::newRow("256") << "256" << "255" << 255;
+        QTest::newRow("255") << "255" << "255" << 255;
+        QTest::newRow("255.4") << "255.4" << "255" << 255;
+        QTest::newRow("0") << "0" << "0" << 0;
+        QTest::newRow("12.5") << "12.5" << "12.5" << 12;
+        QTest::newRow("13.5") << "13.5" << "13.5" << 14;
+        QTest::newRow("-0.4") << "-0.4" << "-0.4" << 0;
+        QTest::newRow("1e2") << "1e2" << "1e2" << 100;
+        QTest::newRow("1e9") << "1e9" << "255" << 255;
+    }
+
+    void itemCounts()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("count%1/Sv01d.e5s").arg(++saves)), DataSave(45000));
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        f.choose("mnuDaoJu");
+        f.enter(f.field(QStringLiteral("Text5_3")), entered);
+        f.pressSave();
+        QCOMPARE(f.field(QStringLiteral("Text5_3"))->text(), shown);
+        const QByteArray after = ReadFile(path);
+        QCOMPARE(quint8(after[690]), quint8(written));
+        for (int offset : DifferingOffsets(before, after))
+            QCOMPARE(offset, 690);
+    }
+
+    void negativeItemCountChangesNothing()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("neg/Sv01d.e5s")), DataSave(22000));
+        const QByteArray before = ReadFile(path);
+        f.open(path);
+        f.choose("mnuDaoJu");
+        f.field(QStringLiteral("Text5_0"))->setText(QStringLiteral("300"));
+        f.enter(f.field(QStringLiteral("Text5_16")), QStringLiteral("-1"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("经验果：数值不能小于0")});
+        QCOMPARE(f.field(QStringLiteral("Text5_0"))->text(), QStringLiteral("300"));
+        QCOMPARE(ReadFile(path), before);
+    }
+};
+
+QTEST_MAIN(TestStockEditors)
+#include "test_stock_editors.moc"
