@@ -1,0 +1,290 @@
+// "修改现金", "修改回合数" and "修改忠奸值": one number each in Text6.
+
+#include "WindowFixture.h"
+
+namespace {
+constexpr int CashOffset = 50;
+constexpr int LoyaltyOffset = 86;
+constexpr int TurnOffset = 37;
+}
+
+class TestValueEditors : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int saves = 0;
+
+    struct Pair {
+        QString data;
+        QString companion;
+    };
+
+    // A data save with the given bytes at offset, and a companion save
+    // holding turn (from 0) and limit, unless turnLimit is negative.
+    Pair makePair(int offset, const QList<int> &bytes, int turn = 4, int turnLimit = 30)
+    {
+        QByteArray data = DataSave(45000);
+        for (int i = 0; i < bytes.size(); ++i)
+            data[offset + i] = char(bytes[i]);
+        const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++saves));
+        Pair pair{WriteFile(folder + QStringLiteral("Sv04d.e5s"), data), folder + QStringLiteral("Sv04s.e5s")};
+        if (turnLimit >= 0) {
+            QByteArray companion = PatternBytes(2000, 5);
+            companion[TurnOffset] = char(turn);
+            companion[TurnOffset + 1] = char(turnLimit);
+            WriteFile(pair.companion, companion);
+        }
+        return pair;
+    }
+
+    static QList<int> bytesAt(const QString &path, int offset, int count)
+    {
+        QList<int> values;
+        const QByteArray bytes = ReadFile(path);
+        for (int i = 0; i < count; ++i)
+            values.append(quint8(bytes[offset + i]));
+        return values;
+    }
+
+    // Enters text in Text6 and presses "保存修改".
+    static void enterAndSave(WindowFixture &f, const QString &text)
+    {
+        f.enter(f.field(QStringLiteral("Text6")), text);
+        f.pressSave();
+    }
+
+private slots:
+    void cashIsShown_data()
+    {
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("999999") << QList<int>{0x3F, 0x42, 0x0F} << "999999";
+        QTest::newRow("16777215") << QList<int>{0xFF, 0xFF, 0xFF} << "16777215";
+        QTest::newRow("65536") << QList<int>{0x00, 0x00, 0x01} << "65536";
+    }
+
+    void cashIsShown()
+    {
+        QFETCH(QList<int>, bytes);
+        QFETCH(QString, shown);
+        WindowFixture f;
+        f.open(makePair(CashOffset, bytes).data);
+        f.choose("mnuXianJin");
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改现金"));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 120);
+        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("现金"));
+        QVERIFY(f.field(QStringLiteral("Text6"))->isVisible());
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+    }
+
+    void cashIsStored_data()
+    {
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("written");
+        const QList<int> c500{0xF4, 0x01, 0x00}, c1500000{0x60, 0xE3, 0x16};
+        QTest::newRow("500, enter 1000000") << c500 << "1000000" << "999999" << QList<int>{0x3F, 0x42, 0x0F};
+        QTest::newRow("500, enter 999999") << c500 << "999999" << "999999" << QList<int>{0x3F, 0x42, 0x0F};
+        QTest::newRow("500, enter 0") << c500 << "0" << "0" << QList<int>{0, 0, 0};
+        QTest::newRow("500, enter 1e300") << c500 << "1e300" << "999999" << QList<int>{0x3F, 0x42, 0x0F};
+        QTest::newRow("1500000, enter 1200000") << c1500000 << "1200000" << "1200000" << QList<int>{0x80, 0x4F, 0x12};
+        QTest::newRow("1500000, enter 2000000") << c1500000 << "2000000" << "1500000" << c1500000;
+        QTest::newRow("12.5") << c500 << "12.5" << "12.5" << QList<int>{12, 0, 0};
+        QTest::newRow("13.5") << c500 << "13.5" << "13.5" << QList<int>{14, 0, 0};
+    }
+
+    void cashIsStored()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, written);
+        WindowFixture f;
+        const Pair pair = makePair(CashOffset, held);
+        const QByteArray before = ReadFile(pair.data);
+        f.open(pair.data);
+        f.choose("mnuXianJin");
+        enterAndSave(f, entered);
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(bytesAt(pair.data, CashOffset, 3), written);
+        for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
+            QVERIFY(offset >= CashOffset && offset < CashOffset + 3);
+    }
+
+    // The limit is the amount shown when the function was opened, however
+    // little a save in between stored.
+    void cashLimitStaysTheAmountFirstShown()
+    {
+        WindowFixture f;
+        const Pair pair = makePair(CashOffset, {0x60, 0xE3, 0x16});
+        f.open(pair.data);
+        f.choose("mnuXianJin");
+        enterAndSave(f, QStringLiteral("1000"));
+        QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0xE8, 0x03, 0x00}));
+        enterAndSave(f, QStringLiteral("1500000"));
+        QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0x60, 0xE3, 0x16}));
+        QCOMPARE(f.window.State().CashValue, 1500000);
+        // Opened anew on 1000, the cap is 999999 again.
+        enterAndSave(f, QStringLiteral("1000"));
+        f.choose("mnuXianJin");
+        enterAndSave(f, QStringLiteral("1500000"));
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("999999"));
+    }
+
+    void negativeCashChangesNothing()
+    {
+        WindowFixture f;
+        const Pair pair = makePair(CashOffset, {1, 2, 3});
+        const QByteArray before = ReadFile(pair.data);
+        f.open(pair.data);
+        f.choose("mnuXianJin");
+        enterAndSave(f, QStringLiteral("-0.6"));
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("现金：数值不能小于0")});
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("-0.6"));
+        QCOMPARE(ReadFile(pair.data), before);
+    }
+
+    void turnCountShowsTurnAndLimit()
+    {
+        WindowFixture f;
+        f.open(makePair(0, {}, 4, 30).data);
+        f.choose("mnuHuiHe");
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改回合数"));
+        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("回合数(<30)"));
+        QCOMPARE(f.field(QStringLiteral("Text6"))->accessibleName(), QStringLiteral("回合数(<30)"));
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("5"));
+    }
+
+    void turnCountIsStored_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("turn");   // counted from 1, as the header copy holds it
+        QTest::newRow("40") << "40" << "29" << 29;
+        QTest::newRow("29") << "29" << "29" << 29;
+        QTest::newRow("29.5") << "29.5" << "29" << 29;
+        QTest::newRow("1") << "1" << "1" << 1;
+        QTest::newRow("0") << "0" << "1" << 1;
+        QTest::newRow("0.5") << "0.5" << "1" << 1;
+        QTest::newRow("-7") << "-7" << "1" << 1;
+        QTest::newRow("12.5") << "12.5" << "12.5" << 12;
+        QTest::newRow("13.5") << "13.5" << "13.5" << 14;
+    }
+
+    void turnCountIsStored()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(int, turn);
+        WindowFixture f;
+        const Pair pair = makePair(0, {}, 4, 30);
+        const QByteArray dataBefore = ReadFile(pair.data);
+        const QByteArray companionBefore = ReadFile(pair.companion);
+        f.open(pair.data);
+        f.choose("mnuHuiHe");
+        enterAndSave(f, entered);
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(bytesAt(pair.companion, TurnOffset, 2), (QList<int>{turn - 1, 30}));
+        QCOMPARE(bytesAt(pair.companion, 2, 1), QList<int>{turn});
+        for (int offset : DifferingOffsets(companionBefore, ReadFile(pair.companion)))
+            QVERIFY(offset == 2 || offset == TurnOffset);
+        QCOMPARE(ReadFile(pair.data), dataBefore);
+    }
+
+    void missingCompanionKeepsThePreviousFunction_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a folder of that name") << true;
+    }
+
+    void missingCompanionKeepsThePreviousFunction()
+    {
+        QFETCH(bool, folder);
+        WindowFixture f;
+        const Pair pair = makePair(LoyaltyOffset, {40}, 0, -1);
+        if (folder)
+            QVERIFY(QDir().mkpath(pair.companion));
+        f.open(pair.data);
+        f.choose("mnuZhongJian");
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("60"));
+        f.choose("mnuHuiHe");
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("未找到相应的Sv0?s.e5s存档文件")});
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改忠奸值"));
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("60"));
+        f.pressSave();
+        QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{60});
+        // Asked again each time: once the companion appears, the function opens.
+        if (folder)
+            QVERIFY(QDir(pair.companion).removeRecursively());
+        QByteArray companion(100, '\0');
+        companion[TurnOffset + 1] = char(10);
+        WriteFile(pair.companion, companion);
+        f.choose("mnuHuiHe");
+        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("回合数(<10)"));
+    }
+
+    void turnLimitLeavingNoTurnRefusesTheSave_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+    }
+
+    void turnLimitLeavingNoTurnRefusesTheSave()
+    {
+        QFETCH(int, limit);
+        WindowFixture f;
+        const Pair pair = makePair(0, {}, 0, limit);
+        const QByteArray before = ReadFile(pair.companion);
+        f.open(pair.data);
+        f.choose("mnuHuiHe");
+        enterAndSave(f, QStringLiteral("1"));
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
+        QCOMPARE(ReadFile(pair.companion), before);
+    }
+
+    void loyaltyIsShownAndStored_data()
+    {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("entered");   // empty: saved as shown
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written");
+        QTest::newRow("0 saved as is") << 0 << "" << "1" << 1;
+        QTest::newRow("200 saved as is") << 200 << "" << "99" << 99;
+        QTest::newRow("100") << 40 << "100" << "99" << 99;
+        QTest::newRow("0") << 40 << "0" << "1" << 1;
+        QTest::newRow("50") << 40 << "50" << "50" << 50;
+        QTest::newRow("99.5") << 40 << "99.5" << "99" << 99;
+        QTest::newRow("0.5") << 40 << "0.5" << "1" << 1;
+        QTest::newRow("2.5") << 40 << "2.5" << "2.5" << 2;
+        QTest::newRow("3.5") << 40 << "3.5" << "3.5" << 4;
+        QTest::newRow("-3") << 40 << "-3" << "1" << 1;
+    }
+
+    void loyaltyIsShownAndStored()
+    {
+        QFETCH(int, held);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        WindowFixture f;
+        const Pair pair = makePair(LoyaltyOffset, {held});
+        const QByteArray before = ReadFile(pair.data);
+        f.open(pair.data);
+        f.choose("mnuZhongJian");
+        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("忠奸值(0~100)"));
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QString::number(held));
+        if (!entered.isEmpty())
+            f.enter(f.field(QStringLiteral("Text6")), entered);
+        f.pressSave();
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{written});
+        for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
+            QCOMPARE(offset, LoyaltyOffset);
+    }
+};
+
+QTEST_MAIN(TestValueEditors)
+#include "test_value_editors.moc"
