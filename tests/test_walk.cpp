@@ -1,0 +1,91 @@
+// One save pair through all six functions, saving each: every byte that
+// changes lies inside the block of the function that saved it.
+
+#include "WindowFixture.h"
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    static bool inside(int offset, const QList<QPair<int, int>> &blocks)
+    {
+        for (const auto &[start, length] : blocks) {
+            if (offset >= start && offset < start + length)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void allSixFunctionsOnOneSavePair_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("general");
+        QTest::newRow("LB, general 0") << 45000 << 0;
+        QTest::newRow("CC, general 17") << 22000 << 17;
+    }
+
+    void allSixFunctionsOnOneSavePair()
+    {
+        QFETCH(int, length);
+        QFETCH(int, general);
+        const int recordSize = length > 40000 ? 37 : 32;
+        const QString data = WriteFile(dir.filePath(QStringLiteral("%1/Sv05d.e5s").arg(length)), DataSave(length));
+        QByteArray companionBytes = PatternBytes(3000, 9);
+        companionBytes[38] = char(40);
+        const QString companion = WriteFile(dir.filePath(QStringLiteral("%1/Sv05s.e5s").arg(length)), companionBytes);
+        const QByteArray dataBefore = ReadFile(data);
+
+        WindowFixture f;
+        f.open(data);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(general);
+        f.enter(f.field(QStringLiteral("Text1_2")), QStringLiteral("77"));
+        f.combo(QStringLiteral("Combo2_0"))->setCurrentIndex(9);
+        f.pressSave();
+
+        f.choose("mnuWuJu");
+        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 50);
+        f.click(f.control(QStringLiteral("Command2")));
+        f.pressSave();
+
+        f.choose("mnuDaoJu");
+        f.enter(f.field(QStringLiteral("Text5_16")), QStringLiteral("300"));
+        f.pressSave();
+
+        f.choose("mnuXianJin");
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("123456"));
+        f.pressSave();
+
+        f.choose("mnuHuiHe");
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("7"));
+        f.pressSave();
+
+        f.choose("mnuZhongJian");
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("66"));
+        f.pressSave();
+
+        QVERIFY(f.dialogs.messages.isEmpty());
+        const QByteArray dataAfter = ReadFile(data);
+        QCOMPARE(dataAfter.size(), length);
+        QList<QPair<int, int>> blocks{{50, 3}, {86, 1}, {87, 600}, {687, 17},
+                                      {GeneralBlockOffset + recordSize * general, recordSize}};
+        if (general == 0)
+            blocks.append({1, 1});
+        for (int offset : DifferingOffsets(dataBefore, dataAfter))
+            QVERIFY2(inside(offset, blocks), qPrintable(QString::number(offset)));
+        QCOMPARE(quint8(dataAfter[703]), quint8(255));
+        QCOMPARE(quint8(dataAfter[86]), quint8(66));
+        QCOMPARE(dataAfter.mid(50, 3), QByteArray("\x40\xE2\x01", 3));
+        QCOMPARE(quint8(dataAfter[GeneralBlockOffset + recordSize * general + recordSize - 14 - 1]), quint8(9));
+
+        const QByteArray companionAfter = ReadFile(companion);
+        QCOMPARE(companionAfter.size(), companionBytes.size());
+        QCOMPARE(DifferingOffsets(companionBytes, companionAfter), (QList<int>{2, 37}));
+        QCOMPARE(quint8(companionAfter[37]), quint8(6));
+        QCOMPARE(quint8(companionAfter[2]), quint8(7));
+    }
+};
+
+QTEST_MAIN(TestWalk)
+#include "test_walk.moc"
