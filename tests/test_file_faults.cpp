@@ -1,0 +1,177 @@
+// When the file system fails under the editor: the player is told in a
+// message, every file stays byte for byte as it was, fields and buffers keep
+// what they held, and the window stays usable.
+
+#include "WindowFixture.h"
+
+class TestFileFaults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int saves = 0;
+
+    QString folder() { return dir.filePath(QStringLiteral("f%1/").arg(++saves)); }
+
+    static void makeReadOnly(const QString &path)
+    {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+private slots:
+    void readOnlySaveRefusesTheWriteAndKeepsTheFields()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(folder() + QStringLiteral("Sv01d.e5s"), DataSave(45000));
+        f.open(path);
+        makeReadOnly(path);
+        const QByteArray before = ReadFile(path);
+        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改：\r\n") + QDir::toNativeSeparators(path)});
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
+        QCOMPARE(ReadFile(path), before);
+
+        // The buffer kept the record as read: another general and back shows it.
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
+        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
+
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
+    }
+
+    void everyFunctionReportsAVanishedSave_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("how");
+        for (const char *menu : {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuZhongJian"}) {
+            QTest::addRow("%s deleted", menu) << menu << "deleted";
+            QTest::addRow("%s folder", menu) << menu << "folder";
+            QTest::addRow("%s cut short", menu) << menu << "short";
+            QTest::addRow("%s read-only", menu) << menu << "read-only";
+        }
+    }
+
+    // The function's read fails: the message comes and the window keeps the
+    // function that was on screen. Its save fails the same way.
+    void everyFunctionReportsAVanishedSave()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, how);
+        WindowFixture f;
+        const QString path = WriteFile(folder() + QStringLiteral("Sv01d.e5s"), DataSave(22000));
+        f.open(path);
+        f.choose(qPrintable(menu));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        const QString title = f.label(QStringLiteral("Label5"))->text();
+        f.choose(menu == QLatin1String("mnuZhongJian") ? "mnuXianJin" : "mnuZhongJian");
+        const QString otherTitle = f.label(QStringLiteral("Label5"))->text();
+        f.choose(qPrintable(menu));
+
+        QByteArray expected;
+        if (how == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(path));
+        } else if (how == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        } else if (how == QLatin1String("short")) {
+            expected = PatternBytes(40);
+            WriteFile(path, expected);
+        } else {
+            expected = ReadFile(path);
+            makeReadOnly(path);
+        }
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].text.endsWith(QDir::toNativeSeparators(path)));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), title);
+
+        f.choose(menu == QLatin1String("mnuZhongJian") ? "mnuXianJin" : "mnuZhongJian");
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), title);
+        QVERIFY(otherTitle != title);
+
+        if (how == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else if (how == QLatin1String("deleted"))
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(ReadFile(path), expected);
+
+        // Opening another save afterwards works as ever.
+        const QString other = WriteFile(folder() + QStringLiteral("Sv02d.e5s"), DataSave(45000));
+        f.open(other);
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+    }
+
+    void unreadableOrShortCompanionIsReported_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no permissions") << "unreadable" << "存档文件是只读的，无法修改";
+        QTest::newRow("too short") << "short" << "存档文件长度不对，无法读写相应数据";
+    }
+
+    void unreadableOrShortCompanionIsReported()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        WindowFixture f;
+        const QString base = folder();
+        const QString data = WriteFile(base + QStringLiteral("Sv01d.e5s"), DataSave(45000));
+        const QString companion = WriteFile(base + QStringLiteral("Sv01s.e5s"), PatternBytes(how == QLatin1String("short") ? 38 : 100));
+        if (how == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(companion, {}));
+        const QByteArray before = ReadFile(companion);
+        f.open(data);
+        f.choose("mnuHuiHe");
+        QCOMPARE(f.dialogs.texts(), QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("选择武将"));
+        QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(ReadFile(companion), before);
+    }
+
+    // The companion turns read-only between reading and saving the turn.
+    void companionMadeReadOnlyAfterReading()
+    {
+        WindowFixture f;
+        const QString base = folder();
+        const QString data = WriteFile(base + QStringLiteral("Sv01d.e5s"), DataSave(45000));
+        QByteArray companionBytes = PatternBytes(100);
+        companionBytes[38] = char(20);
+        const QString companion = WriteFile(base + QStringLiteral("Sv01s.e5s"), companionBytes);
+        f.open(data);
+        f.choose("mnuHuiHe");
+        makeReadOnly(companion);
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("50"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("50"));
+        QCOMPARE(ReadFile(companion), companionBytes);
+    }
+
+    void saveOnAVeryLongPathWorks()
+    {
+        WindowFixture f;
+        QString base = dir.filePath(QStringLiteral("long"));
+        while (base.size() < 300)
+            base += QStringLiteral("/一个很长的文件夹名 with blanks");
+        const QString data = WriteFile(base + QStringLiteral("/Sv01d.e5s"), DataSave(22000));
+        QVERIFY(data.size() > 260);
+        f.open(data);
+        f.choose("mnuZhongJian");
+        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("42"));
+        f.pressSave();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(quint8(ReadFile(data)[86]), quint8(42));
+    }
+};
+
+QTEST_MAIN(TestFileFaults)
+#include "test_file_faults.moc"
