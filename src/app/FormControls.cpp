@@ -184,9 +184,9 @@ ControlSet CreateControls(QWidget *client)
     // The window asks for "宋体"; where it is missing, another Song-style
     // face with Simplified-Chinese glyphs stands in.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                               {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
                                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-                                QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans CJK SC")});
+                                QStringLiteral("Noto Sans CJK SC")});
 
     ControlSet controls;
     CreateSharedControls(client, controls);
