@@ -1,0 +1,286 @@
+// Many generated saves of both games, every function visited and saved in a
+// random order with random entries. After each save the files differ from
+// their bytes before only inside the block just saved (and its header byte),
+// and no file ever changes its length. Seeds are fixed; a failure names its
+// seed and step.
+
+#include "WindowFixture.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+enum Function { General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
+
+const char *const MenuOf[] = {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuHuiHe", "mnuZhongJian"};
+
+struct Block {
+    int offset;
+    int length;
+};
+
+class Random {
+public:
+    explicit Random(quint32 seed) : generator(seed) {}
+    int below(int n) { return int(generator.bounded(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    // Entries of every kind a player might type: in range, out of range,
+    // fractional, negative, huge, and a few that are no number at all.
+    QString entry()
+    {
+        static const QStringList special{
+            QStringLiteral("0"),      QStringLiteral("-0"),    QStringLiteral("-0.4"),  QStringLiteral("-0.6"),
+            QStringLiteral("0.5"),    QStringLiteral("12.5"),  QStringLiteral("13.5"),  QStringLiteral("255.4"),
+            QStringLiteral("1e3"),    QStringLiteral("1E+3"),  QStringLiteral("1e300"), QStringLiteral("-1e300"),
+            QStringLiteral("999999"), QStringLiteral("1000000"), QStringLiteral("16777216"), QStringLiteral("65535"),
+            QStringLiteral(" 42 "),   QStringLiteral("+5"),    QStringLiteral(".5"),    QStringLiteral("5."),
+            QStringLiteral(""),       QStringLiteral("abc"),   QStringLiteral("1e309"), QStringLiteral("0x10"),
+        };
+        switch (below(4)) {
+        case 0:
+            return special[below(int(special.size()))];
+        case 1:
+            return QString::number(below(300));
+        case 2:
+            return QString::number(below(40000000) - 1000);
+        default:
+            return QString::number(below(200000) / 100.0 - 10, 'f', 2);
+        }
+    }
+
+private:
+    QRandomGenerator generator;
+};
+
+} // namespace
+
+class TestRandomRoundTrip : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int recordsMade[2] = {0, 0};   // general records made so far, per game
+
+    // A data save of random bytes whose general records together hold every
+    // byte value at every record position, save after save.
+    QByteArray makeDataSave(Random &random, int length)
+    {
+        QByteArray bytes(length, '\0');
+        for (char &byte : bytes)
+            byte = char(random.below(256));
+        const bool lb = length > 40000;
+        const int recordSize = lb ? 37 : 32;
+        const int records = lb ? 43 : 56;
+        for (int n = 0; n < records; ++n) {
+            const int made = recordsMade[lb]++;
+            for (int p = 0; p < recordSize; ++p)
+                bytes[GeneralBlockOffset + n * recordSize + p] = char((made + 7 * p) & 0xFF);
+        }
+        return bytes;
+    }
+
+    static QList<Block> blocksSaved(WindowFixture &f, Function function, int recordSize)
+    {
+        switch (function) {
+        case General: {
+            const int n = f.combo(QStringLiteral("Combo1"))->currentIndex();
+            QList<Block> blocks{{GeneralBlockOffset + recordSize * n, recordSize}};
+            if (n == 0)
+                blocks.append({1, 1});
+            return blocks;
+        }
+        case EquipStock:
+            return {{87, 600}};
+        case ItemStock:
+            return {{687, 17}};
+        case Cash:
+            return {{50, 3}};
+        case Loyalty:
+            return {{86, 1}};
+        case TurnCount:
+            break;
+        }
+        return {};
+    }
+
+    static Function functionOnScreen(WindowFixture &f)
+    {
+        if (f.combo(QStringLiteral("Combo1"))->isVisible())
+            return General;
+        if (f.control(QStringLiteral("List1"))->isVisible())
+            return EquipStock;
+        if (f.label(QStringLiteral("Label7_0"))->isVisible())
+            return ItemStock;
+        const QString title = f.label(QStringLiteral("Label5"))->text();
+        if (title == QStringLiteral("修改现金"))
+            return Cash;
+        return title == QStringLiteral("修改回合数") ? TurnCount : Loyalty;
+    }
+
+    static void enterRandomly(Random &random, const QList<QLineEdit *> &fields)
+    {
+        for (QLineEdit *field : fields) {
+            if (random.chance(50))
+                field->setText(random.entry());
+        }
+        // The field with the focus has to pass the leave-field check, as a
+        // click on "保存修改" makes sure.
+        QLineEdit *focused = fields[random.below(int(fields.size()))];
+        focused->setFocus();
+    }
+
+    static void changeRandomly(WindowFixture &f, Random &random, Function function)
+    {
+        switch (function) {
+        case General: {
+            QComboBox *generals = f.combo(QStringLiteral("Combo1"));
+            generals->setCurrentIndex(random.below(generals->count()));
+            QList<QLineEdit *> fields;
+            for (const char *name : {"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text2_0", "Text2_1",
+                                     "Text2_2", "Text2_3", "Text2_4", "Text3_0", "Text3_1", "Text4"})
+                fields.append(f.field(QLatin1String(name)));
+            enterRandomly(random, fields);
+            for (const char *name : {"Combo3", "Combo2_0", "Combo2_1", "Combo2_2"}) {
+                QComboBox *combo = f.combo(QLatin1String(name));
+                if (random.chance(30))
+                    combo->setCurrentIndex(random.below(combo->count()));
+            }
+            if (random.chance(30))
+                f.control<QCheckBox>(QStringLiteral("Check1"))->click();
+            break;
+        }
+        case EquipStock: {
+            QListWidget *list1 = f.control<QListWidget>(QStringLiteral("List1"));
+            QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+            for (int i = random.below(6); i > 0; --i) {
+                if (random.chance(60)) {
+                    list1->setCurrentRow(random.below(list1->count()));
+                    f.control<QPushButton>(QStringLiteral("Command2"))->click();
+                } else if (list2->count() > 0) {
+                    list2->setCurrentRow(random.below(list2->count()));
+                    f.control<QPushButton>(QStringLiteral("Command3"))->click();
+                }
+            }
+            break;
+        }
+        case ItemStock: {
+            QList<QLineEdit *> fields;
+            for (int k = 0; k < 17; ++k)
+                fields.append(f.field(QStringLiteral("Text5_%1").arg(k)));
+            enterRandomly(random, fields);
+            break;
+        }
+        default:
+            enterRandomly(random, {f.field(QStringLiteral("Text6"))});
+            break;
+        }
+    }
+
+private slots:
+    void savesChangeOnlyTheirBlocks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("length");
+        const int lengths[] = {20001, 24999, 40001, 49999, 22222, 45000};
+        for (quint32 seed = 1; seed <= 24; ++seed)
+            QTest::addRow("seed %u", seed) << seed << lengths[seed % 6];
+    }
+
+    void savesChangeOnlyTheirBlocks()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, length);
+        Random random(seed);
+        const QString folder = dir.filePath(QStringLiteral("seed%1/").arg(seed));
+        const QString data = WriteFile(folder + QStringLiteral("Sv01d.e5s"), makeDataSave(random, length));
+        const QString companion = folder + QStringLiteral("Sv01s.e5s");
+        if (!random.chance(15)) {
+            QByteArray bytes(39 + random.below(3000), '\0');
+            for (char &byte : bytes)
+                byte = char(random.below(256));
+            WriteFile(companion, bytes);
+        }
+        const int recordSize = length > 40000 ? 37 : 32;
+
+        WindowFixture f;
+        f.open(data);
+        QVERIFY(f.functionMenuEnabled());
+        for (int step = 0; step < 40; ++step) {
+            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            const int chosen = random.below(6);
+            f.choose(MenuOf[chosen]);
+            const Function function = functionOnScreen(f);
+            changeRandomly(f, random, function);
+
+            const QByteArray dataBefore = ReadFile(data);
+            const QByteArray companionBefore = ReadFile(companion);
+            const QList<Block> blocks = blocksSaved(f, function, recordSize);
+            f.pressSave();
+            const QByteArray dataAfter = ReadFile(data);
+            const QByteArray companionAfter = ReadFile(companion);
+
+            QVERIFY2(dataAfter.size() == length, qPrintable(where));
+            QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
+            for (int offset : DifferingOffsets(dataBefore, dataAfter)) {
+                const bool inside = std::any_of(blocks.begin(), blocks.end(), [offset](const Block &b) {
+                    return offset >= b.offset && offset < b.offset + b.length;
+                });
+                QVERIFY2(inside, qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
+            }
+            for (int offset : DifferingOffsets(companionBefore, companionAfter)) {
+                QVERIFY2(function == TurnCount && (offset == 2 || offset == 37),
+                         qPrintable(where + QStringLiteral(": companion changed at %1").arg(offset)));
+            }
+            if (function == Loyalty && dataAfter[86] != dataBefore[86])
+                QVERIFY2(quint8(dataAfter[86]) >= 1 && quint8(dataAfter[86]) <= 99, qPrintable(where));
+            if (function == TurnCount && companionAfter != companionBefore)
+                QVERIFY2(quint8(companionAfter[37]) + 1 == quint8(companionAfter[2])
+                             && quint8(companionAfter[37]) < quint8(companionAfter[38]) - 1,
+                         qPrintable(where));
+        }
+    }
+
+    // Every general of every save is shown and saved once: all byte values
+    // at all record positions pass through the general editor.
+    void everyGeneralRecordSurvivesASave_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("LB") << 45000 << 6;
+        QTest::newRow("CC") << 22000 << 5;
+    }
+
+    void everyGeneralRecordSurvivesASave()
+    {
+        QFETCH(int, length);
+        QFETCH(int, saves);
+        Random random(1000 + length);
+        const int recordSize = length > 40000 ? 37 : 32;
+        WindowFixture f;
+        for (int s = 0; s < saves; ++s) {
+            const QString data = WriteFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
+                                           makeDataSave(random, length));
+            f.open(data);
+            QComboBox *generals = f.combo(QStringLiteral("Combo1"));
+            for (int n = 0; n < generals->count(); ++n) {
+                generals->setCurrentIndex(n);
+                const QByteArray before = ReadFile(data);
+                f.pressSave();
+                const QByteArray after = ReadFile(data);
+                const int start = GeneralBlockOffset + recordSize * n;
+                for (int offset : DifferingOffsets(before, after))
+                    QVERIFY2((offset >= start && offset < start + recordSize) || (n == 0 && offset == 1),
+                             qPrintable(QStringLiteral("save %1, general %2, offset %3").arg(s).arg(n).arg(offset)));
+                // What was saved reads back the same way.
+                const QString shownLevel = f.field(QStringLiteral("Text4"))->text();
+                generals->setCurrentIndex(n == 0 ? 1 : 0);
+                generals->setCurrentIndex(n);
+                QCOMPARE(f.field(QStringLiteral("Text4"))->text(), shownLevel);
+            }
+        }
+        QVERIFY(f.dialogs.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRandomRoundTrip)
+#include "test_random_round_trip.moc"
