@@ -1,0 +1,178 @@
+// Every edit field against the entries players really type. The outcome of
+// each is the same on every locale: this suite also runs with a German
+// locale, whose decimal separator is a comma.
+
+#include "WindowFixture.h"
+
+#include <QLocale>
+
+namespace {
+constexpr int Refused = -1;   // the save says the value may not be below 0
+const QString Empty = QStringLiteral("数值不能为空");
+const QString NotANumber = QStringLiteral("只能输入数值");
+}
+
+class TestInputMatrix : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int pairs = 0;
+
+    // An "LB" save pair: cash 500, loyalty 40, turn 5 of 30.
+    QString lbPair()
+    {
+        QByteArray data = DataSave(45000);
+        PutBytes(data, 50, {0xF4, 0x01, 0x00});
+        data[86] = char(40);
+        const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++pairs));
+        QByteArray companion(100, '\0');
+        PutBytes(companion, 37, {4, 30});
+        WriteFile(folder + QStringLiteral("Sv01s.e5s"), companion);
+        return WriteFile(folder + QStringLiteral("Sv01d.e5s"), data);
+    }
+
+    QString ccSave() { return WriteFile(dir.filePath(QStringLiteral("cc%1/Sv01d.e5s").arg(++pairs)), DataSave(22000)); }
+
+    static QString tenThousandDigits() { return QStringLiteral("1") + QString(9999, u'0'); }
+    static QString tenThousandCharacterFraction() { return QStringLiteral("0.") + QString(9998, u'1'); }
+
+    static void addInputs()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("gate");   // the leave-field message, empty when the entry passes
+        QTest::newRow("empty") << "" << Empty;
+        QTest::newRow("blanks") << "   " << Empty;
+        QTest::newRow("+5") << "+5" << "";
+        QTest::newRow("-0") << "-0" << "";
+        QTest::newRow("-0.4") << "-0.4" << "";
+        QTest::newRow("-0.6") << "-0.6" << "";
+        QTest::newRow(".5") << ".5" << "";
+        QTest::newRow("5.") << "5." << "";
+        QTest::newRow("1e3") << "1e3" << "";
+        QTest::newRow("1E+3") << "1E+3" << "";
+        QTest::newRow("1e309") << "1e309" << NotANumber;
+        QTest::newRow("0x10") << "0x10" << NotANumber;
+        QTest::newRow("1,000") << "1,000" << NotANumber;
+        QTest::newRow("2,5") << "2,5" << NotANumber;
+        QTest::newRow("full-width 12") << "\uFF11\uFF12" << NotANumber;
+        QTest::newRow("12a") << "12a" << NotANumber;
+        QTest::newRow("NaN") << "NaN" << NotANumber;
+        QTest::newRow("inf") << "inf" << NotANumber;
+        QTest::newRow("10000 digits") << tenThousandDigits() << NotANumber;
+        QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << "";
+    }
+
+    static QList<QLineEdit *> visibleFields(WindowFixture &f)
+    {
+        QList<QLineEdit *> fields;
+        for (QLineEdit *field : f.window.findChildren<QLineEdit *>()) {
+            if (field->isVisible())
+                fields.append(field);
+        }
+        return fields;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE")))
+            QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    }
+
+    void everyFieldHasTheSameGate_data() { addInputs(); }
+
+    void everyFieldHasTheSameGate()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, gate);
+        WindowFixture f;
+        f.open(lbPair());
+        int checked = 0;
+        for (const char *menu : {"mnuWuJiang", "mnuDaoJu", "mnuXianJin"}) {
+            f.choose(menu);
+            for (QLineEdit *field : visibleFields(f)) {
+                f.dialogs.messages.clear();
+                f.enter(field, input);
+                QTest::keyClick(field, Qt::Key_Tab);
+                QCOMPARE(f.dialogs.texts(), gate.isEmpty() ? QStringList() : QStringList{gate});
+                QCOMPARE(QApplication::focusWidget() == field, !gate.isEmpty());
+                QCOMPARE(field->text(), input);
+                field->setText(QStringLiteral("1"));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 31);
+    }
+
+    void eachFunctionStoresTheEntry_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("lbAbility");
+        QTest::addColumn<int>("ccAttributeByte");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("cash");
+        QTest::addColumn<int>("turn");       // counted from 1
+        QTest::addColumn<int>("loyalty");
+        QTest::newRow("+5") << "+5" << 5 << 2 << 5 << 5 << 5 << 5;
+        QTest::newRow("-0") << "-0" << 0 << 0 << 0 << 0 << 1 << 1;
+        QTest::newRow("-0.4") << "-0.4" << 0 << 0 << 0 << 0 << 1 << 1;
+        QTest::newRow("-0.6") << "-0.6" << Refused << Refused << Refused << Refused << 1 << 1;
+        QTest::newRow(".5") << ".5" << 0 << 0 << 0 << 0 << 1 << 1;
+        QTest::newRow("5.") << "5." << 5 << 2 << 5 << 5 << 5 << 5;
+        QTest::newRow("1e3") << "1e3" << 1000 << 100 << 255 << 1000 << 29 << 99;
+        QTest::newRow("1E+3") << "1E+3" << 1000 << 100 << 255 << 1000 << 29 << 99;
+        QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << 0 << 0 << 0 << 0 << 1 << 1;
+    }
+
+    void eachFunctionStoresTheEntry()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, lbAbility);
+        QFETCH(int, ccAttributeByte);
+        QFETCH(int, item);
+        QFETCH(int, cash);
+        QFETCH(int, turn);
+        QFETCH(int, loyalty);
+
+        // Saves one entry; the stored value, or Refused when the save was refused.
+        auto store = [&](WindowFixture &f, const char *menu, const char *field, const QString &path, int offset,
+                         int width) {
+            f.choose(menu);
+            f.dialogs.messages.clear();
+            const QByteArray before = ReadFile(path);
+            f.enter(f.field(QLatin1String(field)), input);
+            f.pressSave();
+            const QByteArray after = ReadFile(path);
+            if (!f.dialogs.messages.isEmpty()) {
+                [&] {
+                    QCOMPARE(f.dialogs.messages.size(), 1);
+                    QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
+                    QCOMPARE(after, before);
+                }();
+                return Refused;
+            }
+            int value = 0;
+            for (int i = width - 1; i >= 0; --i)
+                value = value * 256 + quint8(after[offset + i]);
+            return value;
+        };
+
+        WindowFixture lb;
+        const QString data = lbPair();
+        const QString companion = QFileInfo(data).path() + QStringLiteral("/Sv01s.e5s");
+        lb.open(data);
+        QCOMPARE(store(lb, "mnuWuJiang", "Text1_0", data, GeneralBlockOffset + 1, 2), lbAbility);
+        QCOMPARE(store(lb, "mnuDaoJu", "Text5_0", data, 687, 1), item);
+        QCOMPARE(store(lb, "mnuXianJin", "Text6", data, 50, 3), cash);
+        QCOMPARE(store(lb, "mnuHuiHe", "Text6", companion, 2, 1), turn);
+        QCOMPARE(store(lb, "mnuZhongJian", "Text6", data, 86, 1), loyalty);
+
+        WindowFixture cc;
+        const QString ccData = ccSave();
+        cc.open(ccData);
+        QCOMPARE(store(cc, "mnuWuJiang", "Text2_0", ccData, GeneralBlockOffset + 6, 1), ccAttributeByte);
+    }
+};
+
+QTEST_MAIN(TestInputMatrix)
+#include "test_input_matrix.moc"
