@@ -71,6 +71,14 @@ public:
         return found;
     }
     QLineEdit *field(const QString &name) const { return control<QLineEdit>(name); }
+
+    // Whether a control is on screen; a function's controls are only made
+    // when the function is first shown.
+    bool visible(const QString &name) const
+    {
+        const QWidget *found = window.findChild<QWidget *>(name);
+        return found && found->isVisible();
+    }
     QComboBox *combo(const QString &name) const { return control<QComboBox>(name); }
     QLabel *label(const QString &name) const { return control<QLabel>(name); }
 

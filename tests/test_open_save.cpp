@@ -11,8 +11,8 @@ class TestOpenSave : public QObject {
     static void verifyWelcome(const WindowFixture &f)
     {
         QVERIFY(!f.functionMenuEnabled());
-        QVERIFY(!f.control(QStringLiteral("Command1"))->isVisible());
-        QVERIFY(!f.combo(QStringLiteral("Combo1"))->isVisible());
+        QVERIFY(!f.visible(QStringLiteral("Command1")));
+        QVERIFY(!f.visible(QStringLiteral("Combo1")));
         QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("欢迎使用存档修改器"));
     }
 
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentText(), QStringLiteral("刘备"));
         QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
         QVERIFY(f.field(QStringLiteral("Text1_0"))->isVisible());
-        QVERIFY(!f.control(QStringLiteral("List1"))->isVisible());
+        QVERIFY(!f.visible(QStringLiteral("List1")));
     }
 
     void selectorsAreFilledForTheVersion_data()

@@ -105,11 +105,11 @@ class TestRandomRoundTrip : public QObject {
 
     static Function functionOnScreen(WindowFixture &f)
     {
-        if (f.combo(QStringLiteral("Combo1"))->isVisible())
+        if (f.visible(QStringLiteral("Combo1")))
             return General;
-        if (f.control(QStringLiteral("List1"))->isVisible())
+        if (f.visible(QStringLiteral("List1")))
             return EquipStock;
-        if (f.label(QStringLiteral("Label7_0"))->isVisible())
+        if (f.visible(QStringLiteral("Label7_0")))
             return ItemStock;
         const QString title = f.label(QStringLiteral("Label5"))->text();
         if (title == QStringLiteral("修改现金"))

@@ -31,38 +31,44 @@ private slots:
                  QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
         QCOMPARE(f.label(QStringLiteral("Label6"))->pos(), QPoint(20, 67));
         QVERIFY(!f.functionMenuEnabled());
-        QVERIFY(!f.control(QStringLiteral("Command1"))->isVisible());
+        QVERIFY(!f.visible(QStringLiteral("Command1")));
     }
 
+    // Each function's controls are measured where the function shows them.
     void controlsSitWhereTheWindowWasDesigned_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Combo1") << "Combo1" << QRect(1900, 100, 1600, 360);
-        QTest::newRow("Command1") << "Command1" << QRect(4200, 100, 1450, 405);
-        QTest::newRow("Text3_1") << "Text3_1" << QRect(3030, 1425, 820, 405);
-        QTest::newRow("Label4_0") << "Label4_0" << QRect(4095, 1425, 885, 405);
-        QTest::newRow("Text4") << "Text4" << QRect(5050, 1425, 800, 405);
-        QTest::newRow("Text1_4") << "Text1_4" << QRect(1050, 3915, 820, 405);
-        QTest::newRow("Combo2_2") << "Combo2_2" << QRect(4720, 3420, 1750, 405);
-        QTest::newRow("Check1") << "Check1" << QRect(4440, 3915, 2000, 405);
-        QTest::newRow("List2") << "List2" << QRect(3900, 1500, 1800, 2800);
-        QTest::newRow("Command3") << "Command3" << QRect(3000, 2900, 600, 280);
-        QTest::newRow("Text5_0") << "Text5_0" << QRect(1035, 1425, 820, 405);
-        QTest::newRow("Text5_5") << "Text5_5" << QRect(1035, 3900, 820, 405);
-        QTest::newRow("Text5_11") << "Text5_11" << QRect(3030, 3900, 820, 405);
-        QTest::newRow("Text5_12") << "Text5_12" << QRect(5025, 1425, 820, 405);
-        QTest::newRow("Label7_16") << "Label7_16" << QRect(4095, 3405, 885, 405);
-        QTest::newRow("Text5_16") << "Text5_16" << QRect(5025, 3405, 820, 405);
-        QTest::newRow("Text6") << "Text6" << QRect(2700, 1600, 1500, 495);
-        QTest::newRow("Label9") << "Label9" << QRect(600, 1650, 2000, 375);
+        QTest::newRow("Combo1") << "Combo1" << "mnuWuJiang" << QRect(1900, 100, 1600, 360);
+        QTest::newRow("Command1") << "Command1" << "mnuWuJiang" << QRect(4200, 100, 1450, 405);
+        QTest::newRow("Text3_1") << "Text3_1" << "mnuWuJiang" << QRect(3030, 1425, 820, 405);
+        QTest::newRow("Label4_0") << "Label4_0" << "mnuWuJiang" << QRect(4095, 1425, 885, 405);
+        QTest::newRow("Text4") << "Text4" << "mnuWuJiang" << QRect(5050, 1425, 800, 405);
+        QTest::newRow("Text1_4") << "Text1_4" << "mnuWuJiang" << QRect(1050, 3915, 820, 405);
+        QTest::newRow("Combo2_2") << "Combo2_2" << "mnuWuJiang" << QRect(4720, 3420, 1750, 405);
+        QTest::newRow("Check1") << "Check1" << "mnuWuJiang" << QRect(4440, 3915, 2000, 405);
+        QTest::newRow("List2") << "List2" << "mnuWuJu" << QRect(3900, 1500, 1800, 2800);
+        QTest::newRow("Command3") << "Command3" << "mnuWuJu" << QRect(3000, 2900, 600, 280);
+        QTest::newRow("Text5_0") << "Text5_0" << "mnuDaoJu" << QRect(1035, 1425, 820, 405);
+        QTest::newRow("Text5_5") << "Text5_5" << "mnuDaoJu" << QRect(1035, 3900, 820, 405);
+        QTest::newRow("Text5_11") << "Text5_11" << "mnuDaoJu" << QRect(3030, 3900, 820, 405);
+        QTest::newRow("Text5_12") << "Text5_12" << "mnuDaoJu" << QRect(5025, 1425, 820, 405);
+        QTest::newRow("Label7_16") << "Label7_16" << "mnuDaoJu" << QRect(4095, 3405, 885, 405);
+        QTest::newRow("Text5_16") << "Text5_16" << "mnuDaoJu" << QRect(5025, 3405, 820, 405);
+        QTest::newRow("Text6") << "Text6" << "mnuXianJin" << QRect(2700, 1600, 1500, 495);
+        QTest::newRow("Label9") << "Label9" << "mnuXianJin" << QRect(600, 1650, 2000, 375);
     }
 
     void controlsSitWhereTheWindowWasDesigned()
     {
         QFETCH(QString, name);
+        QFETCH(QString, menu);
         QFETCH(QRect, twips);
         WindowFixture f;
+        f.open(lbSave());
+        f.choose(qPrintable(menu));
+        QVERIFY(f.control(name)->isVisible());
         const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
                            qRound(twips.height() / 15.0));
         QCOMPARE(f.control(name)->geometry(), pixels);
@@ -83,6 +89,7 @@ private slots:
     void fontsAndColours()
     {
         WindowFixture f;
+        f.open(lbSave());
         const QFont title = f.label(QStringLiteral("Label5"))->font();
         QCOMPARE(title.family(), QStringLiteral("宋体"));
         QCOMPARE(title.pointSizeF(), 14.25);

@@ -53,11 +53,17 @@ Form1::Form1(Dialogs *dialogs)
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
     setCentralWidget(client);
-    controls = CreateControls(client);
+    // Start-up makes only what the welcome screen shows; each function's
+    // controls are made the first time they are needed.
+    controls = CreateSharedControls(client);
+    controls.CreateScreen = [this, client](ControlSet::Screen screen) {
+        CreateScreenControls(client, controls, screen);
+        ConnectScreen(screen);
+    };
     editors = std::make_unique<Editors>(state, controls, this->dialogs);
     CreateMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    ConnectControls();
+    connect(controls.Command1, &QPushButton::clicked, this, [this] { SaveChanges(controls, *editors); });
     Form_Load();
 }
 
@@ -95,26 +101,26 @@ void Form1::CreateMenus()
             [this] { dialogs.ShowMessage(AboutText, QStringLiteral("版本信息")); });
 }
 
-void Form1::ConnectControls()
+void Form1::ConnectScreen(ControlSet::Screen screen)
 {
     Editors &e = *editors;
-    connect(controls.Command1, &QPushButton::clicked, this, [this, &e] { SaveChanges(controls, e); });
-    connect(controls.Combo1, &QComboBox::currentIndexChanged, this, [&e](int index) { e.general.Combo1_Click(index); });
-    connect(controls.Check1, &QCheckBox::clicked, this, [&e] { e.general.Check1_Click(); });
-    connect(controls.Command2, &QPushButton::clicked, this, [&e] { e.equipStock.Command2_Click(); });
-    connect(controls.Command3, &QPushButton::clicked, this, [&e] { e.equipStock.Command3_Click(); });
+    if (screen == ControlSet::Screen::General) {
+        connect(controls.Combo1, &QComboBox::currentIndexChanged, this,
+                [&e](int index) { e.general.Combo1_Click(index); });
+        connect(controls.Check1, &QCheckBox::clicked, this, [&e] { e.general.Check1_Click(); });
+    } else if (screen == ControlSet::Screen::EquipStock) {
+        connect(controls.Command2, &QPushButton::clicked, this, [&e] { e.equipStock.Command2_Click(); });
+        connect(controls.Command3, &QPushButton::clicked, this, [&e] { e.equipStock.Command3_Click(); });
+    }
 }
 
 // Start-up: caption, the leave-field check on every number field, the help
-// texts, then the welcome screen. The controls are already in place.
+// texts, then the welcome screen.
 void Form1::Form_Load()
 {
     setWindowTitle(QStringLiteral("存档修改器 ") + VersionTag + QStringLiteral(" by tallowmere"));
-    const QList<QLineEdit *> fields = controls.NumberFields();
-    qApp->installEventFilter(new LeaveFieldCheck(this, fields, dialogs));
-    auto *keepShortcuts = new KeepMenuShortcuts(this);
-    for (QLineEdit *field : fields)
-        field->installEventFilter(keepShortcuts);
+    qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
+    qApp->installEventFilter(new KeepMenuShortcuts(this));
     AboutText = BuildAboutText();
     HelpText = BuildHelpText();
     ShowWelcomeScreen();

@@ -27,7 +27,7 @@ public:
 private:
     void Form_Load();
     void CreateMenus();
-    void ConnectControls();
+    void ConnectScreen(ControlSet::Screen screen);
     void FillSelectors();
 
     std::unique_ptr<Dialogs> ownDialogs;

@@ -145,7 +145,7 @@ void CreateSingleValueControls(QWidget *client, ControlSet &c)
     c.Label9->setBuddy(c.Text6);
 }
 
-void CreateSharedControls(QWidget *client, ControlSet &c)
+void MakeSharedControls(QWidget *client, ControlSet &c)
 {
     c.Label5 = MakeLabel(client, QStringLiteral("Label5"), 600, 150, 3525, 405, SongFont(14.25, true));
     c.Label6 = MakeLabel(client, QStringLiteral("Label6"), 0, 600, 6375, 270, SongFont(10.5));
@@ -159,7 +159,8 @@ void CreateSharedControls(QWidget *client, ControlSet &c)
     c.Command1->setText(QStringLiteral("保存修改"));
 }
 
-// The order Tab follows among the visible controls.
+// The order Tab follows among the visible controls, of the controls made
+// so far.
 void SetTabOrder(const ControlSet &c)
 {
     QList<QWidget *> order{c.Text1[0], c.Text2[0], c.Text3[0], c.Command1, c.Combo1};
@@ -173,13 +174,14 @@ void SetTabOrder(const ControlSet &c)
     for (int i = 3; i < 17; ++i)
         order.append(c.Text5[i]);
     order.append(c.Text6);
+    order.removeAll(nullptr);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace
 
-ControlSet CreateControls(QWidget *client)
+ControlSet CreateSharedControls(QWidget *client)
 {
     // The window asks for "宋体"; where it is missing, another Song-style
     // face with Simplified-Chinese glyphs stands in.
@@ -187,13 +189,28 @@ ControlSet CreateControls(QWidget *client)
                                {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
                                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
                                 QStringLiteral("Noto Sans CJK SC")});
-
     ControlSet controls;
-    CreateSharedControls(client, controls);
-    CreateGeneralControls(client, controls);
-    CreateEquipStockControls(client, controls);
-    CreateItemStockControls(client, controls);
-    CreateSingleValueControls(client, controls);
-    SetTabOrder(controls);
+    MakeSharedControls(client, controls);
     return controls;
+}
+
+void CreateScreenControls(QWidget *client, ControlSet &controls, ControlSet::Screen screen)
+{
+    switch (screen) {
+    case ControlSet::Screen::Welcome:
+        return;
+    case ControlSet::Screen::General:
+        CreateGeneralControls(client, controls);
+        break;
+    case ControlSet::Screen::EquipStock:
+        CreateEquipStockControls(client, controls);
+        break;
+    case ControlSet::Screen::ItemStock:
+        CreateItemStockControls(client, controls);
+        break;
+    case ControlSet::Screen::SingleValue:
+        CreateSingleValueControls(client, controls);
+        break;
+    }
+    SetTabOrder(controls);
 }

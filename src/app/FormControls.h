@@ -4,10 +4,15 @@
 
 class QWidget;
 
-// Creates every control of every function on the window's client area, at
-// the position the window was designed with, with its font, caption and
-// place in the tab order. All start hidden but Label5 and Label6.
-ControlSet CreateControls(QWidget *client);
+// Controls are made on the window's client area at the position the window
+// was designed with, with their font, caption and place in the tab order.
+
+// The controls every screen shares: the title Label5 and the notice Label6,
+// both shown, and the hidden "保存修改" button.
+ControlSet CreateSharedControls(QWidget *client);
+
+// One screen's controls, hidden until the screen is shown.
+void CreateScreenControls(QWidget *client, ControlSet &controls, ControlSet::Screen screen);
 
 // The client area's designed size, in twips.
 constexpr int ClientWidthTwips = 6570;

@@ -8,11 +8,19 @@
 #include <QLineEdit>
 #include <QWindow>
 
-LeaveFieldCheck::LeaveFieldCheck(QWidget *window, const QList<QLineEdit *> &fields, Dialogs &dialogs)
-    : QObject(window), window(window), dialogs(dialogs)
+namespace {
+
+// The window's edit field that watched is, if it is one.
+QLineEdit *FieldOf(QObject *watched, const QWidget *window)
 {
-    for (const QLineEdit *field : fields)
-        this->fields.insert(field);
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    return field && field->window() == window ? field : nullptr;
+}
+
+} // namespace
+
+LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs) : QObject(window), window(window), dialogs(dialogs)
+{
 }
 
 bool LeaveFieldCheck::Allows(const QLineEdit *field)
@@ -31,8 +39,7 @@ bool LeaveFieldCheck::Allows(const QLineEdit *field)
 
 QLineEdit *LeaveFieldCheck::FocusedField() const
 {
-    QWidget *focused = QApplication::focusWidget();
-    return fields.contains(focused) ? static_cast<QLineEdit *>(focused) : nullptr;
+    return FieldOf(QApplication::focusWidget(), window);
 }
 
 // The control a mouse press would give the focus to: the pressed widget or
@@ -85,7 +92,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
 
 bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::ShortcutOverride && FieldOf(watched, window)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeyCombination pressed = key->keyCombination();
         if (pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X)

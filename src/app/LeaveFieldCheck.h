@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
+#include <QWidget>
 
 class Dialogs;
 class QLineEdit;
-class QWidget;
 
-// Keeps non-numbers out of the number fields: before focus leaves one of
-// them for another control of the window (a mouse press on a control that
+// Keeps non-numbers out of the window's edit fields, which all hold numbers:
+// before focus leaves one of them for another control of the window (a mouse press on a control that
 // takes focus, Tab, Shift+Tab), the field's text is checked. When it is
 // empty or not a number a message says so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked.
 class LeaveFieldCheck : public QObject {
 public:
-    LeaveFieldCheck(QWidget *window, const QList<QLineEdit *> &fields, Dialogs &dialogs);
+    LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
 
     // The check itself; true when the focus may leave the field.
     bool Allows(const QLineEdit *field);
@@ -28,7 +27,6 @@ private:
     QWidget *FocusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
-    QSet<const QObject *> fields;
     Dialogs &dialogs;
 };
 
@@ -36,8 +34,11 @@ private:
 // the focus must not claim them (Ctrl+X exits rather than cuts).
 class KeepMenuShortcuts : public QObject {
 public:
-    using QObject::QObject;
+    explicit KeepMenuShortcuts(QWidget *window) : QObject(window), window(window) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *window;
 };

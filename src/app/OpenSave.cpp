@@ -21,12 +21,15 @@
 void Form1::OpenSave()
 {
     ShowWelcomeScreen();
-    for (QComboBox *selector : {controls.Combo1, controls.Combo3, controls.Combo2[0], controls.Combo2[1],
-                                controls.Combo2[2]}) {
-        const QSignalBlocker quiet(selector);
-        selector->clear();
+    if (controls.Exists(ControlSet::Screen::General)) {
+        for (QComboBox *selector : {controls.Combo1, controls.Combo3, controls.Combo2[0], controls.Combo2[1],
+                                    controls.Combo2[2]}) {
+            const QSignalBlocker quiet(selector);
+            selector->clear();
+        }
     }
-    controls.List1->clear();
+    if (controls.Exists(ControlSet::Screen::EquipStock))
+        controls.List1->clear();
 
     const std::optional<QString> chosen = dialogs.ChooseFileToOpen(
         {QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
@@ -53,6 +56,7 @@ void Form1::OpenSave()
     state.AttributeMax = version->attributeMax;
     state.GeneralRecordSize = version->generalRecordSize;
     // The two games store these two abilities in opposite order.
+    controls.Ensure(ControlSet::Screen::General);
     const bool lb = IsLB(state.GameVersion);
     ControlSet::SetCaption(controls.Label1[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
     ControlSet::SetCaption(controls.Label1[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
@@ -77,6 +81,8 @@ void Form1::OpenSave()
 // selector ends in one blank entry for "none". Filling selects nothing yet.
 void Form1::FillSelectors()
 {
+    controls.Ensure(ControlSet::Screen::General);
+    controls.Ensure(ControlSet::Screen::EquipStock);
     const QString &version = state.GameVersion;
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);

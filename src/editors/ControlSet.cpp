@@ -52,12 +52,21 @@ QList<QWidget *> ControlSet::ScreenControls(Screen screen) const
     return list;
 }
 
+void ControlSet::Ensure(Screen screen)
+{
+    if (made[int(screen)])
+        return;
+    made[int(screen)] = true;
+    CreateScreen(screen);
+}
+
 void ControlSet::ShowScreen(Screen screen)
 {
+    Ensure(screen);
     // Hide first, so the field that has the focus never hands it to a
     // control that is about to be hidden too.
     for (Screen other : {Screen::General, Screen::EquipStock, Screen::ItemStock, Screen::SingleValue}) {
-        if (other != screen) {
+        if (other != screen && Exists(other)) {
             for (QWidget *control : ScreenControls(other))
                 control->hide();
         }
@@ -79,14 +88,7 @@ void ControlSet::SetCaption(QLabel *label, const QString &caption)
         labelled->setAccessibleName(caption);
 }
 
-QList<QLineEdit *> ControlSet::NumberFields() const
+bool ControlSet::IsShown(const QWidget *control)
 {
-    QList<QLineEdit *> fields;
-    fields.append(QList<QLineEdit *>(Text1.begin(), Text1.end()));
-    fields.append(QList<QLineEdit *>(Text2.begin(), Text2.end()));
-    fields.append(QList<QLineEdit *>(Text3.begin(), Text3.end()));
-    fields.append(Text4);
-    fields.append(QList<QLineEdit *>(Text5.begin(), Text5.end()));
-    fields.append(Text6);
-    return fields;
+    return control && !control->isHidden();
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -13,9 +14,10 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-// The window's controls as the editing functions see them. The window creates
-// and places every control once; each function only shows its own group,
-// sets the title and fills its fields.
+// The window's controls as the editing functions see them. The window makes
+// and places each screen's controls the first time that screen is needed
+// (start-up makes only what the welcome screen shows); each function only
+// shows its own group, sets the title and fills its fields.
 struct ControlSet {
     // Shared by every screen.
     QLabel *Label5 = nullptr;        // title of the screen
@@ -54,9 +56,20 @@ struct ControlSet {
 
     enum class Screen { Welcome, General, EquipStock, ItemStock, SingleValue };
 
+    // Makes the controls of a screen, set by the window.
+    std::function<void(Screen)> CreateScreen;
+
+    // Makes a screen's controls unless they exist already; a screen's
+    // pointers above are null until then.
+    void Ensure(Screen screen);
+    bool Exists(Screen screen) const { return made[int(screen)]; }
+
     // Shows the controls of one screen and hides those of every other.
     // Label5, Label6 and Command1 are left alone.
     void ShowScreen(Screen screen);
+
+    // Whether a control exists and is not hidden.
+    static bool IsShown(const QWidget *control);
 
     // Sets the title label's caption and its left edge (in twips).
     void SetTitle(const QString &caption, int leftTwips);
@@ -65,9 +78,8 @@ struct ControlSet {
     // screen readers under the same name.
     static void SetCaption(QLabel *label, const QString &caption);
 
-    // The 31 edit fields that only take numbers.
-    QList<QLineEdit *> NumberFields() const;
-
 private:
     QList<QWidget *> ScreenControls(Screen screen) const;
+
+    std::array<bool, 5> made{true, false, false, false, false};
 };

@@ -6,11 +6,11 @@
 
 void SaveChanges(const ControlSet &controls, Editors &editors)
 {
-    if (!controls.Combo1->isHidden())
+    if (ControlSet::IsShown(controls.Combo1))
         editors.general.SaveGeneral();
-    else if (!controls.List1->isHidden())
+    else if (ControlSet::IsShown(controls.List1))
         editors.equipStock.WriteEquipStockBlock();
-    else if (!controls.Label7[0]->isHidden())
+    else if (ControlSet::IsShown(controls.Label7[0]))
         editors.itemStock.WriteItemStockBlock();
     else if (controls.Label5->text() == QStringLiteral("修改现金"))
         editors.cash.WriteCashBlock();

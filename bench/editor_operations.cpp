@@ -1,0 +1,107 @@
+// Times the editor's own work inside one process, in microseconds: opening
+// a save and showing general 0, switching to each function, and saving each.
+// Prints one line per operation: name, median, fastest, slowest.
+
+#include "app/Form1.h"
+#include "editors/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class AnswerWithPath : public Dialogs {
+public:
+    void ShowMessage(const QString &text, const QString &) override
+    {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    }
+    std::optional<QString> ChooseFileToOpen(const QStringList &, const QString &) override { return path; }
+    QString path;
+};
+
+void WriteSavePair(const QString &folder)
+{
+    QByteArray data(45000, '\0');
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7 + 3) & 0xFF);
+    QByteArray companion(2000, '\0');
+    companion[37] = 4;
+    companion[38] = 30;
+    QFile dataFile(folder + QStringLiteral("/Sv01d.e5s"));
+    QFile companionFile(folder + QStringLiteral("/Sv01s.e5s"));
+    if (!dataFile.open(QIODevice::WriteOnly) || !companionFile.open(QIODevice::WriteOnly))
+        qFatal("cannot write the benchmark's save pair");
+    dataFile.write(data);
+    companionFile.write(companion);
+}
+
+QAction *Entry(Form1 &window, const char *name)
+{
+    for (QAction *action : window.findChildren<QAction *>(QLatin1String(name))) {
+        if (!action->menu())
+            return action;
+    }
+    qFatal("no menu entry %s", name);
+}
+
+void Report(const char *name, QList<qint64> nanoseconds)
+{
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    const auto micro = [](qint64 ns) { return ns / 1000.0; };
+    std::printf("%-28s %10.1f %10.1f %10.1f\n", name, micro(nanoseconds[nanoseconds.size() / 2]),
+                micro(nanoseconds.first()), micro(nanoseconds.last()));
+}
+
+template <typename Step>
+QList<qint64> Time(int runs, Step step)
+{
+    QList<qint64> times;
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        timer.start();
+        step();
+        times.append(timer.nsecsElapsed());
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 101;
+    QTemporaryDir dir;
+    WriteSavePair(dir.path());
+    AnswerWithPath dialogs;
+    dialogs.path = dir.filePath(QStringLiteral("Sv01d.e5s"));
+    Form1 window(&dialogs);
+    window.show();
+    QCoreApplication::processEvents();
+    auto *save = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+
+    std::printf("%-28s %10s %10s %10s\n", "operation (microseconds)", "median", "fastest", "slowest");
+    Report("open save, show general 0", Time(runs, [&] { Entry(window, "mnuOpen")->trigger(); }));
+    const struct {
+        const char *menu;
+        const char *name;
+    } functions[] = {{"mnuWuJiang", "generals"}, {"mnuWuJu", "equipment stock"}, {"mnuDaoJu", "item stock"},
+                     {"mnuXianJin", "cash"},     {"mnuHuiHe", "turn count"},     {"mnuZhongJian", "loyalty"}};
+    for (const auto &function : functions) {
+        QAction *entry = Entry(window, function.menu);
+        Report(qPrintable(QStringLiteral("switch to %1").arg(QLatin1String(function.name))),
+               Time(runs, [&] { entry->trigger(); }));
+        Report(qPrintable(QStringLiteral("save %1").arg(QLatin1String(function.name))),
+               Time(runs, [&] { save->click(); }));
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+// The editor's own start: its window, shown, and out again once on screen.
+
+#include "ShowAndQuit.h"
+#include "app/Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Form1 window;
+    QuitWhenExposed quit(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,59 @@
+// The floor: the least a Qt Widgets program does to show the editor's first
+// screen. One window with the same menu bar (three menus, their entries and
+// shortcuts) and the two welcome labels in their fonts, and nothing else.
+
+#include "ShowAndQuit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+QLabel *WelcomeLabel(QWidget *parent, const QString &text, QRect geometry, qreal points, bool bold)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+                                QStringLiteral("Noto Sans CJK SC")});
+    QMainWindow window;
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(QStringLiteral("打开存档(&O)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(QStringLiteral("退出(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QMenu *functions = window.menuBar()->addMenu(QStringLiteral("功能(&E)"));
+    for (const char16_t *entry : {u"修改武将", u"修改装备", u"修改道具", u"修改现金", u"修改回合数", u"修改忠奸值"})
+        functions->addAction(QString::fromUtf16(entry));
+    functions->menuAction()->setEnabled(false);
+    QMenu *help = window.menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(QStringLiteral("使用说明"));
+    help->addAction(QStringLiteral("版本说明"));
+
+    auto *client = new QWidget(&window);
+    client->setFixedSize(438, 297);
+    window.setCentralWidget(client);
+    WelcomeLabel(client, QStringLiteral("欢迎使用存档修改器"), QRect(53, 10, 235, 27), 14.25, true);
+    QLabel *notice = WelcomeLabel(client, QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"),
+                                  QRect(20, 67, 425, 18), 10.5, false);
+    QPalette red = notice->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    notice->setPalette(red);
+
+    QuitWhenExposed quit(&window);
+    window.show();
+    return app.exec();
+}
