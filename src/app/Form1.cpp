@@ -48,6 +48,7 @@ Form1::Form1(Dialogs *dialogs)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(QIcon(QStringLiteral(":/e5s-editor.png")));
+    setAcceptDrops(true);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -5,7 +5,9 @@
 #include "../save/EditorState.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct Editors;
 class QAction;
@@ -24,7 +26,13 @@ public:
     void ShowWelcomeScreen();
     void OpenSave();
 
+protected:
+    // A save dropped on the window opens as if chosen in the open dialog.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void OpenSaveFrom(const std::function<std::optional<QString>()> &choose);
     void Form_Load();
     void CreateMenus();
     void ConnectScreen(ControlSet::Screen screen);

@@ -28,6 +28,9 @@ W *Make(QWidget *client, const QString &name, int left, int top, int width, int 
 {
     auto *control = new W(client);
     control->setObjectName(name);
+    // A save dropped anywhere on the window is the window's to open; no
+    // edit field takes its path as text.
+    control->setAcceptDrops(false);
     control->setGeometry(TwipsRect(left, top, width, height));
     control->setFont(font);
     control->hide();

@@ -11,7 +11,9 @@
 #include "../save/SaveVersion.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -19,6 +21,16 @@
 #include <QSignalBlocker>
 
 void Form1::OpenSave()
+{
+    OpenSaveFrom([this] {
+        return dialogs.ChooseFileToOpen({QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
+                                        QStringLiteral("Saved Files (*d.e5s)"));
+    });
+}
+
+// Opening goes the same way whether the save was chosen in the dialog or
+// dropped on the window; only the choosing differs.
+void Form1::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
     ShowWelcomeScreen();
     if (controls.Exists(ControlSet::Screen::General)) {
@@ -31,9 +43,7 @@ void Form1::OpenSave()
     if (controls.Exists(ControlSet::Screen::EquipStock))
         controls.List1->clear();
 
-    const std::optional<QString> chosen = dialogs.ChooseFileToOpen(
-        {QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
-        QStringLiteral("Saved Files (*d.e5s)"));
+    const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
     state.SavePath = *chosen;
@@ -96,4 +106,29 @@ void Form1::FillSelectors()
     fill(controls.Combo2[2], AuxiliaryCount + 1, [&](qint16 i) { return AuxiliaryName(version, i); });
     for (int code = 0; code < NoEquipmentCode; ++code)
         controls.List1->addItem(EquipmentCodeName(version, code));
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Any list of files is taken, so that a drop the editor cannot open
+    // still gets a message rather than nothing at all.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    if (urls.size() > 1)
+        dialogs.ShowMessage(QStringLiteral("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
+    else if (path.isEmpty())
+        dialogs.ShowMessage(QStringLiteral("只能打开本机上的存档文件（Sv0?d.e5s）"));
+    else if (QFileInfo(path).isDir())
+        dialogs.ShowMessage(QStringLiteral("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
+    else
+        OpenSaveFrom([&path] { return std::optional<QString>(path); });
 }

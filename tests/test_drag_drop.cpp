@@ -1,0 +1,118 @@
+// A save dropped on the window opens as if chosen in the open dialog; a drop
+// the editor cannot open says so and changes nothing.
+
+#include "WindowFixture.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+class TestDragDrop : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Drags urls over the window and drops them; true when the window took
+    // the drag.
+    static bool drop(WindowFixture &f, const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(200, 150);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &dropped);
+        return true;
+    }
+
+private slots:
+    void droppedSaveOpensWithoutTheDialog()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("我的 存档/Sv01d.e5s")), DataSave(45000));
+        QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
+        QCOMPARE(f.dialogs.openDialogs, 0);
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(f.window.State().SavePath, path);
+        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 43);
+        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+    }
+
+    void droppedFileOfAnotherLengthIsRejectedAsFromTheDialog()
+    {
+        WindowFixture f;
+        const QString path = WriteFile(dir.filePath(QStringLiteral("other.e5s")), PatternBytes(30000));
+        QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                                               "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
+        QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
+        QVERIFY(!f.functionMenuEnabled());
+    }
+
+    void dropsThatCannotBeOpenedChangeNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two files") << "two" << "一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）";
+        QTest::newRow("a folder") << "folder" << "这是一个文件夹，请拖入存档文件（Sv0?d.e5s）";
+        QTest::newRow("a web address") << "web" << "只能打开本机上的存档文件（Sv0?d.e5s）";
+    }
+
+    void dropsThatCannotBeOpenedChangeNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        WindowFixture f;
+        const QString first = WriteFile(dir.filePath(QStringLiteral("first/Sv01d.e5s")), DataSave(22000));
+        const QString second = WriteFile(dir.filePath(QStringLiteral("second/Sv02d.e5s")), DataSave(45000));
+        f.open(first);
+        f.choose("mnuDaoJu");
+        f.enter(f.field(QStringLiteral("Text5_2")), QStringLiteral("77"));
+
+        QList<QUrl> urls;
+        if (kind == QLatin1String("two"))
+            urls = {QUrl::fromLocalFile(second), QUrl::fromLocalFile(first)};
+        else if (kind == QLatin1String("folder"))
+            urls = {QUrl::fromLocalFile(dir.filePath(QStringLiteral("second")))};
+        else
+            urls = {QUrl(QStringLiteral("https://example.com/Sv01d.e5s"))};
+        QVERIFY(drop(f, urls));
+
+        QCOMPARE(f.dialogs.texts(), QStringList{message});
+        QCOMPARE(f.window.State().SavePath, first);
+        QCOMPARE(f.window.State().GameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改道具"));
+        QCOMPARE(f.field(QStringLiteral("Text5_2"))->text(), QStringLiteral("77"));
+        QVERIFY(f.functionMenuEnabled());
+    }
+
+    void textIsNotTakenAsADrop()
+    {
+        WindowFixture f;
+        QMimeData data;
+        data.setText(QStringLiteral("Sv01d.e5s"));
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.window, &enter);
+        QVERIFY(!enter.isAccepted());
+    }
+
+    // A file dropped on an edit field reaches the window: the field does
+    // not take the path as its text.
+    void editFieldsLeaveDropsToTheWindow()
+    {
+        WindowFixture f;
+        f.open(WriteFile(dir.filePath(QStringLiteral("fields/Sv01d.e5s")), DataSave(45000)));
+        for (const char *menu : {"mnuDaoJu", "mnuXianJin"})
+            f.choose(menu);
+        for (QLineEdit *field : f.window.findChildren<QLineEdit *>())
+            QVERIFY(!field->acceptDrops());
+        QVERIFY(f.window.acceptDrops());
+    }
+};
+
+QTEST_MAIN(TestDragDrop)
+#include "test_drag_drop.moc"
