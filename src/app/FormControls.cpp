@@ -1,6 +1,6 @@
 #include "FormControls.h"
 
-#include "../editors/Twips.h"
+#include "DesignedGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +11,6 @@
 
 namespace {
 
-// Tops of the general editor's five rows, indices 0 to 4.
-constexpr int RowTops[5] = {1920, 2415, 2925, 3420, 3915};
-
 QFont SongFont(qreal points, bool bold = false)
 {
     QFont font(QStringLiteral("宋体"));
@@ -23,15 +20,14 @@ QFont SongFont(qreal points, bool bold = false)
 }
 
 template <typename W>
-W *Make(QWidget *client, const QString &name, int left, int top, int width, int height,
-        const QFont &font = SongFont(14.25))
+W *Make(QWidget *client, const QString &name, const QFont &font = SongFont(14.25))
 {
     auto *control = new W(client);
     control->setObjectName(name);
     // A save dropped anywhere on the window is the window's to open; no
     // edit field takes its path as text.
     control->setAcceptDrops(false);
-    control->setGeometry(TwipsRect(left, top, width, height));
+    control->setGeometry(DesignedGeometry(name));
     control->setFont(font);
     control->hide();
     return control;
@@ -42,10 +38,9 @@ QString Indexed(const char *name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-QLabel *MakeLabel(QWidget *client, const QString &name, int left, int top, int width, int height,
-                  const QFont &font = SongFont(14.25))
+QLabel *MakeLabel(QWidget *client, const QString &name, const QFont &font = SongFont(14.25))
 {
-    auto *label = Make<QLabel>(client, name, left, top, width, height, font);
+    auto *label = Make<QLabel>(client, name, font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -67,7 +62,7 @@ void UseButtonTextColour(QWidget *control)
 
 void CreateGeneralControls(QWidget *client, ControlSet &c)
 {
-    c.Combo1 = Make<QComboBox>(client, QStringLiteral("Combo1"), 1900, 100, 1600, 360, SongFont(12, true));
+    c.Combo1 = Make<QComboBox>(client, QStringLiteral("Combo1"), SongFont(12, true));
     c.Combo1->setAccessibleName(QStringLiteral("选择武将"));
 
     const QString abilities[5] = {QStringLiteral("攻击"), QString(), QString(), QStringLiteral("爆发"),
@@ -75,90 +70,86 @@ void CreateGeneralControls(QWidget *client, ControlSet &c)
     const QString attributes[5] = {QStringLiteral("武力"), QStringLiteral("统率"), QStringLiteral("智力"),
                                    QStringLiteral("敏捷"), QStringLiteral("运气")};
     for (int i = 0; i < 5; ++i) {
-        c.Label1[i] = MakeLabel(client, Indexed("Label1", i), 105, RowTops[i], 885, 405);
-        c.Text1[i] = Make<QLineEdit>(client, Indexed("Text1", i), 1050, RowTops[i], 820, 405);
+        c.Label1[i] = MakeLabel(client, Indexed("Label1", i));
+        c.Text1[i] = Make<QLineEdit>(client, Indexed("Text1", i));
         Label(c.Label1[i], c.Text1[i], abilities[i]);
-        c.Label2[i] = MakeLabel(client, Indexed("Label2", i), 2100, RowTops[i], 885, 405);
-        c.Text2[i] = Make<QLineEdit>(client, Indexed("Text2", i), 3030, RowTops[i], 820, 405);
+        c.Label2[i] = MakeLabel(client, Indexed("Label2", i));
+        c.Text2[i] = Make<QLineEdit>(client, Indexed("Text2", i));
         Label(c.Label2[i], c.Text2[i], attributes[i]);
     }
 
     const QString hpMp[2] = {QStringLiteral("HPMax"), QStringLiteral("MPMax")};
     for (int i = 0; i < 2; ++i) {
-        c.Label3[i] = MakeLabel(client, Indexed("Label3", i), 105 + 1995 * i, 1425, 885, 405);
-        c.Text3[i] = Make<QLineEdit>(client, Indexed("Text3", i), 1050 + 1980 * i, 1425, 820, 405);
+        c.Label3[i] = MakeLabel(client, Indexed("Label3", i));
+        c.Text3[i] = Make<QLineEdit>(client, Indexed("Text3", i));
         Label(c.Label3[i], c.Text3[i], hpMp[i]);
     }
 
-    c.Label4[0] = MakeLabel(client, Indexed("Label4", 0), 4095, 1425, 885, 405);
-    c.Text4 = Make<QLineEdit>(client, QStringLiteral("Text4"), 5050, 1425, 800, 405);
+    c.Label4[0] = MakeLabel(client, Indexed("Label4", 0));
+    c.Text4 = Make<QLineEdit>(client, QStringLiteral("Text4"));
     UseButtonTextColour(c.Text4);
     Label(c.Label4[0], c.Text4, QStringLiteral("等级"));
 
-    c.Combo3 = Make<QComboBox>(client, QStringLiteral("Combo3"), 4720, 1920, 1750, 405);
+    c.Combo3 = Make<QComboBox>(client, QStringLiteral("Combo3"));
     UseButtonTextColour(c.Combo3);
     for (int i = 0; i < 3; ++i)
-        c.Combo2[i] = Make<QComboBox>(client, Indexed("Combo2", i), 4720, RowTops[i + 1], 1750, 405);
+        c.Combo2[i] = Make<QComboBox>(client, Indexed("Combo2", i));
     const QString kinds[4] = {QStringLiteral("兵种"), QStringLiteral("武器"), QStringLiteral("护具"),
                               QStringLiteral("辅助")};
     QWidget *selectors[4] = {c.Combo3, c.Combo2[0], c.Combo2[1], c.Combo2[2]};
     for (int i = 1; i <= 4; ++i) {
-        c.Label4[i] = MakeLabel(client, Indexed("Label4", i), 4080, RowTops[i - 1], 600, 405);
+        c.Label4[i] = MakeLabel(client, Indexed("Label4", i));
         Label(c.Label4[i], selectors[i - 1], kinds[i - 1]);
     }
 
-    c.Check1 = Make<QCheckBox>(client, QStringLiteral("Check1"), 4440, 3915, 2000, 405, SongFont(12, true));
+    c.Check1 = Make<QCheckBox>(client, QStringLiteral("Check1"), SongFont(12, true));
     c.Check1->setText(QStringLiteral("启用该武将"));
 }
 
 void CreateEquipStockControls(QWidget *client, ControlSet &c)
 {
-    c.List1 = Make<QListWidget>(client, QStringLiteral("List1"), 900, 1500, 1800, 2800);
-    c.List2 = Make<QListWidget>(client, QStringLiteral("List2"), 3900, 1500, 1800, 2800);
-    c.Label8[0] = MakeLabel(client, Indexed("Label8", 0), 1100, 1100, 1200, 375, SongFont(14.25, true));
-    c.Label8[1] = MakeLabel(client, Indexed("Label8", 1), 4100, 1100, 1200, 375, SongFont(14.25, true));
+    c.List1 = Make<QListWidget>(client, QStringLiteral("List1"));
+    c.List2 = Make<QListWidget>(client, QStringLiteral("List2"));
+    c.Label8[0] = MakeLabel(client, Indexed("Label8", 0), SongFont(14.25, true));
+    c.Label8[1] = MakeLabel(client, Indexed("Label8", 1), SongFont(14.25, true));
     Label(c.Label8[0], c.List1, QStringLiteral("装备列表"));
     Label(c.Label8[1], c.List2, QStringLiteral("库存列表"));
     // The two buttons keep the window's own font.
-    c.Command2 = Make<QPushButton>(client, QStringLiteral("Command2"), 3000, 2500, 600, 280, QFont());
-    c.Command3 = Make<QPushButton>(client, QStringLiteral("Command3"), 3000, 2900, 600, 280, QFont());
+    c.Command2 = Make<QPushButton>(client, QStringLiteral("Command2"), QFont());
+    c.Command3 = Make<QPushButton>(client, QStringLiteral("Command3"), QFont());
     c.Command2->setText(QStringLiteral(">>"));
     c.Command3->setText(QStringLiteral("<<"));
     c.Command2->setAccessibleDescription(QStringLiteral("添加装备"));
     c.Command3->setAccessibleDescription(QStringLiteral("删除装备"));
 }
 
-// Three columns of 6, 6 and 5 items, each label left of its field.
 void CreateItemStockControls(QWidget *client, ControlSet &c)
 {
     for (int i = 0; i < 17; ++i) {
-        const int row = i % 6;
-        const int column = i / 6;
-        const int top = 1425 + 495 * row;
-        c.Label7[i] = MakeLabel(client, Indexed("Label7", i), 105 + 1995 * column, top, 885, 405);
-        c.Text5[i] = Make<QLineEdit>(client, Indexed("Text5", i), 1035 + 1995 * column, top, 820, 405);
+        c.Label7[i] = MakeLabel(client, Indexed("Label7", i));
+        c.Text5[i] = Make<QLineEdit>(client, Indexed("Text5", i));
         c.Label7[i]->setBuddy(c.Text5[i]);
     }
 }
 
 void CreateSingleValueControls(QWidget *client, ControlSet &c)
 {
-    c.Label9 = MakeLabel(client, QStringLiteral("Label9"), 600, 1650, 2000, 375);
-    c.Text6 = Make<QLineEdit>(client, QStringLiteral("Text6"), 2700, 1600, 1500, 495);
+    c.Label9 = MakeLabel(client, QStringLiteral("Label9"));
+    c.Text6 = Make<QLineEdit>(client, QStringLiteral("Text6"));
     c.Label9->setBuddy(c.Text6);
 }
 
 void MakeSharedControls(QWidget *client, ControlSet &c)
 {
-    c.Label5 = MakeLabel(client, QStringLiteral("Label5"), 600, 150, 3525, 405, SongFont(14.25, true));
-    c.Label6 = MakeLabel(client, QStringLiteral("Label6"), 0, 600, 6375, 270, SongFont(10.5));
+    c.Label5 = MakeLabel(client, QStringLiteral("Label5"), SongFont(14.25, true));
+    c.Label6 = MakeLabel(client, QStringLiteral("Label6"), SongFont(10.5));
     QPalette red = c.Label6->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     c.Label6->setPalette(red);
     c.Label5->show();
     c.Label6->show();
 
-    c.Command1 = Make<QPushButton>(client, QStringLiteral("Command1"), 4200, 100, 1450, 405, SongFont(10.5, true));
+    c.Command1 = Make<QPushButton>(client, QStringLiteral("Command1"), SongFont(10.5, true));
     c.Command1->setText(QStringLiteral("保存修改"));
 }
 
