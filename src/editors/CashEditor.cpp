@@ -28,11 +28,7 @@ bool CashEditor::ReadCashBlock()
 {
     if (!state.IsSaveUsable())
         return true;
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::CashOffset, 3, &block), state.SavePath))
-        return false;
-    std::copy_n(block.constData(), 3, state.CashBuffer.begin());
-    return true;
+    return ReadInto(state.SavePath, SaveLayout::CashOffset, state.CashBuffer);
 }
 
 void CashEditor::ShowCash()
@@ -58,8 +54,7 @@ void CashEditor::WriteCashBlock()
     const LimitedNumber amount = CutToLimit(number->first(), LargerOf(MaxNewCash, state.CashValue));
     const std::array<quint8, 3> cash{quint8(amount.value % 256), quint8(amount.value / 256 % 256),
                                      quint8(amount.value / 65536)};
-    const QByteArray block(reinterpret_cast<const char *>(cash.data()), 3);
-    if (!Succeeded(WriteBlock(state.SavePath, SaveLayout::CashOffset, block), state.SavePath))
+    if (!WriteFrom(state.SavePath, SaveLayout::CashOffset, cash))
         return;
     state.CashBuffer = cash;
     if (amount.cut)

@@ -35,12 +35,7 @@ bool EquipStockEditor::ReadEquipStockBlock()
 {
     if (!state.IsSaveUsable())
         return true;
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::EquipStockOffset, SaveLayout::EquipStockLength, &block),
-                   state.SavePath))
-        return false;
-    std::copy_n(block.constData(), SaveLayout::EquipStockLength, state.EquipStockBuffer.begin());
-    return true;
+    return ReadInto(state.SavePath, SaveLayout::EquipStockOffset, state.EquipStockBuffer);
 }
 
 void EquipStockEditor::FillEquipStockList()
@@ -93,13 +88,14 @@ void EquipStockEditor::WriteEquipStockBlock()
     if (!state.IsSaveUsable())
         return;
     // Byte 2 and byte 3 of every entry come from its code alone.
-    QByteArray block(SaveLayout::EquipStockLength, char(0xFF));
+    std::array<quint8, SaveLayout::EquipStockLength> block;
+    block.fill(0xFF);
     for (int entry = 0; entry < state.EquipStockCodes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
         const int code = state.EquipStockCodes.at(entry);
         const EntryBytes defaults = EquipmentEntryDefaultsForCode(code);
-        block[3 * entry] = char(code);
-        block[3 * entry + 1] = char(defaults.byte2);
-        block[3 * entry + 2] = char(defaults.byte3);
+        block[3 * entry] = quint8(code);
+        block[3 * entry + 1] = defaults.byte2;
+        block[3 * entry + 2] = defaults.byte3;
     }
-    Succeeded(WriteBlock(state.SavePath, SaveLayout::EquipStockOffset, block), state.SavePath);
+    WriteFrom(state.SavePath, SaveLayout::EquipStockOffset, block);
 }

@@ -41,6 +41,22 @@ bool FunctionEditor::Succeeded(FileFault fault, const QString &path)
     return false;
 }
 
+bool FunctionEditor::ReadInto(const QString &path, qint64 offset, std::span<quint8> into)
+{
+    QByteArray block;
+    if (!Succeeded(ReadBlock(path, offset, qsizetype(into.size()), &block), path))
+        return false;
+    std::copy(block.cbegin(), block.cend(), into.begin());
+    return true;
+}
+
+bool FunctionEditor::WriteFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
+                               std::optional<ByteAt> headerByte)
+{
+    const QByteArray block(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    return Succeeded(WriteBlock(path, offset, block, headerByte), path);
+}
+
 std::optional<QList<double>> FunctionEditor::StorableNumbers(const QList<QLineEdit *> &fields,
                                                              BelowZero belowZero)
 {

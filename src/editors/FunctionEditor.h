@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <optional>
+#include <span>
 
 class QLineEdit;
 
@@ -21,9 +22,12 @@ public:
     }
 
 protected:
-    // True when the file access went through; otherwise says what went
-    // wrong in a message box and returns false.
-    bool Succeeded(FileFault fault, const QString &path);
+    // Block access with the player told of any failure: true when the bytes
+    // were moved; false when the file failed, after a message box said why.
+    // A failed read leaves `into` as it was.
+    bool ReadInto(const QString &path, qint64 offset, std::span<quint8> into);
+    bool WriteFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
+                   std::optional<ByteAt> headerByte = std::nullopt);
 
     // The numbers the fields hold, ready to be stored: each must be a number
     // and, unless the function lifts low entries itself, must not round
@@ -39,6 +43,9 @@ protected:
     EditorState &state;
     ControlSet &controls;
     Dialogs &dialogs;
+
+private:
+    bool Succeeded(FileFault fault, const QString &path);
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block

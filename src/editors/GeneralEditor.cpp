@@ -104,12 +104,11 @@ bool GeneralEditor::ReadGeneralBlock()
         return true;
     const int recordSize = state.GeneralRecordSize;
     const int records = state.LastGeneralIndex + 1;
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::GeneralBlockOffset, recordSize * records, &block),
-                   state.SavePath))
+    std::array<quint8, EditorState::MaxGenerals * EditorState::MaxGeneralRecordSize> block;
+    if (!ReadInto(state.SavePath, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
         return false;
     for (int n = 0; n < records; ++n)
-        std::copy_n(block.constData() + n * recordSize, recordSize, state.GeneralBuffer[n].begin());
+        std::copy_n(block.begin() + n * recordSize, recordSize, state.GeneralBuffer[n].begin());
     return true;
 }
 
@@ -201,14 +200,12 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
 bool GeneralEditor::WriteGeneralRecord(int generalNumber, const Record &record)
 {
     const int recordSize = state.GeneralRecordSize;
-    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), recordSize);
     // The file's header keeps a copy of general 0's level.
     std::optional<ByteAt> headerCopy;
     if (generalNumber == 0)
         headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[recordSize - 16 - 1]};
-    return Succeeded(WriteBlock(state.SavePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
-                                bytes, headerCopy),
-                     state.SavePath);
+    return WriteFrom(state.SavePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
+                     std::span(record).first(recordSize), headerCopy);
 }
 
 void GeneralEditor::SaveGeneral()

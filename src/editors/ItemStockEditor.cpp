@@ -31,11 +31,7 @@ bool ItemStockEditor::ReadItemStockBlock()
 {
     if (!state.IsSaveUsable())
         return true;
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::ItemStockOffset, ItemKindCount, &block), state.SavePath))
-        return false;
-    std::copy_n(block.constData(), ItemKindCount, state.ItemStockBuffer.begin());
-    return true;
+    return ReadInto(state.SavePath, SaveLayout::ItemStockOffset, state.ItemStockBuffer);
 }
 
 void ItemStockEditor::ShowItemStock()
@@ -64,8 +60,7 @@ void ItemStockEditor::WriteItemStockBlock()
             texts.append({fields.at(kind), QString::number(count.value)});
         counts[kind] = quint8(count.value);
     }
-    const QByteArray block(reinterpret_cast<const char *>(counts.data()), ItemKindCount);
-    if (!Succeeded(WriteBlock(state.SavePath, SaveLayout::ItemStockOffset, block), state.SavePath))
+    if (!WriteFrom(state.SavePath, SaveLayout::ItemStockOffset, counts))
         return;
     state.ItemStockBuffer = counts;
     ApplyTexts(texts);

@@ -22,11 +22,7 @@ bool LoyaltyEditor::ReadLoyaltyByte()
 {
     if (!state.IsSaveUsable())
         return true;
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.SavePath, SaveLayout::LoyaltyOffset, 1, &block), state.SavePath))
-        return false;
-    state.LoyaltyValue = quint8(block.at(0));
-    return true;
+    return ReadInto(state.SavePath, SaveLayout::LoyaltyOffset, std::span(&state.LoyaltyValue, 1));
 }
 
 void LoyaltyEditor::ShowLoyalty()
@@ -43,10 +39,10 @@ void LoyaltyEditor::WriteLoyaltyByte()
     if (!number)
         return;
     const LimitedNumber loyalty = CutToRange(number->first(), 1, 99);
-    if (!Succeeded(WriteBlock(state.SavePath, SaveLayout::LoyaltyOffset, QByteArray(1, char(loyalty.value))),
-                   state.SavePath))
+    const quint8 value = quint8(loyalty.value);
+    if (!WriteFrom(state.SavePath, SaveLayout::LoyaltyOffset, std::span(&value, 1)))
         return;
-    state.LoyaltyValue = quint8(loyalty.value);
+    state.LoyaltyValue = value;
     if (loyalty.cut)
         controls.Text6->setText(QString::number(loyalty.value));
 }

@@ -23,11 +23,7 @@ void TurnCountEditor::mnuHuiHe_Click()
 
 bool TurnCountEditor::ReadTurnBlock()
 {
-    QByteArray block;
-    if (!Succeeded(ReadBlock(state.CompanionPath, SaveLayout::TurnOffset, 2, &block), state.CompanionPath))
-        return false;
-    std::copy_n(block.constData(), 2, state.TurnBuffer.begin());
-    return true;
+    return ReadInto(state.CompanionPath, SaveLayout::TurnOffset, state.TurnBuffer);
 }
 
 void TurnCountEditor::ShowTurnCountLayout()
@@ -53,11 +49,12 @@ void TurnCountEditor::WriteTurnBlock()
     if (!number)
         return;
     const LimitedNumber turn = CutToRange(number->first(), 1, limit - 1);
-    const QByteArray block(1, char(turn.value - 1));
+    // The turn is kept counted from 0; the header holds it counted from 1.
+    const quint8 fromZero = quint8(turn.value - 1);
     const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
-    if (!Succeeded(WriteBlock(state.CompanionPath, SaveLayout::TurnOffset, block, headerCopy), state.CompanionPath))
+    if (!WriteFrom(state.CompanionPath, SaveLayout::TurnOffset, std::span(&fromZero, 1), headerCopy))
         return;
-    state.TurnBuffer[0] = quint8(turn.value - 1);
+    state.TurnBuffer[0] = fromZero;
     if (turn.cut)
         controls.Text6->setText(QString::number(turn.value));
 }
