@@ -13,10 +13,10 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -88,7 +88,8 @@ void Form1::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
 }
 
 // Entry i of each selector names index i of its table; each equipment
-// selector ends in one blank entry for "none". Filling selects nothing yet.
+// selector ends in one blank entry for "none". Filling runs no selection
+// handler: the general is shown once the block has been read.
 void Form1::FillSelectors()
 {
     controls.Ensure(ControlSet::Screen::General);
