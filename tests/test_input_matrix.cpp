@@ -60,6 +60,7 @@ class TestInputMatrix : public QObject {
         QTest::newRow("inf") << "inf" << NotANumber;
         QTest::newRow("10000 digits") << tenThousandDigits() << NotANumber;
         QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << "";
+        QTest::newRow("40000-character fraction") << QStringLiteral("0.") + QString(39998, u'7') << "";
     }
 
     static QList<QLineEdit *> visibleFields(WindowFixture &f)

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -30,6 +32,9 @@ W *Make(QWidget *client, const QString &name, const QFont &font = SongFont(14.25
     control->setGeometry(DesignedGeometry(name));
     control->setFont(font);
     control->hide();
+    // Edit fields take text of any length (Qt's default stops at 32767).
+    if constexpr (std::is_same_v<W, QLineEdit>)
+        control->setMaxLength(std::numeric_limits<int>::max());
     return control;
 }
 
