@@ -3,6 +3,7 @@
 // Save files for tests, built from bytes the test chooses.
 
 #include <QByteArray>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -44,6 +45,18 @@ inline QList<int> DifferingOffsets(const QByteArray &before, const QByteArray &a
             offsets.append(i);
     }
     return offsets;
+}
+
+// A run of bytes in a file.
+struct Block {
+    int offset;
+    int length;
+};
+
+inline bool Inside(int offset, const QList<Block> &blocks)
+{
+    return std::any_of(blocks.begin(), blocks.end(),
+                       [offset](const Block &b) { return offset >= b.offset && offset < b.offset + b.length; });
 }
 
 inline void PutBytes(QByteArray &bytes, int offset, std::initializer_list<int> values)

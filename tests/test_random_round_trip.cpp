@@ -14,11 +14,6 @@ enum Function { General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
 
 const char *const MenuOf[] = {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuHuiHe", "mnuZhongJian"};
 
-struct Block {
-    int offset;
-    int length;
-};
-
 class Random {
 public:
     explicit Random(quint32 seed) : generator(seed) {}
@@ -222,10 +217,7 @@ private slots:
             QVERIFY2(dataAfter.size() == length, qPrintable(where));
             QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
             for (int offset : DifferingOffsets(dataBefore, dataAfter)) {
-                const bool inside = std::any_of(blocks.begin(), blocks.end(), [offset](const Block &b) {
-                    return offset >= b.offset && offset < b.offset + b.length;
-                });
-                QVERIFY2(inside, qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
+                QVERIFY2(Inside(offset, blocks), qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
             }
             for (int offset : DifferingOffsets(companionBefore, companionAfter)) {
                 QVERIFY2(function == TurnCount && (offset == 2 || offset == 37),

@@ -8,15 +8,6 @@ class TestWalk : public QObject {
 
     QTemporaryDir dir;
 
-    static bool inside(int offset, const QList<QPair<int, int>> &blocks)
-    {
-        for (const auto &[start, length] : blocks) {
-            if (offset >= start && offset < start + length)
-                return true;
-        }
-        return false;
-    }
-
 private slots:
     void allSixFunctionsOnOneSavePair_data()
     {
@@ -68,12 +59,12 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         const QByteArray dataAfter = ReadFile(data);
         QCOMPARE(dataAfter.size(), length);
-        QList<QPair<int, int>> blocks{{50, 3}, {86, 1}, {87, 600}, {687, 17},
+        QList<Block> blocks{{50, 3}, {86, 1}, {87, 600}, {687, 17},
                                       {GeneralBlockOffset + recordSize * general, recordSize}};
         if (general == 0)
             blocks.append({1, 1});
         for (int offset : DifferingOffsets(dataBefore, dataAfter))
-            QVERIFY2(inside(offset, blocks), qPrintable(QString::number(offset)));
+            QVERIFY2(Inside(offset, blocks), qPrintable(QString::number(offset)));
         QCOMPARE(quint8(dataAfter[703]), quint8(255));
         QCOMPARE(quint8(dataAfter[86]), quint8(66));
         QCOMPARE(dataAfter.mid(50, 3), QByteArray("\x40\xE2\x01", 3));
