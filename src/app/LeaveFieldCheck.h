@@ -16,13 +16,12 @@ class LeaveFieldCheck : public QObject {
 public:
     LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
 
-    // The check itself; true when the focus may leave the field.
-    bool Allows(const QLineEdit *field);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The check itself; true when the focus may leave the field.
+    bool Allows(const QLineEdit *field);
     QLineEdit *FocusedField() const;
     QWidget *FocusTakerAt(QWidget *pressed) const;
 

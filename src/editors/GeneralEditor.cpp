@@ -89,13 +89,16 @@ void GeneralEditor::ShowGeneralLayout()
 {
     controls.ShowScreen(ControlSet::Screen::General);
     controls.SetTitle(QStringLiteral("选择武将"), 600);
-    for (QLineEdit *field : controls.Text1)
+    for (QLineEdit *field : NumberFields())
         field->clear();
-    for (QLineEdit *field : controls.Text2)
-        field->clear();
-    for (QLineEdit *field : controls.Text3)
-        field->clear();
-    controls.Text4->clear();
+}
+
+QList<QLineEdit *> GeneralEditor::NumberFields() const
+{
+    QList<QLineEdit *> fields(controls.Text1.begin(), controls.Text1.end());
+    fields.append(QList<QLineEdit *>(controls.Text2.begin(), controls.Text2.end()));
+    fields.append({controls.Text3[0], controls.Text3[1], controls.Text4});
+    return fields;
 }
 
 bool GeneralEditor::ReadGeneralBlock()
@@ -145,10 +148,7 @@ void GeneralEditor::ShowGeneral(int row)
 
 std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
 {
-    QList<QLineEdit *> fields;
-    fields.append(QList<QLineEdit *>(controls.Text1.begin(), controls.Text1.end()));
-    fields.append(QList<QLineEdit *>(controls.Text2.begin(), controls.Text2.end()));
-    fields.append({controls.Text3[0], controls.Text3[1], controls.Text4});
+    const QList<QLineEdit *> fields = NumberFields();
     const std::optional<QList<double>> numbers = StorableNumbers(fields);
     if (!numbers)
         return std::nullopt;

@@ -29,6 +29,8 @@ private:
         QList<PendingText> texts;
     };
 
+    // Text1 0..4, Text2 0..4, Text3 0..1 and Text4, in the order they are stored.
+    QList<QLineEdit *> NumberFields() const;
     std::optional<StoredGeneral> StoreGeneral(int row);
     bool WriteGeneralRecord(int generalNumber, const Record &record);
 };
