@@ -2,7 +2,7 @@
 // a save and showing general 0, switching to each function, and saving each.
 // Prints one line per operation: name, median, fastest, slowest.
 
-#include "app/Form1.h"
+#include "app/EditorWindow.h"
 #include "editors/Dialogs.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ void WriteSavePair(const QString &folder)
     companionFile.write(companion);
 }
 
-QAction *Entry(Form1 &window, const char *name)
+QAction *Entry(EditorWindow &window, const char *name)
 {
     for (QAction *action : window.findChildren<QAction *>(QLatin1String(name))) {
         if (!action->menu())
@@ -84,18 +84,18 @@ int main(int argc, char *argv[])
     WriteSavePair(dir.path());
     AnswerWithPath dialogs;
     dialogs.path = dir.filePath(QStringLiteral("Sv01d.e5s"));
-    Form1 window(&dialogs);
+    EditorWindow window(&dialogs);
     window.show();
     QCoreApplication::processEvents();
-    auto *save = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    auto *save = window.findChild<QPushButton *>(QStringLiteral("saveButton"));
 
     std::printf("%-28s %10s %10s %10s\n", "operation (microseconds)", "median", "fastest", "slowest");
-    Report("open save, show general 0", Time(runs, [&] { Entry(window, "mnuOpen")->trigger(); }));
+    Report("open save, show general 0", Time(runs, [&] { Entry(window, "openAction")->trigger(); }));
     const struct {
         const char *menu;
         const char *name;
-    } functions[] = {{"mnuWuJiang", "generals"}, {"mnuWuJu", "equipment stock"}, {"mnuDaoJu", "item stock"},
-                     {"mnuXianJin", "cash"},     {"mnuHuiHe", "turn count"},     {"mnuZhongJian", "loyalty"}};
+    } functions[] = {{"editGeneralsAction", "generals"}, {"editEquipmentAction", "equipment stock"}, {"editItemsAction", "item stock"},
+                     {"editCashAction", "cash"},     {"editTurnCountAction", "turn count"},     {"editLoyaltyAction", "loyalty"}};
     for (const auto &function : functions) {
         QAction *entry = Entry(window, function.menu);
         Report(qPrintable(QStringLiteral("switch to %1").arg(QLatin1String(function.name))),

@@ -1,14 +1,14 @@
 // The editor's own start: its window, shown, and out again once on screen.
 
 #include "ShowAndQuit.h"
-#include "app/Form1.h"
+#include "app/EditorWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Form1 window;
+    EditorWindow window;
     QuitWhenExposed quit(&window);
     window.show();
     return app.exec();

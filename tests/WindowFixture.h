@@ -4,7 +4,7 @@
 // open dialog are answered through the window's dialogs seam.
 
 #include "SaveFiles.h"
-#include "app/Form1.h"
+#include "app/EditorWindow.h"
 #include "editors/Dialogs.h"
 
 #include <QAction>
@@ -91,7 +91,7 @@ public:
         qFatal("no menu entry %s", qPrintable(name));
     }
 
-    bool functionMenuEnabled() const { return control<QMenu>(QStringLiteral("mnuFunc"))->menuAction()->isEnabled(); }
+    bool functionMenuEnabled() const { return control<QMenu>(QStringLiteral("functionMenu"))->menuAction()->isEnabled(); }
 
     void choose(const char *menuName) { menuEntry(QLatin1String(menuName))->trigger(); }
 
@@ -99,7 +99,7 @@ public:
     void open(const QString &path)
     {
         dialogs.answers.append(path);
-        choose("mnuOpen");
+        choose("openAction");
     }
 
     // Gives a field the focus and replaces its text, as typing would.
@@ -118,8 +118,8 @@ public:
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
-    void pressSave() { click(control(QStringLiteral("Command1"))); }
+    void pressSave() { click(control(QStringLiteral("saveButton"))); }
 
     ScriptedDialogs dialogs;
-    Form1 window{&dialogs};
+    EditorWindow window{&dialogs};
 };

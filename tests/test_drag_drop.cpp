@@ -38,8 +38,8 @@ private slots:
         QCOMPARE(f.window.State().SavePath, path);
         QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 43);
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 43);
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 
     void droppedFileOfAnotherLengthIsRejectedAsFromTheDialog()
@@ -70,8 +70,8 @@ private slots:
         const QString first = WriteFile(dir.filePath(QStringLiteral("first/Sv01d.e5s")), DataSave(22000));
         const QString second = WriteFile(dir.filePath(QStringLiteral("second/Sv02d.e5s")), DataSave(45000));
         f.open(first);
-        f.choose("mnuDaoJu");
-        f.enter(f.field(QStringLiteral("Text5_2")), QStringLiteral("77"));
+        f.choose("editItemsAction");
+        f.enter(f.field(QStringLiteral("itemCountFields[2]")), QStringLiteral("77"));
 
         QList<QUrl> urls;
         if (kind == QLatin1String("two"))
@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(f.dialogs.texts(), QStringList{message});
         QCOMPARE(f.window.State().SavePath, first);
         QCOMPARE(f.window.State().GameVersion, QStringLiteral("CC"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改道具"));
-        QCOMPARE(f.field(QStringLiteral("Text5_2"))->text(), QStringLiteral("77"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
+        QCOMPARE(f.field(QStringLiteral("itemCountFields[2]"))->text(), QStringLiteral("77"));
         QVERIFY(f.functionMenuEnabled());
     }
 
@@ -106,7 +106,7 @@ private slots:
     {
         WindowFixture f;
         f.open(WriteFile(dir.filePath(QStringLiteral("fields/Sv01d.e5s")), DataSave(45000)));
-        for (const char *menu : {"mnuDaoJu", "mnuXianJin"})
+        for (const char *menu : {"editItemsAction", "editCashAction"})
             f.choose(menu);
         for (QLineEdit *field : f.window.findChildren<QLineEdit *>())
             QVERIFY(!field->acceptDrops());

@@ -25,29 +25,29 @@ private slots:
         f.open(path);
         makeReadOnly(path);
         const QByteArray before = ReadFile(path);
-        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
+        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改：\r\n") + QDir::toNativeSeparators(path)});
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(ReadFile(path), before);
 
         // The buffer kept the record as read: another general and back shows it.
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("100"));
 
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
+        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
     }
 
     void everyFunctionReportsAVanishedSave_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("how");
-        for (const char *menu : {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuZhongJian"}) {
+        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"}) {
             QTest::addRow("%s deleted", menu) << menu << "deleted";
             QTest::addRow("%s folder", menu) << menu << "folder";
             QTest::addRow("%s cut short", menu) << menu << "short";
@@ -66,9 +66,9 @@ private slots:
         f.open(path);
         f.choose(qPrintable(menu));
         QVERIFY(f.dialogs.messages.isEmpty());
-        const QString title = f.label(QStringLiteral("Label5"))->text();
-        f.choose(menu == QLatin1String("mnuZhongJian") ? "mnuXianJin" : "mnuZhongJian");
-        const QString otherTitle = f.label(QStringLiteral("Label5"))->text();
+        const QString title = f.label(QStringLiteral("titleLabel"))->text();
+        f.choose(menu == QLatin1String("editLoyaltyAction") ? "editCashAction" : "editLoyaltyAction");
+        const QString otherTitle = f.label(QStringLiteral("titleLabel"))->text();
         f.choose(qPrintable(menu));
 
         QByteArray expected;
@@ -88,11 +88,11 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.endsWith(QDir::toNativeSeparators(path)));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), title);
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
 
-        f.choose(menu == QLatin1String("mnuZhongJian") ? "mnuXianJin" : "mnuZhongJian");
+        f.choose(menu == QLatin1String("editLoyaltyAction") ? "editCashAction" : "editLoyaltyAction");
         QCOMPARE(f.dialogs.messages.size(), 2);
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), title);
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
         QVERIFY(otherTitle != title);
 
         if (how == QLatin1String("folder"))
@@ -107,7 +107,7 @@ private slots:
         f.open(other);
         QCOMPARE(f.dialogs.messages.size(), 2);
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 
     void unreadableOrShortCompanionIsReported_data()
@@ -130,9 +130,9 @@ private slots:
             QVERIFY(QFile::setPermissions(companion, {}));
         const QByteArray before = ReadFile(companion);
         f.open(data);
-        f.choose("mnuHuiHe");
+        f.choose("editTurnCountAction");
         QCOMPARE(f.dialogs.texts(), QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("选择武将"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(ReadFile(companion), before);
     }
@@ -147,12 +147,12 @@ private slots:
         companionBytes[38] = char(20);
         const QString companion = WriteFile(base + QStringLiteral("Sv01s.e5s"), companionBytes);
         f.open(data);
-        f.choose("mnuHuiHe");
+        f.choose("editTurnCountAction");
         makeReadOnly(companion);
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("50"));
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("50"));
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("50"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("50"));
         QCOMPARE(ReadFile(companion), companionBytes);
     }
 
@@ -165,8 +165,8 @@ private slots:
         const QString data = WriteFile(base + QStringLiteral("/Sv01d.e5s"), DataSave(22000));
         QVERIFY(data.size() > 260);
         f.open(data);
-        f.choose("mnuZhongJian");
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("42"));
+        f.choose("editLoyaltyAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("42"));
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(quint8(ReadFile(data)[86]), quint8(42));

@@ -45,9 +45,9 @@ private slots:
         const Save save = makeSave(true);
         const QByteArray before = ReadFile(save.path);
         f.open(save.path);
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 43);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
-        QLineEdit *strength = f.field(QStringLiteral("Text2_0"));
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 43);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
+        QLineEdit *strength = f.field(QStringLiteral("attributeFields[0]"));
         f.click(strength);
         strength->selectAll();
         QTest::keyClicks(strength, QStringLiteral("120"));
@@ -80,7 +80,7 @@ private slots:
         const Save save = makeSave(lb);
         const QByteArray before = ReadFile(save.path);
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(general);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
         f.pressSave();
         const QByteArray after = ReadFile(save.path);
         QCOMPARE(DifferingOffsets(before, after), changed);
@@ -91,7 +91,7 @@ private slots:
     void showsTheRecord_data()
     {
         QTest::addColumn<bool>("lb");
-        QTest::addColumn<QStringList>("texts");   // Text1 0..4, Text2 0..4, Text3 0..1, Text4
+        QTest::addColumn<QStringList>("texts"); // abilities, attributes, HP and MP maximum, level
         QTest::newRow("LB") << true
                             << QStringList{"100", "200", "300", "400", "9999", "50", "51", "52", "53", "100", "1234", "56", "42"};
         QTest::newRow("CC attributes doubled")
@@ -104,15 +104,15 @@ private slots:
         QFETCH(QStringList, texts);
         WindowFixture f;
         f.open(makeSave(lb).path);
-        const QStringList names{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text2_0", "Text2_1",
-                                "Text2_2", "Text2_3", "Text2_4", "Text3_0", "Text3_1", "Text4"};
+        const QStringList names{"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]", "attributeFields[0]", "attributeFields[1]",
+                                "attributeFields[2]", "attributeFields[3]", "attributeFields[4]", "maxHpField", "maxMpField", "levelField"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(f.field(names[i])->text(), texts[i]);
-        QCOMPARE(f.combo(QStringLiteral("Combo3"))->currentIndex(), 3);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_0"))->currentIndex(), 4);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_1"))->currentIndex(), 2);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_2"))->currentIndex(), 7);
-        QCOMPARE(f.control<QCheckBox>(QStringLiteral("Check1"))->checkState(), Qt::Checked);
+        QCOMPARE(f.combo(QStringLiteral("unitClassSelector"))->currentIndex(), 3);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[0]"))->currentIndex(), 4);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[1]"))->currentIndex(), 2);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[2]"))->currentIndex(), 7);
+        QCOMPARE(f.control<QCheckBox>(QStringLiteral("enabledCheck"))->checkState(), Qt::Checked);
     }
 
     void limitsApplyInTheFieldAndTheFile_data()
@@ -123,21 +123,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("position");   // negative: counted back from the record's end
         QTest::addColumn<QList<int>>("bytes");
-        QTest::newRow("LB ability 12345") << true << "Text1_0" << "12345" << "9999" << 2 << QList<int>{0x0F, 0x27};
-        QTest::newRow("LB ability 9999.4") << true << "Text1_1" << "9999.4" << "9999" << 4 << QList<int>{0x0F, 0x27};
-        QTest::newRow("LB ability 1e3") << true << "Text1_2" << "1e3" << "1e3" << 6 << QList<int>{0xE8, 0x03};
-        QTest::newRow("LB attribute 101") << true << "Text2_4" << "101" << "100" << 16 << QList<int>{100};
-        QTest::newRow("CC ability 300") << false << "Text1_0" << "300" << "255" << 2 << QList<int>{255};
-        QTest::newRow("CC attribute 151") << false << "Text2_0" << "151" << "151" << 7 << QList<int>{75};
-        QTest::newRow("CC attribute 201") << false << "Text2_0" << "201" << "200" << 7 << QList<int>{100};
-        QTest::newRow("HP 10000") << true << "Text3_0" << "10000" << "9999" << -20 << QList<int>{0x0F, 0x27};
-        QTest::newRow("CC HP 300") << false << "Text3_0" << "300" << "300" << -20 << QList<int>{0x2C, 0x01};
-        QTest::newRow("MP 256") << false << "Text3_1" << "256" << "255" << -18 << QList<int>{255};
-        QTest::newRow("level 100") << true << "Text4" << "100" << "99" << -16 << QList<int>{99};
-        QTest::newRow("level 12.5 to even") << false << "Text4" << "12.5" << "12.5" << -16 << QList<int>{12};
-        QTest::newRow("level 13.5 to even") << false << "Text4" << "13.5" << "13.5" << -16 << QList<int>{14};
-        QTest::newRow("level -0.4") << true << "Text4" << "-0.4" << "-0.4" << -16 << QList<int>{0};
-        QTest::newRow("level with blanks") << true << "Text4" << " 42 " << " 42 " << -16 << QList<int>{42};
+        QTest::newRow("LB ability 12345") << true << "abilityFields[0]" << "12345" << "9999" << 2 << QList<int>{0x0F, 0x27};
+        QTest::newRow("LB ability 9999.4") << true << "abilityFields[1]" << "9999.4" << "9999" << 4 << QList<int>{0x0F, 0x27};
+        QTest::newRow("LB ability 1e3") << true << "abilityFields[2]" << "1e3" << "1e3" << 6 << QList<int>{0xE8, 0x03};
+        QTest::newRow("LB attribute 101") << true << "attributeFields[4]" << "101" << "100" << 16 << QList<int>{100};
+        QTest::newRow("CC ability 300") << false << "abilityFields[0]" << "300" << "255" << 2 << QList<int>{255};
+        QTest::newRow("CC attribute 151") << false << "attributeFields[0]" << "151" << "151" << 7 << QList<int>{75};
+        QTest::newRow("CC attribute 201") << false << "attributeFields[0]" << "201" << "200" << 7 << QList<int>{100};
+        QTest::newRow("HP 10000") << true << "maxHpField" << "10000" << "9999" << -20 << QList<int>{0x0F, 0x27};
+        QTest::newRow("CC HP 300") << false << "maxHpField" << "300" << "300" << -20 << QList<int>{0x2C, 0x01};
+        QTest::newRow("MP 256") << false << "maxMpField" << "256" << "255" << -18 << QList<int>{255};
+        QTest::newRow("level 100") << true << "levelField" << "100" << "99" << -16 << QList<int>{99};
+        QTest::newRow("level 12.5 to even") << false << "levelField" << "12.5" << "12.5" << -16 << QList<int>{12};
+        QTest::newRow("level 13.5 to even") << false << "levelField" << "13.5" << "13.5" << -16 << QList<int>{14};
+        QTest::newRow("level -0.4") << true << "levelField" << "-0.4" << "-0.4" << -16 << QList<int>{0};
+        QTest::newRow("level with blanks") << true << "levelField" << " 42 " << " 42 " << -16 << QList<int>{42};
     }
 
     void limitsApplyInTheFieldAndTheFile()
@@ -151,7 +151,7 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(lb);
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(7);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(7);
         f.enter(f.field(field), entered);
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
@@ -167,10 +167,10 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(false);
         f.open(save.path);
-        f.enter(f.field(QStringLiteral("Text2_0")), QStringLiteral("151"));
+        f.enter(f.field(QStringLiteral("attributeFields[0]")), QStringLiteral("151"));
         f.pressSave();
-        f.choose("mnuWuJiang");
-        QCOMPARE(f.field(QStringLiteral("Text2_0"))->text(), QStringLiteral("150"));
+        f.choose("editGeneralsAction");
+        QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("150"));
     }
 
     void equipment_data()
@@ -181,19 +181,19 @@ private slots:
         QTest::addColumn<int>("shownEntry");
         QTest::addColumn<int>("pickedEntry"); // -1 leaves the selection alone
         QTest::addColumn<QList<int>>("written");
-        QTest::newRow("weapon 255 shows blank, keeps bytes") << -14 << QList<int>{255, 1, 2} << "Combo2_0" << 38 << -1 << QList<int>{38, 1, 2};
-        QTest::newRow("weapon 0 to 4") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 4 << QList<int>{4, 6, 99};
-        QTest::newRow("weapon 0 to 25") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 25 << QList<int>{25, 9, 99};
-        QTest::newRow("weapon to blank") << -14 << QList<int>{0, 1, 2} << "Combo2_0" << 0 << 38 << QList<int>{38, 9, 99};
-        QTest::newRow("weapon unchanged keeps bytes") << -14 << QList<int>{5, 1, 2} << "Combo2_0" << 5 << 5 << QList<int>{5, 1, 2};
-        QTest::newRow("armour 0 shows blank") << -11 << QList<int>{0, 1, 2} << "Combo2_1" << 15 << -1 << QList<int>{53, 1, 2};
-        QTest::newRow("armour 60 shows blank") << -11 << QList<int>{60, 1, 2} << "Combo2_1" << 15 << -1 << QList<int>{53, 1, 2};
-        QTest::newRow("armour to entry 5") << -11 << QList<int>{38, 1, 2} << "Combo2_1" << 0 << 5 << QList<int>{43, 9, 99};
-        QTest::newRow("armour to entry 3") << -11 << QList<int>{38, 1, 2} << "Combo2_1" << 0 << 3 << QList<int>{41, 3, 99};
-        QTest::newRow("auxiliary 10 shows blank") << -8 << QList<int>{10, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
-        QTest::newRow("auxiliary 200 shows blank") << -8 << QList<int>{200, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
-        QTest::newRow("auxiliary unchanged gets 255 255") << -8 << QList<int>{60, 1, 2} << "Combo2_2" << 7 << -1 << QList<int>{60, 255, 255};
-        QTest::newRow("auxiliary 87 stays blank") << -8 << QList<int>{87, 1, 2} << "Combo2_2" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("weapon 255 shows blank, keeps bytes") << -14 << QList<int>{255, 1, 2} << "equipmentSelectors[0]" << 38 << -1 << QList<int>{38, 1, 2};
+        QTest::newRow("weapon 0 to 4") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 4 << QList<int>{4, 6, 99};
+        QTest::newRow("weapon 0 to 25") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 25 << QList<int>{25, 9, 99};
+        QTest::newRow("weapon to blank") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 38 << QList<int>{38, 9, 99};
+        QTest::newRow("weapon unchanged keeps bytes") << -14 << QList<int>{5, 1, 2} << "equipmentSelectors[0]" << 5 << 5 << QList<int>{5, 1, 2};
+        QTest::newRow("armour 0 shows blank") << -11 << QList<int>{0, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{53, 1, 2};
+        QTest::newRow("armour 60 shows blank") << -11 << QList<int>{60, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{53, 1, 2};
+        QTest::newRow("armour to entry 5") << -11 << QList<int>{38, 1, 2} << "equipmentSelectors[1]" << 0 << 5 << QList<int>{43, 9, 99};
+        QTest::newRow("armour to entry 3") << -11 << QList<int>{38, 1, 2} << "equipmentSelectors[1]" << 0 << 3 << QList<int>{41, 3, 99};
+        QTest::newRow("auxiliary 10 shows blank") << -8 << QList<int>{10, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("auxiliary 200 shows blank") << -8 << QList<int>{200, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("auxiliary unchanged gets 255 255") << -8 << QList<int>{60, 1, 2} << "equipmentSelectors[2]" << 7 << -1 << QList<int>{60, 255, 255};
+        QTest::newRow("auxiliary 87 stays blank") << -8 << QList<int>{87, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
     }
 
     void equipment()
@@ -207,7 +207,7 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(true, 3, {{slot, stored[0]}, {slot + 1, stored[1]}, {slot + 2, stored[2]}});
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(3);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(3);
         QCOMPARE(f.combo(combo)->currentIndex(), shownEntry);
         if (shownEntry == f.combo(combo)->count() - 1)
             QCOMPARE(f.combo(combo)->currentText(), QString());
@@ -245,8 +245,8 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(false, 2, {{1, flag}});
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
-        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("Check1"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(2);
+        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("enabledCheck"));
         QCOMPARE(int(box->checkState()), shown);
         for (int i = 0; i < clicks; ++i) {
             f.click(box);
@@ -261,8 +261,8 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(true, 4, {{-17, 60}});
         f.open(save.path);
-        QComboBox *unitClass = f.combo(QStringLiteral("Combo3"));
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(4);
+        QComboBox *unitClass = f.combo(QStringLiteral("unitClassSelector"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(4);
         QCOMPARE(unitClass->currentIndex(), -1);
         f.pressSave();
         QCOMPARE(quint8(ReadFile(save.path)[save.offset(4, 37 - 17)]), quint8(60));
@@ -276,11 +276,11 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(true, 0, {{2, 0xFF}, {3, 0xFF}, {17, 0x00}, {18, 0x90}});
         f.open(save.path);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("65535"));
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("36864"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("65535"));
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("36864"));
         f.pressSave();
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("9999"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("9999"));
     }
 
     void headerCopyOnlyForGeneralZero_data()
@@ -298,12 +298,12 @@ private slots:
         const Save save = makeSave(lb);
         const char header = ReadFile(save.path)[1];
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(9);
-        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("77"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(9);
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("77"));
         f.pressSave();
         QCOMPARE(ReadFile(save.path)[1], header);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
-        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("66"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("66"));
         f.pressSave();
         const QByteArray after = ReadFile(save.path);
         QCOMPARE(quint8(after[1]), quint8(66));
@@ -316,10 +316,10 @@ private slots:
         const Save save = makeSave(true);
         const QByteArray before = ReadFile(save.path);
         f.open(save.path);
-        f.enter(f.field(QStringLiteral("Text2_1")), QStringLiteral("99"));
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(1);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
-        QCOMPARE(f.field(QStringLiteral("Text2_1"))->text(), QStringLiteral("51"));
+        f.enter(f.field(QStringLiteral("attributeFields[1]")), QStringLiteral("99"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
+        QCOMPARE(f.field(QStringLiteral("attributeFields[1]"))->text(), QStringLiteral("51"));
         QCOMPARE(ReadFile(save.path), before);
     }
 
@@ -328,13 +328,13 @@ private slots:
         WindowFixture f;
         const Save save = makeSave(true);
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(5);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(5);
         QByteArray bytes = ReadFile(save.path);
         bytes[save.offset(0, 12)] = char(88);
         WriteFile(save.path, bytes);
-        f.choose("mnuWuJiang");
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentIndex(), 0);
-        QCOMPARE(f.field(QStringLiteral("Text2_0"))->text(), QStringLiteral("88"));
+        f.choose("editGeneralsAction");
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentIndex(), 0);
+        QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("88"));
     }
 
     // A value that rounds below 0 has no byte: the save is refused with a
@@ -345,17 +345,17 @@ private slots:
         const Save save = makeSave(true);
         const QByteArray before = ReadFile(save.path);
         f.open(save.path);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
-        f.field(QStringLiteral("Text1_0"))->setText(QStringLiteral("12345"));
-        f.enter(f.field(QStringLiteral("Text2_3")), QStringLiteral("-0.6"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(2);
+        f.field(QStringLiteral("abilityFields[0]"))->setText(QStringLiteral("12345"));
+        f.enter(f.field(QStringLiteral("attributeFields[3]")), QStringLiteral("-0.6"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("敏捷：数值不能小于0")});
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
-        QCOMPARE(f.field(QStringLiteral("Text2_3"))->text(), QStringLiteral("-0.6"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
+        QCOMPARE(f.field(QStringLiteral("attributeFields[3]"))->text(), QStringLiteral("-0.6"));
         QCOMPARE(ReadFile(save.path), before);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(0);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(2);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(2);
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("100"));
     }
 };
 

@@ -89,7 +89,7 @@ private slots:
         WindowFixture f;
         f.open(lbPair());
         int checked = 0;
-        for (const char *menu : {"mnuWuJiang", "mnuDaoJu", "mnuXianJin"}) {
+        for (const char *menu : {"editGeneralsAction", "editItemsAction", "editCashAction"}) {
             f.choose(menu);
             for (QLineEdit *field : visibleFields(f)) {
                 f.dialogs.messages.clear();
@@ -162,16 +162,16 @@ private slots:
         const QString data = lbPair();
         const QString companion = QFileInfo(data).path() + QStringLiteral("/Sv01s.e5s");
         lb.open(data);
-        QCOMPARE(store(lb, "mnuWuJiang", "Text1_0", data, GeneralBlockOffset + 1, 2), lbAbility);
-        QCOMPARE(store(lb, "mnuDaoJu", "Text5_0", data, 687, 1), item);
-        QCOMPARE(store(lb, "mnuXianJin", "Text6", data, 50, 3), cash);
-        QCOMPARE(store(lb, "mnuHuiHe", "Text6", companion, 2, 1), turn);
-        QCOMPARE(store(lb, "mnuZhongJian", "Text6", data, 86, 1), loyalty);
+        QCOMPARE(store(lb, "editGeneralsAction", "abilityFields[0]", data, GeneralBlockOffset + 1, 2), lbAbility);
+        QCOMPARE(store(lb, "editItemsAction", "itemCountFields[0]", data, 687, 1), item);
+        QCOMPARE(store(lb, "editCashAction", "valueField", data, 50, 3), cash);
+        QCOMPARE(store(lb, "editTurnCountAction", "valueField", companion, 2, 1), turn);
+        QCOMPARE(store(lb, "editLoyaltyAction", "valueField", data, 86, 1), loyalty);
 
         WindowFixture cc;
         const QString ccData = ccSave();
         cc.open(ccData);
-        QCOMPARE(store(cc, "mnuWuJiang", "Text2_0", ccData, GeneralBlockOffset + 6, 1), ccAttributeByte);
+        QCOMPARE(store(cc, "editGeneralsAction", "attributeFields[0]", ccData, GeneralBlockOffset + 6, 1), ccAttributeByte);
     }
 };
 

@@ -41,12 +41,12 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         f.open(save());
-        QLineEdit *field = f.field(QStringLiteral("Text1_0"));
+        QLineEdit *field = f.field(QStringLiteral("abilityFields[0]"));
         f.enter(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
         if (message.isEmpty()) {
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("Text2_0")));
+            QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("attributeFields[0]")));
         } else {
             QCOMPARE(f.dialogs.texts(), QStringList{message});
             QCOMPARE(f.dialogs.messages[0].title, QString());
@@ -61,20 +61,20 @@ private slots:
         const QString path = save();
         const QByteArray before = ReadFile(path);
         f.open(path);
-        f.enter(f.field(QStringLiteral("Text1_0")), QStringLiteral("12345"));
-        QLineEdit *strength = f.field(QStringLiteral("Text2_0"));
+        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
+        QLineEdit *strength = f.field(QStringLiteral("attributeFields[0]"));
         f.enter(strength, QString());
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("数值不能为空")});
         QCOMPARE(QApplication::focusWidget(), strength);
         QCOMPARE(ReadFile(path), before);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("12345"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
 
         // Corrected, the same click saves.
         strength->setText(QStringLiteral("60"));
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("9999"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
         QCOMPARE(quint8(ReadFile(path)[GeneralBlockOffset + 11]), quint8(60));
     }
 
@@ -82,13 +82,13 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("another field") << "Text2_2" << true;
-        QTest::newRow("general selector") << "Combo1" << true;
-        QTest::newRow("equipment selector") << "Combo2_1" << true;
-        QTest::newRow("check box") << "Check1" << true;
-        QTest::newRow("a label") << "Label2_0" << false;
-        QTest::newRow("the notice") << "Label6" << false;
-        QTest::newRow("the same field") << "Text1_3" << false;
+        QTest::newRow("another field") << "attributeFields[2]" << true;
+        QTest::newRow("general selector") << "generalSelector" << true;
+        QTest::newRow("equipment selector") << "equipmentSelectors[1]" << true;
+        QTest::newRow("check box") << "enabledCheck" << true;
+        QTest::newRow("a label") << "attributeLabels[0]" << false;
+        QTest::newRow("the notice") << "noticeLabel" << false;
+        QTest::newRow("the same field") << "abilityFields[3]" << false;
     }
 
     void clicksOnControlsThatTakeFocusAreChecked()
@@ -97,9 +97,9 @@ private slots:
         QFETCH(bool, checked);
         WindowFixture f;
         f.open(save());
-        QLineEdit *field = f.field(QStringLiteral("Text1_3"));
+        QLineEdit *field = f.field(QStringLiteral("abilityFields[3]"));
         f.enter(field, QStringLiteral("abc"));
-        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("Check1"));
+        QCheckBox *box = f.control<QCheckBox>(QStringLiteral("enabledCheck"));
         const Qt::CheckState boxBefore = box->checkState();
         f.click(f.control(target));
         QCOMPARE(f.dialogs.messages.size(), checked ? 1 : 0);
@@ -111,8 +111,8 @@ private slots:
     {
         WindowFixture f;
         f.open(save());
-        f.choose("mnuDaoJu");
-        QLineEdit *third = f.field(QStringLiteral("Text5_3"));
+        f.choose("editItemsAction");
+        QLineEdit *third = f.field(QStringLiteral("itemCountFields[3]"));
         f.enter(third, QString());
         QTest::keyClick(third, Qt::Key_Tab);
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("数值不能为空")});
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), third);
         third->setText(QStringLiteral("7"));
         QTest::keyClick(third, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("Text5_4")));
+        QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("itemCountFields[4]")));
         QCOMPARE(f.dialogs.messages.size(), 2);
     }
 
@@ -131,15 +131,15 @@ private slots:
     {
         WindowFixture f;
         f.open(save());
-        f.enter(f.field(QStringLiteral("Text4")), QStringLiteral("12a"));
-        f.choose("mnuReadme");
-        f.choose("mnuAbout");
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("12a"));
+        f.choose("instructionsAction");
+        f.choose("aboutAction");
         QCOMPARE(f.dialogs.messages.size(), 2);
         QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("使用说明"));
         QCOMPARE(f.dialogs.messages[1].title, QStringLiteral("版本信息"));
-        f.choose("mnuXianJin");
+        f.choose("editCashAction");
         QCOMPARE(f.dialogs.messages.size(), 2);
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改现金"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改现金"));
     }
 };
 

@@ -11,9 +11,9 @@ class TestOpenSave : public QObject {
     static void verifyWelcome(const WindowFixture &f)
     {
         QVERIFY(!f.functionMenuEnabled());
-        QVERIFY(!f.visible(QStringLiteral("Command1")));
-        QVERIFY(!f.visible(QStringLiteral("Combo1")));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("欢迎使用存档修改器"));
+        QVERIFY(!f.visible(QStringLiteral("saveButton")));
+        QVERIFY(!f.visible(QStringLiteral("generalSelector")));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("欢迎使用存档修改器"));
     }
 
 private slots:
@@ -64,18 +64,18 @@ private slots:
         const QString path = WriteFile(dir.filePath(QStringLiteral("lb/Sv03d.e5s")), DataSave(45000));
         f.open(path);
         QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
-        QPushButton *save = f.control<QPushButton>(QStringLiteral("Command1"));
+        QPushButton *save = f.control<QPushButton>(QStringLiteral("saveButton"));
         QVERIFY(save->isVisible() && save->isEnabled());
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("选择武将"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 40);
-        QCOMPARE(f.label(QStringLiteral("Label6"))->text(), QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
-        QCOMPARE(f.label(QStringLiteral("Label6"))->pos(), QPoint(40, 40));
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentIndex(), 0);
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->currentText(), QStringLiteral("刘备"));
-        QCOMPARE(f.field(QStringLiteral("Text1_0"))->text(), QStringLiteral("100"));
-        QVERIFY(f.field(QStringLiteral("Text1_0"))->isVisible());
-        QVERIFY(!f.visible(QStringLiteral("List1")));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 40);
+        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->text(), QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->pos(), QPoint(40, 40));
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentIndex(), 0);
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentText(), QStringLiteral("刘备"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("100"));
+        QVERIFY(f.field(QStringLiteral("abilityFields[0]"))->isVisible());
+        QVERIFY(!f.visible(QStringLiteral("allEquipmentList")));
     }
 
     void selectorsAreFilledForTheVersion_data()
@@ -98,20 +98,20 @@ private slots:
         QFETCH(QString, caption2);
         WindowFixture f;
         f.open(WriteFile(dir.filePath(QStringLiteral("sel%1/Sv01d.e5s").arg(length)), DataSave(length)));
-        QComboBox *combo1 = f.combo(QStringLiteral("Combo1"));
+        QComboBox *combo1 = f.combo(QStringLiteral("generalSelector"));
         QCOMPARE(combo1->count(), generals);
         QCOMPARE(combo1->itemText(generals - 1), lastGeneral);
-        QCOMPARE(f.combo(QStringLiteral("Combo3"))->count(), 53);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_0"))->count(), 39);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_1"))->count(), 16);
-        QCOMPARE(f.combo(QStringLiteral("Combo2_2"))->count(), 35);
-        for (const char *name : {"Combo2_0", "Combo2_1", "Combo2_2"}) {
+        QCOMPARE(f.combo(QStringLiteral("unitClassSelector"))->count(), 53);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[0]"))->count(), 39);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[1]"))->count(), 16);
+        QCOMPARE(f.combo(QStringLiteral("equipmentSelectors[2]"))->count(), 35);
+        for (const char *name : {"equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
             QComboBox *combo = f.combo(QLatin1String(name));
             QCOMPARE(combo->itemText(combo->count() - 1), QString());
         }
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 87);
-        QCOMPARE(f.label(QStringLiteral("Label1_1"))->text(), caption1);
-        QCOMPARE(f.label(QStringLiteral("Label1_2"))->text(), caption2);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
+        QCOMPARE(f.label(QStringLiteral("abilityLabels[1]"))->text(), caption1);
+        QCOMPARE(f.label(QStringLiteral("abilityLabels[2]"))->text(), caption2);
     }
 
     void reopeningRefillsRatherThanAppends()
@@ -119,10 +119,10 @@ private slots:
         WindowFixture f;
         f.open(WriteFile(dir.filePath(QStringLiteral("re/a/Sv01d.e5s")), DataSave(45000)));
         f.open(WriteFile(dir.filePath(QStringLiteral("re/b/Sv01d.e5s")), DataSave(22000)));
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 56);
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->itemText(0), QStringLiteral("曹操"));
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 87);
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("短剑"));
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 56);
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->itemText(0), QStringLiteral("曹操"));
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->item(0)->text(), QStringLiteral("短剑"));
     }
 
     void cancelLeavesTheWelcomeScreenAndTheEarlierPath()
@@ -131,10 +131,10 @@ private slots:
         const QString path = WriteFile(dir.filePath(QStringLiteral("cancel/Sv01d.e5s")), DataSave(45000));
         f.open(path);
         f.dialogs.answers.append(std::nullopt);
-        f.choose("mnuOpen");
+        f.choose("openAction");
         verifyWelcome(f);
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->count(), 0);
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List1"))->count(), 0);
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 0);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 0);
         QCOMPARE(f.window.State().SavePath, path);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(f.window.State().SavePath, path);
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.field(QStringLiteral("Text1_4"))->text(), QStringLiteral("255"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[4]"))->text(), QStringLiteral("255"));
     }
 
     // After a rejected file nothing can be read or written, and a good save
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(f.window.State().GameVersion, QStringLiteral("LB"));
         f.dialogs.messages.clear();
         const QByteArray goodBefore = ReadFile(good);
-        for (const char *menu : {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuZhongJian"})
+        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
             f.choose(menu);
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(ReadFile(good), goodBefore);
@@ -196,7 +196,7 @@ private slots:
         f.open(good);
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.window.State().SavePath, good);
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->text(), QStringLiteral("1234"));
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 enum Function { General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
 
-const char *const MenuOf[] = {"mnuWuJiang", "mnuWuJu", "mnuDaoJu", "mnuXianJin", "mnuHuiHe", "mnuZhongJian"};
+const char *const MenuOf[] = {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editTurnCountAction", "editLoyaltyAction"};
 
 class Random {
 public:
@@ -78,7 +78,7 @@ class TestRandomRoundTrip : public QObject {
     {
         switch (function) {
         case General: {
-            const int n = f.combo(QStringLiteral("Combo1"))->currentIndex();
+            const int n = f.combo(QStringLiteral("generalSelector"))->currentIndex();
             QList<Block> blocks{{GeneralBlockOffset + recordSize * n, recordSize}};
             if (n == 0)
                 blocks.append({1, 1});
@@ -100,13 +100,13 @@ class TestRandomRoundTrip : public QObject {
 
     static Function functionOnScreen(WindowFixture &f)
     {
-        if (f.visible(QStringLiteral("Combo1")))
+        if (f.visible(QStringLiteral("generalSelector")))
             return General;
-        if (f.visible(QStringLiteral("List1")))
+        if (f.visible(QStringLiteral("allEquipmentList")))
             return EquipStock;
-        if (f.visible(QStringLiteral("Label7_0")))
+        if (f.visible(QStringLiteral("itemLabels[0]")))
             return ItemStock;
-        const QString title = f.label(QStringLiteral("Label5"))->text();
+        const QString title = f.label(QStringLiteral("titleLabel"))->text();
         if (title == QStringLiteral("修改现金"))
             return Cash;
         return title == QStringLiteral("修改回合数") ? TurnCount : Loyalty;
@@ -128,32 +128,32 @@ class TestRandomRoundTrip : public QObject {
     {
         switch (function) {
         case General: {
-            QComboBox *generals = f.combo(QStringLiteral("Combo1"));
+            QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
             generals->setCurrentIndex(random.below(generals->count()));
             QList<QLineEdit *> fields;
-            for (const char *name : {"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text2_0", "Text2_1",
-                                     "Text2_2", "Text2_3", "Text2_4", "Text3_0", "Text3_1", "Text4"})
+            for (const char *name : {"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]", "attributeFields[0]", "attributeFields[1]",
+                                     "attributeFields[2]", "attributeFields[3]", "attributeFields[4]", "maxHpField", "maxMpField", "levelField"})
                 fields.append(f.field(QLatin1String(name)));
             enterRandomly(random, fields);
-            for (const char *name : {"Combo3", "Combo2_0", "Combo2_1", "Combo2_2"}) {
+            for (const char *name : {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
                 QComboBox *combo = f.combo(QLatin1String(name));
                 if (random.chance(30))
                     combo->setCurrentIndex(random.below(combo->count()));
             }
             if (random.chance(30))
-                f.control<QCheckBox>(QStringLiteral("Check1"))->click();
+                f.control<QCheckBox>(QStringLiteral("enabledCheck"))->click();
             break;
         }
         case EquipStock: {
-            QListWidget *list1 = f.control<QListWidget>(QStringLiteral("List1"));
-            QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+            QListWidget *list1 = f.control<QListWidget>(QStringLiteral("allEquipmentList"));
+            QListWidget *list2 = f.control<QListWidget>(QStringLiteral("stockList"));
             for (int i = random.below(6); i > 0; --i) {
                 if (random.chance(60)) {
                     list1->setCurrentRow(random.below(list1->count()));
-                    f.control<QPushButton>(QStringLiteral("Command2"))->click();
+                    f.control<QPushButton>(QStringLiteral("addButton"))->click();
                 } else if (list2->count() > 0) {
                     list2->setCurrentRow(random.below(list2->count()));
-                    f.control<QPushButton>(QStringLiteral("Command3"))->click();
+                    f.control<QPushButton>(QStringLiteral("removeButton"))->click();
                 }
             }
             break;
@@ -161,12 +161,12 @@ class TestRandomRoundTrip : public QObject {
         case ItemStock: {
             QList<QLineEdit *> fields;
             for (int k = 0; k < 17; ++k)
-                fields.append(f.field(QStringLiteral("Text5_%1").arg(k)));
+                fields.append(f.field(QStringLiteral("itemCountFields[%1]").arg(k)));
             enterRandomly(random, fields);
             break;
         }
         default:
-            enterRandomly(random, {f.field(QStringLiteral("Text6"))});
+            enterRandomly(random, {f.field(QStringLiteral("valueField"))});
             break;
         }
     }
@@ -253,7 +253,7 @@ private slots:
             const QString data = WriteFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
                                            makeDataSave(random, length));
             f.open(data);
-            QComboBox *generals = f.combo(QStringLiteral("Combo1"));
+            QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
             for (int n = 0; n < generals->count(); ++n) {
                 generals->setCurrentIndex(n);
                 const QByteArray before = ReadFile(data);
@@ -264,10 +264,10 @@ private slots:
                     QVERIFY2((offset >= start && offset < start + recordSize) || (n == 0 && offset == 1),
                              qPrintable(QStringLiteral("save %1, general %2, offset %3").arg(s).arg(n).arg(offset)));
                 // What was saved reads back the same way.
-                const QString shownLevel = f.field(QStringLiteral("Text4"))->text();
+                const QString shownLevel = f.field(QStringLiteral("levelField"))->text();
                 generals->setCurrentIndex(n == 0 ? 1 : 0);
                 generals->setCurrentIndex(n);
-                QCOMPARE(f.field(QStringLiteral("Text4"))->text(), shownLevel);
+                QCOMPARE(f.field(QStringLiteral("levelField"))->text(), shownLevel);
             }
         }
         QVERIFY(f.dialogs.messages.isEmpty());

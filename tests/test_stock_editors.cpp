@@ -54,12 +54,12 @@ private slots:
         const QString path = stockSave(true, {{5, 1, 0}, {0xFF, 0xFF, 0xFF}, {40, 7, 7}});
         const QByteArray before = ReadFile(path);
         f.open(path);
-        f.choose("mnuWuJu");
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("添加或删除装备"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 100);
-        QVERIFY(f.label(QStringLiteral("Label8_0"))->isVisible());
-        QVERIFY(!f.combo(QStringLiteral("Combo1"))->isVisible());
-        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("List2"))),
+        f.choose("editEquipmentAction");
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("添加或删除装备"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 100);
+        QVERIFY(f.label(QStringLiteral("allEquipmentLabel"))->isVisible());
+        QVERIFY(!f.combo(QStringLiteral("generalSelector"))->isVisible());
+        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("stockList"))),
                  (QStringList{QStringLiteral("亮银枪"), QStringLiteral("精钢甲")}));
         f.pressSave();
         QCOMPARE(stockBytes(path), packed({{5, 9, 99}, {40, 9, 99}}));
@@ -72,8 +72,8 @@ private slots:
         WindowFixture f;
         const QString path = stockSave(false, {{87, 1, 1}, {0, 0, 0}, {200, 3, 3}, {60, 0, 0}});
         f.open(path);
-        f.choose("mnuWuJu");
-        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("List2"))),
+        f.choose("editEquipmentAction");
+        QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("stockList"))),
                  (QStringList{QStringLiteral("短剑"), QStringLiteral("爪黄飞电")}));
         f.pressSave();
         QCOMPARE(stockBytes(path), packed({{0, 3, 99}, {60, 255, 255}}));
@@ -100,11 +100,11 @@ private slots:
         WindowFixture f;
         const QString path = stockSave(lb, {{1, 6, 99}});
         f.open(path);
-        f.choose("mnuWuJu");
-        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
-        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), row);
-        f.click(f.control(QStringLiteral("Command2")));
-        f.click(f.control(QStringLiteral("Command2")));
+        f.choose("editEquipmentAction");
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("stockList"));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), row);
+        f.click(f.control(QStringLiteral("addButton")));
+        f.click(f.control(QStringLiteral("addButton")));
         QCOMPARE(list2->count(), 3);
         QCOMPARE(list2->item(1)->text(), name);
         QCOMPARE(list2->item(2)->text(), name);
@@ -119,22 +119,22 @@ private slots:
         WindowFixture f;
         const QString path = stockSave(true, {{2, 9, 99}});
         f.open(path);
-        f.choose("mnuWuJu");
-        f.click(f.control(QStringLiteral("Command2")));
+        f.choose("editEquipmentAction");
+        f.click(f.control(QStringLiteral("addButton")));
         QCOMPARE(f.dialogs.texts(), QStringList{message});
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 1);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 1);
 
         QList<QList<int>> full;
         for (int s = 0; s < 200; ++s)
             full.append({s % 87, 0, 0});
         const QString fullPath = stockSave(true, full);
         f.open(fullPath);
-        f.choose("mnuWuJu");
+        f.choose("editEquipmentAction");
         f.dialogs.messages.clear();
-        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 3);
-        f.click(f.control(QStringLiteral("Command2")));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 3);
+        f.click(f.control(QStringLiteral("addButton")));
         QCOMPARE(f.dialogs.texts(), QStringList{message});
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 200);
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 200);
         f.pressSave();
         const QByteArray block = stockBytes(fullPath);
         for (int s = 0; s < 200; ++s)
@@ -146,13 +146,13 @@ private slots:
         WindowFixture f;
         const QString path = stockSave(true, {{1, 6, 99}, {2, 9, 99}, {3, 3, 99}});
         f.open(path);
-        f.choose("mnuWuJu");
-        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+        f.choose("editEquipmentAction");
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("stockList"));
         f.clickRow(list2, 0);
-        f.click(f.control(QStringLiteral("Command3")));
+        f.click(f.control(QStringLiteral("removeButton")));
         QCOMPARE(rows(list2), (QStringList{QStringLiteral("精钢剑"), QStringLiteral("红樱枪")}));
         // The selection went with the row: another click removes nothing.
-        f.click(f.control(QStringLiteral("Command3")));
+        f.click(f.control(QStringLiteral("removeButton")));
         QCOMPARE(list2->count(), 2);
         f.pressSave();
         QCOMPARE(stockBytes(path), packed({{2, 9, 99}, {3, 3, 99}}));
@@ -162,19 +162,19 @@ private slots:
     {
         WindowFixture f;
         f.open(stockSave(true, {}));
-        f.choose("mnuWuJu");
-        QPushButton *add = f.control<QPushButton>(QStringLiteral("Command2"));
-        QPushButton *remove = f.control<QPushButton>(QStringLiteral("Command3"));
+        f.choose("editEquipmentAction");
+        QPushButton *add = f.control<QPushButton>(QStringLiteral("addButton"));
+        QPushButton *remove = f.control<QPushButton>(QStringLiteral("removeButton"));
         QVERIFY(add->isEnabled());
         QVERIFY(!remove->isEnabled());
-        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 0);
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 0);
         f.click(add);
         QVERIFY(!remove->isEnabled());
 
         f.open(stockSave(true, {{7, 6, 99}}));
-        f.choose("mnuWuJu");
+        f.choose("editEquipmentAction");
         QVERIFY(remove->isEnabled());
-        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("List2"));
+        QListWidget *list2 = f.control<QListWidget>(QStringLiteral("stockList"));
         f.clickRow(list2, 0);
         f.click(remove);
         QCOMPARE(list2->count(), 0);
@@ -188,7 +188,7 @@ private slots:
         WindowFixture f;
         const QString path = stockSave(true, {{90, 1, 2}, {255, 0, 0}});
         f.open(path);
-        f.choose("mnuWuJu");
+        f.choose("editEquipmentAction");
         f.pressSave();
         QCOMPARE(stockBytes(path), QByteArray(600, char(0xFF)));
     }
@@ -199,12 +199,12 @@ private slots:
         const QString path = stockSave(true, {{1, 6, 99}});
         const QByteArray before = ReadFile(path);
         f.open(path);
-        f.choose("mnuWuJu");
-        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 9);
-        f.click(f.control(QStringLiteral("Command2")));
-        f.choose("mnuDaoJu");
-        f.choose("mnuWuJu");
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("List2"))->count(), 1);
+        f.choose("editEquipmentAction");
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 9);
+        f.click(f.control(QStringLiteral("addButton")));
+        f.choose("editItemsAction");
+        f.choose("editEquipmentAction");
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 1);
         QCOMPARE(ReadFile(path), before);
     }
 
@@ -227,16 +227,16 @@ private slots:
         for (int k = 0; k < 17; ++k)
             bytes[ItemOffset + k] = char(k);
         f.open(WriteFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
-        f.choose("mnuDaoJu");
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改道具"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 120);
-        QCOMPARE(f.label(QStringLiteral("Label7_0"))->text(), first);
-        QCOMPARE(f.label(QStringLiteral("Label7_9"))->text(), tenth);
-        QCOMPARE(f.label(QStringLiteral("Label7_10"))->text(), QStringLiteral("印绶"));
-        QCOMPARE(f.label(QStringLiteral("Label7_16"))->text(), QStringLiteral("经验果"));
-        QCOMPARE(f.field(QStringLiteral("Text5_0"))->accessibleName(), first);
+        f.choose("editItemsAction");
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 120);
+        QCOMPARE(f.label(QStringLiteral("itemLabels[0]"))->text(), first);
+        QCOMPARE(f.label(QStringLiteral("itemLabels[9]"))->text(), tenth);
+        QCOMPARE(f.label(QStringLiteral("itemLabels[10]"))->text(), QStringLiteral("印绶"));
+        QCOMPARE(f.label(QStringLiteral("itemLabels[16]"))->text(), QStringLiteral("经验果"));
+        QCOMPARE(f.field(QStringLiteral("itemCountFields[0]"))->accessibleName(), first);
         for (int k = 0; k < 17; ++k)
-            QCOMPARE(f.field(QStringLiteral("Text5_%1").arg(k))->text(), QString::number(k));
+            QCOMPARE(f.field(QStringLiteral("itemCountFields[%1]").arg(k))->text(), QString::number(k));
     }
 
     void itemCounts_data()
@@ -265,10 +265,10 @@ private slots:
         const QString path = WriteFile(dir.filePath(QStringLiteral("count%1/Sv01d.e5s").arg(++saves)), DataSave(45000));
         const QByteArray before = ReadFile(path);
         f.open(path);
-        f.choose("mnuDaoJu");
-        f.enter(f.field(QStringLiteral("Text5_3")), entered);
+        f.choose("editItemsAction");
+        f.enter(f.field(QStringLiteral("itemCountFields[3]")), entered);
         f.pressSave();
-        QCOMPARE(f.field(QStringLiteral("Text5_3"))->text(), shown);
+        QCOMPARE(f.field(QStringLiteral("itemCountFields[3]"))->text(), shown);
         const QByteArray after = ReadFile(path);
         QCOMPARE(quint8(after[690]), quint8(written));
         for (int offset : DifferingOffsets(before, after))
@@ -281,12 +281,12 @@ private slots:
         const QString path = WriteFile(dir.filePath(QStringLiteral("neg/Sv01d.e5s")), DataSave(22000));
         const QByteArray before = ReadFile(path);
         f.open(path);
-        f.choose("mnuDaoJu");
-        f.field(QStringLiteral("Text5_0"))->setText(QStringLiteral("300"));
-        f.enter(f.field(QStringLiteral("Text5_16")), QStringLiteral("-1"));
+        f.choose("editItemsAction");
+        f.field(QStringLiteral("itemCountFields[0]"))->setText(QStringLiteral("300"));
+        f.enter(f.field(QStringLiteral("itemCountFields[16]")), QStringLiteral("-1"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("经验果：数值不能小于0")});
-        QCOMPARE(f.field(QStringLiteral("Text5_0"))->text(), QStringLiteral("300"));
+        QCOMPARE(f.field(QStringLiteral("itemCountFields[0]"))->text(), QStringLiteral("300"));
         QCOMPARE(ReadFile(path), before);
     }
 };

@@ -1,4 +1,4 @@
-// "修改现金", "修改回合数" and "修改忠奸值": one number each in Text6.
+// "修改现金", "修改回合数" and "修改忠奸值": one number each in valueField.
 
 #include "WindowFixture.h"
 
@@ -46,10 +46,10 @@ class TestValueEditors : public QObject {
         return values;
     }
 
-    // Enters text in Text6 and presses "保存修改".
+    // Enters text in valueField and presses "保存修改".
     static void enterAndSave(WindowFixture &f, const QString &text)
     {
-        f.enter(f.field(QStringLiteral("Text6")), text);
+        f.enter(f.field(QStringLiteral("valueField")), text);
         f.pressSave();
     }
 
@@ -69,12 +69,12 @@ private slots:
         QFETCH(QString, shown);
         WindowFixture f;
         f.open(makePair(CashOffset, bytes).data);
-        f.choose("mnuXianJin");
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改现金"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 120);
-        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("现金"));
-        QVERIFY(f.field(QStringLiteral("Text6"))->isVisible());
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        f.choose("editCashAction");
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改现金"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 120);
+        QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("现金"));
+        QVERIFY(f.field(QStringLiteral("valueField"))->isVisible());
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
     }
 
     void cashIsStored_data()
@@ -104,9 +104,9 @@ private slots:
         const Pair pair = makePair(CashOffset, held);
         const QByteArray before = ReadFile(pair.data);
         f.open(pair.data);
-        f.choose("mnuXianJin");
+        f.choose("editCashAction");
         enterAndSave(f, entered);
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), written);
         for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
             QVERIFY(offset >= CashOffset && offset < CashOffset + 3);
@@ -119,7 +119,7 @@ private slots:
         WindowFixture f;
         const Pair pair = makePair(CashOffset, {0x60, 0xE3, 0x16});
         f.open(pair.data);
-        f.choose("mnuXianJin");
+        f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("1000"));
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0xE8, 0x03, 0x00}));
         enterAndSave(f, QStringLiteral("1500000"));
@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(f.window.State().CashValue, 1500000);
         // Opened anew on 1000, the cap is 999999 again.
         enterAndSave(f, QStringLiteral("1000"));
-        f.choose("mnuXianJin");
+        f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("1500000"));
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("999999"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("999999"));
     }
 
     void negativeCashChangesNothing()
@@ -138,10 +138,10 @@ private slots:
         const Pair pair = makePair(CashOffset, {1, 2, 3});
         const QByteArray before = ReadFile(pair.data);
         f.open(pair.data);
-        f.choose("mnuXianJin");
+        f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("-0.6"));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("现金：数值不能小于0")});
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("-0.6"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("-0.6"));
         QCOMPARE(ReadFile(pair.data), before);
     }
 
@@ -149,11 +149,11 @@ private slots:
     {
         WindowFixture f;
         f.open(makePair(0, {}, 4, 30).data);
-        f.choose("mnuHuiHe");
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改回合数"));
-        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("回合数(<30)"));
-        QCOMPARE(f.field(QStringLiteral("Text6"))->accessibleName(), QStringLiteral("回合数(<30)"));
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("5"));
+        f.choose("editTurnCountAction");
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改回合数"));
+        QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("回合数(<30)"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->accessibleName(), QStringLiteral("回合数(<30)"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("5"));
     }
 
     void turnCountIsStored_data()
@@ -182,9 +182,9 @@ private slots:
         const QByteArray dataBefore = ReadFile(pair.data);
         const QByteArray companionBefore = ReadFile(pair.companion);
         f.open(pair.data);
-        f.choose("mnuHuiHe");
+        f.choose("editTurnCountAction");
         enterAndSave(f, entered);
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.companion, TurnOffset, 2), (QList<int>{turn - 1, 30}));
         QCOMPARE(bytesAt(pair.companion, 2, 1), QList<int>{turn});
         for (int offset : DifferingOffsets(companionBefore, ReadFile(pair.companion)))
@@ -207,12 +207,12 @@ private slots:
         if (folder)
             QVERIFY(QDir().mkpath(pair.companion));
         f.open(pair.data);
-        f.choose("mnuZhongJian");
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("60"));
-        f.choose("mnuHuiHe");
+        f.choose("editLoyaltyAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("60"));
+        f.choose("editTurnCountAction");
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("未找到相应的Sv0?s.e5s存档文件")});
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("修改忠奸值"));
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QStringLiteral("60"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改忠奸值"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("60"));
         f.pressSave();
         QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{60});
         // Asked again each time: once the companion appears, the function opens.
@@ -221,8 +221,8 @@ private slots:
         QByteArray companion(100, '\0');
         companion[TurnOffset + 1] = char(10);
         WriteFile(pair.companion, companion);
-        f.choose("mnuHuiHe");
-        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("回合数(<10)"));
+        f.choose("editTurnCountAction");
+        QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("回合数(<10)"));
     }
 
     void turnLimitLeavingNoTurnRefusesTheSave_data()
@@ -239,7 +239,7 @@ private slots:
         const Pair pair = makePair(0, {}, 0, limit);
         const QByteArray before = ReadFile(pair.companion);
         f.open(pair.data);
-        f.choose("mnuHuiHe");
+        f.choose("editTurnCountAction");
         enterAndSave(f, QStringLiteral("1"));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
         QCOMPARE(ReadFile(pair.companion), before);
@@ -273,13 +273,13 @@ private slots:
         const Pair pair = makePair(LoyaltyOffset, {held});
         const QByteArray before = ReadFile(pair.data);
         f.open(pair.data);
-        f.choose("mnuZhongJian");
-        QCOMPARE(f.label(QStringLiteral("Label9"))->text(), QStringLiteral("忠奸值(0~100)"));
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), QString::number(held));
+        f.choose("editLoyaltyAction");
+        QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("忠奸值(0~100)"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QString::number(held));
         if (!entered.isEmpty())
-            f.enter(f.field(QStringLiteral("Text6")), entered);
+            f.enter(f.field(QStringLiteral("valueField")), entered);
         f.pressSave();
-        QCOMPARE(f.field(QStringLiteral("Text6"))->text(), shown);
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{written});
         for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
             QCOMPARE(offset, LoyaltyOffset);

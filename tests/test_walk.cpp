@@ -30,30 +30,30 @@ private slots:
 
         WindowFixture f;
         f.open(data);
-        f.combo(QStringLiteral("Combo1"))->setCurrentIndex(general);
-        f.enter(f.field(QStringLiteral("Text1_2")), QStringLiteral("77"));
-        f.combo(QStringLiteral("Combo2_0"))->setCurrentIndex(9);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
+        f.enter(f.field(QStringLiteral("abilityFields[2]")), QStringLiteral("77"));
+        f.combo(QStringLiteral("equipmentSelectors[0]"))->setCurrentIndex(9);
         f.pressSave();
 
-        f.choose("mnuWuJu");
-        f.clickRow(f.control<QListWidget>(QStringLiteral("List1")), 50);
-        f.click(f.control(QStringLiteral("Command2")));
+        f.choose("editEquipmentAction");
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 50);
+        f.click(f.control(QStringLiteral("addButton")));
         f.pressSave();
 
-        f.choose("mnuDaoJu");
-        f.enter(f.field(QStringLiteral("Text5_16")), QStringLiteral("300"));
+        f.choose("editItemsAction");
+        f.enter(f.field(QStringLiteral("itemCountFields[16]")), QStringLiteral("300"));
         f.pressSave();
 
-        f.choose("mnuXianJin");
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("123456"));
+        f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("123456"));
         f.pressSave();
 
-        f.choose("mnuHuiHe");
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("7"));
+        f.choose("editTurnCountAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
         f.pressSave();
 
-        f.choose("mnuZhongJian");
-        f.enter(f.field(QStringLiteral("Text6")), QStringLiteral("66"));
+        f.choose("editLoyaltyAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("66"));
         f.pressSave();
 
         QVERIFY(f.dialogs.messages.isEmpty());

@@ -19,19 +19,19 @@ private slots:
         WindowFixture f;
         QCOMPARE(f.window.windowTitle(), QStringLiteral("存档修改器 A02 by tallowmere"));
         QStringList visible;
-        for (QWidget *child : f.control(QStringLiteral("ClientArea"))->findChildren<QWidget *>()) {
+        for (QWidget *child : f.control(QStringLiteral("clientArea"))->findChildren<QWidget *>()) {
             if (child->isVisible())
                 visible.append(child->objectName());
         }
         visible.sort();
-        QCOMPARE(visible, (QStringList{QStringLiteral("Label5"), QStringLiteral("Label6")}));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->text(), QStringLiteral("欢迎使用存档修改器"));
-        QCOMPARE(f.label(QStringLiteral("Label5"))->x(), 800 / 15);
-        QCOMPARE(f.label(QStringLiteral("Label6"))->text(),
+        QCOMPARE(visible, (QStringList{QStringLiteral("noticeLabel"), QStringLiteral("titleLabel")}));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("欢迎使用存档修改器"));
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 800 / 15);
+        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->text(),
                  QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
-        QCOMPARE(f.label(QStringLiteral("Label6"))->pos(), QPoint(20, 67));
+        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->pos(), QPoint(20, 67));
         QVERIFY(!f.functionMenuEnabled());
-        QVERIFY(!f.visible(QStringLiteral("Command1")));
+        QVERIFY(!f.visible(QStringLiteral("saveButton")));
     }
 
     // Each function's controls are measured where the function shows them.
@@ -40,24 +40,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Combo1") << "Combo1" << "mnuWuJiang" << QRect(1900, 100, 1600, 360);
-        QTest::newRow("Command1") << "Command1" << "mnuWuJiang" << QRect(4200, 100, 1450, 405);
-        QTest::newRow("Text3_1") << "Text3_1" << "mnuWuJiang" << QRect(3030, 1425, 820, 405);
-        QTest::newRow("Label4_0") << "Label4_0" << "mnuWuJiang" << QRect(4095, 1425, 885, 405);
-        QTest::newRow("Text4") << "Text4" << "mnuWuJiang" << QRect(5050, 1425, 800, 405);
-        QTest::newRow("Text1_4") << "Text1_4" << "mnuWuJiang" << QRect(1050, 3915, 820, 405);
-        QTest::newRow("Combo2_2") << "Combo2_2" << "mnuWuJiang" << QRect(4720, 3420, 1750, 405);
-        QTest::newRow("Check1") << "Check1" << "mnuWuJiang" << QRect(4440, 3915, 2000, 405);
-        QTest::newRow("List2") << "List2" << "mnuWuJu" << QRect(3900, 1500, 1800, 2800);
-        QTest::newRow("Command3") << "Command3" << "mnuWuJu" << QRect(3000, 2900, 600, 280);
-        QTest::newRow("Text5_0") << "Text5_0" << "mnuDaoJu" << QRect(1035, 1425, 820, 405);
-        QTest::newRow("Text5_5") << "Text5_5" << "mnuDaoJu" << QRect(1035, 3900, 820, 405);
-        QTest::newRow("Text5_11") << "Text5_11" << "mnuDaoJu" << QRect(3030, 3900, 820, 405);
-        QTest::newRow("Text5_12") << "Text5_12" << "mnuDaoJu" << QRect(5025, 1425, 820, 405);
-        QTest::newRow("Label7_16") << "Label7_16" << "mnuDaoJu" << QRect(4095, 3405, 885, 405);
-        QTest::newRow("Text5_16") << "Text5_16" << "mnuDaoJu" << QRect(5025, 3405, 820, 405);
-        QTest::newRow("Text6") << "Text6" << "mnuXianJin" << QRect(2700, 1600, 1500, 495);
-        QTest::newRow("Label9") << "Label9" << "mnuXianJin" << QRect(600, 1650, 2000, 375);
+        QTest::newRow("generalSelector") << "generalSelector" << "editGeneralsAction" << QRect(1900, 100, 1600, 360);
+        QTest::newRow("saveButton") << "saveButton" << "editGeneralsAction" << QRect(4200, 100, 1450, 405);
+        QTest::newRow("maxMpField") << "maxMpField" << "editGeneralsAction" << QRect(3030, 1425, 820, 405);
+        QTest::newRow("levelLabel") << "levelLabel" << "editGeneralsAction" << QRect(4095, 1425, 885, 405);
+        QTest::newRow("levelField") << "levelField" << "editGeneralsAction" << QRect(5050, 1425, 800, 405);
+        QTest::newRow("abilityFields[4]") << "abilityFields[4]" << "editGeneralsAction" << QRect(1050, 3915, 820, 405);
+        QTest::newRow("equipmentSelectors[2]") << "equipmentSelectors[2]" << "editGeneralsAction" << QRect(4720, 3420, 1750, 405);
+        QTest::newRow("enabledCheck") << "enabledCheck" << "editGeneralsAction" << QRect(4440, 3915, 2000, 405);
+        QTest::newRow("stockList") << "stockList" << "editEquipmentAction" << QRect(3900, 1500, 1800, 2800);
+        QTest::newRow("removeButton") << "removeButton" << "editEquipmentAction" << QRect(3000, 2900, 600, 280);
+        QTest::newRow("itemCountFields[0]") << "itemCountFields[0]" << "editItemsAction" << QRect(1035, 1425, 820, 405);
+        QTest::newRow("itemCountFields[5]") << "itemCountFields[5]" << "editItemsAction" << QRect(1035, 3900, 820, 405);
+        QTest::newRow("itemCountFields[11]") << "itemCountFields[11]" << "editItemsAction" << QRect(3030, 3900, 820, 405);
+        QTest::newRow("itemCountFields[12]") << "itemCountFields[12]" << "editItemsAction" << QRect(5025, 1425, 820, 405);
+        QTest::newRow("itemLabels[16]") << "itemLabels[16]" << "editItemsAction" << QRect(4095, 3405, 885, 405);
+        QTest::newRow("itemCountFields[16]") << "itemCountFields[16]" << "editItemsAction" << QRect(5025, 3405, 820, 405);
+        QTest::newRow("valueField") << "valueField" << "editCashAction" << QRect(2700, 1600, 1500, 495);
+        QTest::newRow("valueCaption") << "valueCaption" << "editCashAction" << QRect(600, 1650, 2000, 375);
     }
 
     void controlsSitWhereTheWindowWasDesigned()
@@ -77,7 +77,7 @@ private slots:
     void windowHasAFixedSizeAndNoMinimizeOrMaximize()
     {
         WindowFixture f;
-        QCOMPARE(f.control(QStringLiteral("ClientArea"))->size(), QSize(438, 297));
+        QCOMPARE(f.control(QStringLiteral("clientArea"))->size(), QSize(438, 297));
         QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
         const Qt::WindowFlags flags = f.window.windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -90,19 +90,19 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        const QFont title = f.label(QStringLiteral("Label5"))->font();
+        const QFont title = f.label(QStringLiteral("titleLabel"))->font();
         QCOMPARE(title.family(), QStringLiteral("宋体"));
         QCOMPARE(title.pointSizeF(), 14.25);
         QVERIFY(title.bold());
-        const QLabel *notice = f.label(QStringLiteral("Label6"));
+        const QLabel *notice = f.label(QStringLiteral("noticeLabel"));
         QCOMPARE(notice->font().pointSizeF(), 10.5);
         QCOMPARE(notice->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(f.combo(QStringLiteral("Combo1"))->font().pointSizeF(), 12.0);
-        QVERIFY(f.combo(QStringLiteral("Combo1"))->font().bold());
-        QCOMPARE(f.field(QStringLiteral("Text2_0"))->font().pointSizeF(), 14.25);
-        QVERIFY(!f.field(QStringLiteral("Text2_0"))->font().bold());
-        QCOMPARE(f.control(QStringLiteral("Command1"))->font().pointSizeF(), 10.5);
-        QVERIFY(f.control(QStringLiteral("Command1"))->font().bold());
+        QCOMPARE(f.combo(QStringLiteral("generalSelector"))->font().pointSizeF(), 12.0);
+        QVERIFY(f.combo(QStringLiteral("generalSelector"))->font().bold());
+        QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->font().pointSizeF(), 14.25);
+        QVERIFY(!f.field(QStringLiteral("attributeFields[0]"))->font().bold());
+        QCOMPARE(f.control(QStringLiteral("saveButton"))->font().pointSizeF(), 10.5);
+        QVERIFY(f.control(QStringLiteral("saveButton"))->font().bold());
     }
 
     void menusCarryTheirCaptionsIndicesAndKeys_data()
@@ -111,16 +111,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("mnuOpen") << "mnuOpen" << "打开存档(&O)" << 2 << "Ctrl+O";
-        QTest::newRow("mnuExit") << "mnuExit" << "退出(&X)" << 3 << "Ctrl+X";
-        QTest::newRow("mnuWuJiang") << "mnuWuJiang" << "修改武将" << 5 << "";
-        QTest::newRow("mnuWuJu") << "mnuWuJu" << "修改装备" << 6 << "";
-        QTest::newRow("mnuDaoJu") << "mnuDaoJu" << "修改道具" << 7 << "";
-        QTest::newRow("mnuXianJin") << "mnuXianJin" << "修改现金" << 8 << "";
-        QTest::newRow("mnuHuiHe") << "mnuHuiHe" << "修改回合数" << 13 << "";
-        QTest::newRow("mnuZhongJian") << "mnuZhongJian" << "修改忠奸值" << 14 << "";
-        QTest::newRow("mnuReadme") << "mnuReadme" << "使用说明" << 10 << "";
-        QTest::newRow("mnuAbout") << "mnuAbout" << "版本说明" << 12 << "";
+        QTest::newRow("openAction") << "openAction" << "打开存档(&O)" << 2 << "Ctrl+O";
+        QTest::newRow("exitAction") << "exitAction" << "退出(&X)" << 3 << "Ctrl+X";
+        QTest::newRow("editGeneralsAction") << "editGeneralsAction" << "修改武将" << 5 << "";
+        QTest::newRow("editEquipmentAction") << "editEquipmentAction" << "修改装备" << 6 << "";
+        QTest::newRow("editItemsAction") << "editItemsAction" << "修改道具" << 7 << "";
+        QTest::newRow("editCashAction") << "editCashAction" << "修改现金" << 8 << "";
+        QTest::newRow("editTurnCountAction") << "editTurnCountAction" << "修改回合数" << 13 << "";
+        QTest::newRow("editLoyaltyAction") << "editLoyaltyAction" << "修改忠奸值" << 14 << "";
+        QTest::newRow("instructionsAction") << "instructionsAction" << "使用说明" << 10 << "";
+        QTest::newRow("aboutAction") << "aboutAction" << "版本说明" << 12 << "";
     }
 
     void menusCarryTheirCaptionsIndicesAndKeys()
@@ -144,10 +144,10 @@ private slots:
             captions.append(menu->text());
         QCOMPARE(captions, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("功能(&E)"), QStringLiteral("帮助(&H)")}));
         QStringList functions;
-        for (QAction *entry : f.control<QMenu>(QStringLiteral("mnuFunc"))->actions())
+        for (QAction *entry : f.control<QMenu>(QStringLiteral("functionMenu"))->actions())
             functions.append(entry->objectName());
-        QCOMPARE(functions, (QStringList{QStringLiteral("mnuWuJiang"), QStringLiteral("mnuWuJu"), QStringLiteral("mnuDaoJu"),
-                                         QStringLiteral("mnuXianJin"), QStringLiteral("mnuHuiHe"), QStringLiteral("mnuZhongJian")}));
+        QCOMPARE(functions, (QStringList{QStringLiteral("editGeneralsAction"), QStringLiteral("editEquipmentAction"), QStringLiteral("editItemsAction"),
+                                         QStringLiteral("editCashAction"), QStringLiteral("editTurnCountAction"), QStringLiteral("editLoyaltyAction")}));
     }
 
     void helpAndAboutShowTheirTextsInEveryState()
@@ -157,8 +157,8 @@ private slots:
             if (state == 1)
                 f.open(lbSave());
             f.dialogs.messages.clear();
-            f.choose("mnuReadme");
-            f.choose("mnuAbout");
+            f.choose("instructionsAction");
+            f.choose("aboutAction");
             QCOMPARE(f.dialogs.messages.size(), 2);
             const ShownMessage help = f.dialogs.messages[0];
             QCOMPARE(help.title, QStringLiteral("使用说明"));
@@ -184,7 +184,7 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        QLineEdit *field = f.field(QStringLiteral("Text1_0"));
+        QLineEdit *field = f.field(QStringLiteral("abilityFields[0]"));
         field->setFocus();
         QVERIFY(field->hasFocus());
         const QString before = field->text();
@@ -202,13 +202,13 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        QLineEdit *field = f.field(QStringLiteral("Text2_3"));
+        QLineEdit *field = f.field(QStringLiteral("attributeFields[3]"));
         field->setFocus();
         QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(f.dialogs.openDialogs, 2);
         // The dialog was cancelled: back to the welcome screen.
         QVERIFY(!f.functionMenuEnabled());
-        QVERIFY(!f.control(QStringLiteral("Command1"))->isVisible());
+        QVERIFY(!f.control(QStringLiteral("saveButton"))->isVisible());
     }
 
     void closingTheWindowAsksNothing()
@@ -223,9 +223,9 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        const QStringList expected{QStringLiteral("Text1_0"), QStringLiteral("Text2_0"), QStringLiteral("Text3_0"),
-                                   QStringLiteral("Command1"), QStringLiteral("Combo1"), QStringLiteral("Text1_1"),
-                                   QStringLiteral("Text1_2")};
+        const QStringList expected{QStringLiteral("abilityFields[0]"), QStringLiteral("attributeFields[0]"), QStringLiteral("maxHpField"),
+                                   QStringLiteral("saveButton"), QStringLiteral("generalSelector"), QStringLiteral("abilityFields[1]"),
+                                   QStringLiteral("abilityFields[2]")};
         f.field(expected.first())->setFocus();
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -237,10 +237,10 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        QCOMPARE(f.field(QStringLiteral("Text2_0"))->accessibleName(), QStringLiteral("武力"));
-        QCOMPARE(f.field(QStringLiteral("Text1_1"))->accessibleName(), QStringLiteral("精神"));
-        QCOMPARE(f.field(QStringLiteral("Text3_0"))->accessibleName(), QStringLiteral("HPMax"));
-        QCOMPARE(f.combo(QStringLiteral("Combo3"))->accessibleName(), QStringLiteral("兵种"));
+        QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->accessibleName(), QStringLiteral("武力"));
+        QCOMPARE(f.field(QStringLiteral("abilityFields[1]"))->accessibleName(), QStringLiteral("精神"));
+        QCOMPARE(f.field(QStringLiteral("maxHpField"))->accessibleName(), QStringLiteral("HPMax"));
+        QCOMPARE(f.combo(QStringLiteral("unitClassSelector"))->accessibleName(), QStringLiteral("兵种"));
     }
 };
 

@@ -4,5 +4,5 @@
 #include <QString>
 
 // The place, in pixels, of the control with this object name, from the
-// window's design in twips. Label5 and Label6 move from there per screen.
+// window's design in twips. titleLabel and noticeLabel move from there per screen.
 QRect DesignedGeometry(const QString &name);

@@ -1,7 +1,7 @@
 // "打开存档(&O)": choose a data save, tell its game by its length, and come up
 // in the general editor on general number 0.
 
-#include "Form1.h"
+#include "EditorWindow.h"
 
 #include "../data/Equipment.h"
 #include "../data/GameVersion.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-void Form1::OpenSave()
+void EditorWindow::OpenSave()
 {
     OpenSaveFrom([this] {
         return dialogs.ChooseFileToOpen({QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
@@ -30,18 +30,18 @@ void Form1::OpenSave()
 
 // Opening goes the same way whether the save was chosen in the dialog or
 // dropped on the window; only the choosing differs.
-void Form1::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
+void EditorWindow::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
     ShowWelcomeScreen();
     if (controls.Exists(ControlSet::Screen::General)) {
-        for (QComboBox *selector : {controls.Combo1, controls.Combo3, controls.Combo2[0], controls.Combo2[1],
-                                    controls.Combo2[2]}) {
+        for (QComboBox *selector : {controls.generalSelector, controls.unitClassSelector, controls.equipmentSelectors[0], controls.equipmentSelectors[1],
+                                    controls.equipmentSelectors[2]}) {
             const QSignalBlocker quiet(selector);
             selector->clear();
         }
     }
     if (controls.Exists(ControlSet::Screen::EquipStock))
-        controls.List1->clear();
+        controls.allEquipmentList->clear();
 
     const std::optional<QString> chosen = choose();
     if (!chosen)
@@ -68,8 +68,8 @@ void Form1::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
     // The two games store these two abilities in opposite order.
     controls.Ensure(ControlSet::Screen::General);
     const bool lb = IsLB(state.GameVersion);
-    ControlSet::SetCaption(controls.Label1[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
-    ControlSet::SetCaption(controls.Label1[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
+    ControlSet::SetCaption(controls.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
+    ControlSet::SetCaption(controls.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
     state.CompanionPath = CompanionPathFor(state.SavePath);
     FillSelectors();
 
@@ -78,19 +78,19 @@ void Form1::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
         return;
     general.ShowGeneralLayout();
     general.ShowGeneral(1);
-    controls.Combo1->setCurrentIndex(0);
+    controls.generalSelector->setCurrentIndex(0);
 
-    controls.mnuFunc->menuAction()->setEnabled(true);
-    controls.Command1->show();
-    controls.Command1->setEnabled(true);
-    controls.Label6->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
-    controls.Label6->move(TwipsToPixels(600), TwipsToPixels(600));
+    controls.functionMenu->menuAction()->setEnabled(true);
+    controls.saveButton->show();
+    controls.saveButton->setEnabled(true);
+    controls.noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+    controls.noticeLabel->move(TwipsToPixels(600), TwipsToPixels(600));
 }
 
 // Entry i of each selector names index i of its table; each equipment
 // selector ends in one blank entry for "none". Filling runs no selection
 // handler: the general is shown once the block has been read.
-void Form1::FillSelectors()
+void EditorWindow::FillSelectors()
 {
     controls.Ensure(ControlSet::Screen::General);
     controls.Ensure(ControlSet::Screen::EquipStock);
@@ -100,16 +100,16 @@ void Form1::FillSelectors()
         for (int i = 0; i < count; ++i)
             selector->addItem(name(qint16(i)));
     };
-    fill(controls.Combo1, state.LastGeneralIndex + 1, [&](qint16 i) { return GeneralName(version, i); });
-    fill(controls.Combo3, 53, [&](qint16 i) { return UnitClassName(version, i); });
-    fill(controls.Combo2[0], WeaponCount + 1, [&](qint16 i) { return WeaponName(version, i); });
-    fill(controls.Combo2[1], ArmourCount + 1, [&](qint16 i) { return ArmourName(version, i); });
-    fill(controls.Combo2[2], AuxiliaryCount + 1, [&](qint16 i) { return AuxiliaryName(version, i); });
+    fill(controls.generalSelector, state.LastGeneralIndex + 1, [&](qint16 i) { return GeneralName(version, i); });
+    fill(controls.unitClassSelector, 53, [&](qint16 i) { return UnitClassName(version, i); });
+    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return WeaponName(version, i); });
+    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return ArmourName(version, i); });
+    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return AuxiliaryName(version, i); });
     for (int code = 0; code < NoEquipmentCode; ++code)
-        controls.List1->addItem(EquipmentCodeName(version, code));
+        controls.allEquipmentList->addItem(EquipmentCodeName(version, code));
 }
 
-void Form1::dragEnterEvent(QDragEnterEvent *event)
+void EditorWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Any list of files is taken, so that a drop the editor cannot open
     // still gets a message rather than nothing at all.
@@ -117,7 +117,7 @@ void Form1::dragEnterEvent(QDragEnterEvent *event)
         event->acceptProposedAction();
 }
 
-void Form1::dropEvent(QDropEvent *event)
+void EditorWindow::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty())

@@ -34,19 +34,19 @@ bool CashEditor::ReadCashBlock()
 void CashEditor::ShowCash()
 {
     if (!state.IsSaveUsable()) {
-        controls.Text6->clear();
+        controls.valueField->clear();
         return;
     }
     const auto &b = state.CashBuffer;
     state.CashValue = b[0] + 256 * b[1] + 65536 * b[2];
-    controls.Text6->setText(QString::number(state.CashValue));
+    controls.valueField->setText(QString::number(state.CashValue));
 }
 
 void CashEditor::WriteCashBlock()
 {
     if (!state.IsSaveUsable())
         return;
-    const std::optional<QList<double>> number = StorableNumbers({controls.Text6});
+    const std::optional<QList<double>> number = StorableNumbers({controls.valueField});
     if (!number)
         return;
     // The limit is measured against the amount shown when the function was
@@ -58,5 +58,5 @@ void CashEditor::WriteCashBlock()
         return;
     state.CashBuffer = cash;
     if (amount.cut)
-        controls.Text6->setText(QString::number(amount.value));
+        controls.valueField->setText(QString::number(amount.value));
 }

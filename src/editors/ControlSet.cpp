@@ -27,26 +27,24 @@ QList<QWidget *> ControlSet::ScreenControls(Screen screen) const
     case Screen::Welcome:
         break;
     case Screen::General:
-        list = {Combo1, Combo3, Text4, Check1};
-        Append(list, Combo2);
-        Append(list, Label1);
-        Append(list, Text1);
-        Append(list, Label2);
-        Append(list, Text2);
-        Append(list, Label3);
-        Append(list, Text3);
-        Append(list, Label4);
+        list = {generalSelector, unitClassSelector, levelField, enabledCheck};
+        Append(list, equipmentSelectors);
+        Append(list, abilityLabels);
+        Append(list, abilityFields);
+        Append(list, attributeLabels);
+        Append(list, attributeFields);
+        list.append({maxHpLabel, maxMpLabel, maxHpField, maxMpField, levelLabel, unitClassLabel});
+        Append(list, equipmentLabels);
         break;
     case Screen::EquipStock:
-        list = {List1, List2, Command2, Command3};
-        Append(list, Label8);
+        list = {allEquipmentList, stockList, addButton, removeButton, allEquipmentLabel, stockLabel};
         break;
     case Screen::ItemStock:
-        Append(list, Label7);
-        Append(list, Text5);
+        Append(list, itemLabels);
+        Append(list, itemCountFields);
         break;
     case Screen::SingleValue:
-        list = {Label9, Text6};
+        list = {valueCaption, valueField};
         break;
     }
     return list;
@@ -77,8 +75,8 @@ void ControlSet::ShowScreen(Screen screen)
 
 void ControlSet::SetTitle(const QString &caption, int leftTwips)
 {
-    Label5->setText(caption);
-    Label5->move(TwipsToPixels(leftTwips), Label5->y());
+    titleLabel->setText(caption);
+    titleLabel->move(TwipsToPixels(leftTwips), titleLabel->y());
 }
 
 void ControlSet::SetCaption(QLabel *label, const QString &caption)

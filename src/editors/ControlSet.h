@@ -20,39 +20,44 @@ class QWidget;
 // shows its own group, sets the title and fills its fields.
 struct ControlSet {
     // Shared by every screen.
-    QLabel *Label5 = nullptr;        // title of the screen
-    QLabel *Label6 = nullptr;        // red notice line
-    QPushButton *Command1 = nullptr; // "保存修改"
-    QMenu *mnuFunc = nullptr;        // "功能(&E)"
+    QLabel *titleLabel = nullptr;
+    QLabel *noticeLabel = nullptr;     // red
+    QPushButton *saveButton = nullptr; // "保存修改"
+    QMenu *functionMenu = nullptr;     // "功能(&E)"
 
     // Generals.
-    QComboBox *Combo1 = nullptr;     // general selector
-    QComboBox *Combo3 = nullptr;     // unit class
-    std::array<QComboBox *, 3> Combo2{}; // weapon, armour, auxiliary
-    std::array<QLabel *, 5> Label1{};
-    std::array<QLineEdit *, 5> Text1{}; // abilities
-    std::array<QLabel *, 5> Label2{};
-    std::array<QLineEdit *, 5> Text2{}; // attributes
-    std::array<QLabel *, 2> Label3{};
-    std::array<QLineEdit *, 2> Text3{}; // HP and MP maximum
-    std::array<QLabel *, 5> Label4{};
-    QLineEdit *Text4 = nullptr;      // level
-    QCheckBox *Check1 = nullptr;     // "启用该武将"
+    QComboBox *generalSelector = nullptr;
+    std::array<QLabel *, 5> abilityLabels{};
+    std::array<QLineEdit *, 5> abilityFields{};
+    std::array<QLabel *, 5> attributeLabels{};
+    std::array<QLineEdit *, 5> attributeFields{};
+    QLabel *maxHpLabel = nullptr;
+    QLineEdit *maxHpField = nullptr;
+    QLabel *maxMpLabel = nullptr;
+    QLineEdit *maxMpField = nullptr;
+    QLabel *levelLabel = nullptr;
+    QLineEdit *levelField = nullptr;
+    QLabel *unitClassLabel = nullptr;
+    QComboBox *unitClassSelector = nullptr;
+    std::array<QLabel *, 3> equipmentLabels{};
+    std::array<QComboBox *, 3> equipmentSelectors{}; // weapon, armour, auxiliary
+    QCheckBox *enabledCheck = nullptr;                // "启用该武将"
 
     // Equipment stock.
-    std::array<QLabel *, 2> Label8{};
-    QListWidget *List1 = nullptr;    // every piece of the version
-    QListWidget *List2 = nullptr;    // the stock
-    QPushButton *Command2 = nullptr; // ">>"
-    QPushButton *Command3 = nullptr; // "<<"
+    QLabel *allEquipmentLabel = nullptr;
+    QListWidget *allEquipmentList = nullptr; // every piece the game has
+    QLabel *stockLabel = nullptr;
+    QListWidget *stockList = nullptr;
+    QPushButton *addButton = nullptr;    // ">>"
+    QPushButton *removeButton = nullptr; // "<<"
 
     // Item stock.
-    std::array<QLabel *, 17> Label7{};
-    std::array<QLineEdit *, 17> Text5{};
+    std::array<QLabel *, 17> itemLabels{};
+    std::array<QLineEdit *, 17> itemCountFields{};
 
     // Cash, turn count and loyalty share one caption and one field.
-    QLabel *Label9 = nullptr;
-    QLineEdit *Text6 = nullptr;
+    QLabel *valueCaption = nullptr;
+    QLineEdit *valueField = nullptr;
 
     enum class Screen { Welcome, General, EquipStock, ItemStock, SingleValue };
 
@@ -65,7 +70,7 @@ struct ControlSet {
     bool Exists(Screen screen) const { return made[int(screen)]; }
 
     // Shows the controls of one screen and hides those of every other.
-    // Label5, Label6 and Command1 are left alone.
+    // titleLabel, noticeLabel and saveButton are left alone.
     void ShowScreen(Screen screen);
 
     // Whether a control exists and is not hidden.

@@ -40,10 +40,10 @@ bool EquipStockEditor::ReadEquipStockBlock()
 
 void EquipStockEditor::FillEquipStockList()
 {
-    controls.List2->clear();
+    controls.stockList->clear();
     if (!state.IsSaveUsable()) {
-        controls.Command2->setEnabled(false);
-        controls.Command3->setEnabled(false);
+        controls.addButton->setEnabled(false);
+        controls.removeButton->setEnabled(false);
         return;
     }
     state.EquipStockCodes.clear();
@@ -51,36 +51,36 @@ void EquipStockEditor::FillEquipStockList()
         const int code = state.EquipStockBuffer[3 * slot];
         if (code >= NoEquipmentCode)
             continue;
-        controls.List2->addItem(EquipmentCodeName(state.GameVersion, code));
+        controls.stockList->addItem(EquipmentCodeName(state.GameVersion, code));
         state.EquipStockCodes.append(qint16(code));
     }
     // Only the fill sets the buttons: "<<" stays as the stock was found.
-    controls.Command2->setEnabled(true);
-    controls.Command3->setEnabled(controls.List2->count() > 0);
+    controls.addButton->setEnabled(true);
+    controls.removeButton->setEnabled(controls.stockList->count() > 0);
 }
 
 void EquipStockEditor::Command2_Click()
 {
-    const int code = SelectedRow(controls.List1);
-    if (controls.List2->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
+    const int code = SelectedRow(controls.allEquipmentList);
+    if (controls.stockList->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
         dialogs.ShowMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    controls.List2->addItem(EquipmentCodeName(state.GameVersion, code));
+    controls.stockList->addItem(EquipmentCodeName(state.GameVersion, code));
     state.EquipStockCodes.append(qint16(code));
 }
 
 void EquipStockEditor::Command3_Click()
 {
-    const int row = SelectedRow(controls.List2);
+    const int row = SelectedRow(controls.stockList);
     if (row < 0 || row >= state.EquipStockCodes.size())
         return;
     state.EquipStockCodes.removeAt(row);
-    delete controls.List2->takeItem(row);
+    delete controls.stockList->takeItem(row);
     // Like the removed row, the selection is gone: another click removes
     // nothing until the player picks a row again.
-    controls.List2->clearSelection();
-    controls.List2->setCurrentRow(-1);
+    controls.stockList->clearSelection();
+    controls.stockList->setCurrentRow(-1);
 }
 
 void EquipStockEditor::WriteEquipStockBlock()

@@ -10,7 +10,7 @@ public:
     using FunctionEditor::FunctionEditor;
 
     void mnuWuJu_Click();
-    void Command2_Click();   // ">>": add the piece selected in List1
+    void Command2_Click();   // ">>": add the piece selected in allEquipmentList
     void Command3_Click();   // "<<": remove the selected stock row
     void WriteEquipStockBlock();
 

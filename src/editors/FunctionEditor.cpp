@@ -83,7 +83,7 @@ std::optional<QList<double>> FunctionEditor::StorableNumbers(const QList<QLineEd
 void FunctionEditor::ShowSingleValueLayout(const QString &title, const QString &caption)
 {
     controls.ShowScreen(ControlSet::Screen::SingleValue);
-    ControlSet::SetCaption(controls.Label9, caption);
+    ControlSet::SetCaption(controls.valueCaption, caption);
     controls.SetTitle(title, 1800);
 }
 

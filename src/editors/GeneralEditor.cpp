@@ -69,7 +69,7 @@ void GeneralEditor::mnuWuJiang_Click()
     if (!state.IsSaveUsable())
         return;
     ShowGeneral(1);
-    controls.Combo1->setCurrentIndex(0);
+    controls.generalSelector->setCurrentIndex(0);
 }
 
 void GeneralEditor::Combo1_Click(int index)
@@ -82,7 +82,7 @@ void GeneralEditor::Check1_Click()
 {
     // The grayed state only ever comes from a record; a click makes the box
     // checked or unchecked, never grayed again.
-    controls.Check1->setTristate(false);
+    controls.enabledCheck->setTristate(false);
 }
 
 void GeneralEditor::ShowGeneralLayout()
@@ -95,9 +95,9 @@ void GeneralEditor::ShowGeneralLayout()
 
 QList<QLineEdit *> GeneralEditor::NumberFields() const
 {
-    QList<QLineEdit *> fields(controls.Text1.begin(), controls.Text1.end());
-    fields.append(QList<QLineEdit *>(controls.Text2.begin(), controls.Text2.end()));
-    fields.append({controls.Text3[0], controls.Text3[1], controls.Text4});
+    QList<QLineEdit *> fields(controls.abilityFields.begin(), controls.abilityFields.end());
+    fields.append(QList<QLineEdit *>(controls.attributeFields.begin(), controls.attributeFields.end()));
+    fields.append({controls.maxHpField, controls.maxMpField, controls.levelField});
     return fields;
 }
 
@@ -122,28 +122,28 @@ void GeneralEditor::ShowGeneral(int row)
     RecordView b(state.GeneralBuffer[row - 1], state.GeneralRecordSize);
 
     const quint8 flag = b.at(1);
-    controls.Check1->setTristate(flag != EnabledFlag && flag != DisabledFlag);
-    controls.Check1->setCheckState(flag == EnabledFlag    ? Qt::Checked
+    controls.enabledCheck->setTristate(flag != EnabledFlag && flag != DisabledFlag);
+    controls.enabledCheck->setCheckState(flag == EnabledFlag    ? Qt::Checked
                                    : flag == DisabledFlag ? Qt::Unchecked
                                                           : Qt::PartiallyChecked);
 
     for (int i = 0; i < 5; ++i) {
         const int ability = IsLB(state.GameVersion) ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
         const int attribute = IsLB(state.GameVersion) ? b.at(12 + i) : 2 * b.at(7 + i);
-        controls.Text1[i]->setText(QString::number(ability));
-        controls.Text2[i]->setText(QString::number(attribute));
+        controls.abilityFields[i]->setText(QString::number(ability));
+        controls.attributeFields[i]->setText(QString::number(attribute));
     }
-    controls.Text3[0]->setText(QString::number(b.at(b.hpLow()) + 256 * b.at(b.hpHigh())));
-    controls.Text3[1]->setText(QString::number(b.at(b.mp())));
+    controls.maxHpField->setText(QString::number(b.at(b.hpLow()) + 256 * b.at(b.hpHigh())));
+    controls.maxMpField->setText(QString::number(b.at(b.mp())));
     // A class code beyond the table selects nothing; saving then keeps it.
     const int unitClass = b.at(b.unitClass());
-    controls.Combo3->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
-    controls.Text4->setText(QString::number(b.at(b.level())));
+    controls.unitClassSelector->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
+    controls.levelField->setText(QString::number(b.at(b.level())));
 
     NormaliseEquipment(b);
-    controls.Combo2[0]->setCurrentIndex(b.at(b.weapon()));
-    controls.Combo2[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
-    controls.Combo2[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
+    controls.equipmentSelectors[0]->setCurrentIndex(b.at(b.weapon()));
+    controls.equipmentSelectors[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
+    controls.equipmentSelectors[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
 }
 
 std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
@@ -162,7 +162,7 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
         return number.value;
     };
 
-    b.at(1) = controls.Check1->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
+    b.at(1) = controls.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
     for (int i = 0; i < 5; ++i) {
         const qint64 ability = limited(i, state.AbilityMax);
         const qint64 attribute = limited(5 + i, state.AttributeMax);
@@ -179,19 +179,19 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
     b.at(b.hpLow()) = quint8(hp % 256);
     b.at(b.hpHigh()) = quint8(hp / 256);
     b.at(b.mp()) = quint8(limited(11, MaxMp));
-    if (const int unitClass = controls.Combo3->currentIndex(); unitClass >= 0)
+    if (const int unitClass = controls.unitClassSelector->currentIndex(); unitClass >= 0)
         b.at(b.unitClass()) = quint8(unitClass);
     b.at(b.level()) = quint8(limited(12, MaxLevel));
 
     // A weapon or armour that stays the same keeps the two bytes after its
     // code; a new one gets the defaults. The auxiliary's are always reset.
-    if (const int weapon = controls.Combo2[0]->currentIndex(); weapon >= 0 && b.at(b.weapon()) != weapon)
+    if (const int weapon = controls.equipmentSelectors[0]->currentIndex(); weapon >= 0 && b.at(b.weapon()) != weapon)
         b.PlaceEquipment(b.weapon(), weapon, EquipmentEntryDefaults(EquipmentCategory::Weapon, weapon));
-    if (const int armour = controls.Combo2[1]->currentIndex();
+    if (const int armour = controls.equipmentSelectors[1]->currentIndex();
         armour >= 0 && b.at(b.armour()) != FirstArmourCode + armour)
         b.PlaceEquipment(b.armour(), FirstArmourCode + armour,
                          EquipmentEntryDefaults(EquipmentCategory::Armour, armour));
-    if (const int auxiliary = controls.Combo2[2]->currentIndex(); auxiliary >= 0)
+    if (const int auxiliary = controls.equipmentSelectors[2]->currentIndex(); auxiliary >= 0)
         b.PlaceEquipment(b.auxiliary(), FirstAuxiliaryCode + auxiliary,
                          EquipmentEntryDefaults(EquipmentCategory::Auxiliary, auxiliary));
     return stored;
@@ -210,7 +210,7 @@ bool GeneralEditor::WriteGeneralRecord(int generalNumber, const Record &record)
 
 void GeneralEditor::SaveGeneral()
 {
-    const int generalNumber = controls.Combo1->currentIndex();
+    const int generalNumber = controls.generalSelector->currentIndex();
     if (!state.IsSaveUsable() || generalNumber < 0 || generalNumber > state.LastGeneralIndex)
         return;
     std::optional<StoredGeneral> stored = StoreGeneral(generalNumber + 1);

@@ -2,7 +2,7 @@
 
 #include "FunctionEditor.h"
 
-// "修改武将": one general at a time, chosen in Combo1. An "LB" record is 37
+// "修改武将": one general at a time, chosen in generalSelector. An "LB" record is 37
 // bytes with two-byte abilities; a "CC" record is 32 bytes with one-byte
 // abilities and halved attributes. Both end in the same 21-byte tail, which
 // is addressed from the record's end.
@@ -29,7 +29,7 @@ private:
         QList<PendingText> texts;
     };
 
-    // Text1 0..4, Text2 0..4, Text3 0..1 and Text4, in the order they are stored.
+    // The number fields in the order the record stores them.
     QList<QLineEdit *> NumberFields() const;
     std::optional<StoredGeneral> StoreGeneral(int row);
     bool WriteGeneralRecord(int generalNumber, const Record &record);

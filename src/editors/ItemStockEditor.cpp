@@ -24,7 +24,7 @@ void ItemStockEditor::ShowItemStockLayout()
     controls.ShowScreen(ControlSet::Screen::ItemStock);
     controls.SetTitle(QStringLiteral("修改道具"), 1800);
     for (int kind = 0; kind < ItemKindCount; ++kind)
-        ControlSet::SetCaption(controls.Label7[kind], ItemName(state.GameVersion, kind));
+        ControlSet::SetCaption(controls.itemLabels[kind], ItemName(state.GameVersion, kind));
 }
 
 bool ItemStockEditor::ReadItemStockBlock()
@@ -37,7 +37,7 @@ bool ItemStockEditor::ReadItemStockBlock()
 void ItemStockEditor::ShowItemStock()
 {
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        controls.Text5[kind]->setText(state.IsSaveUsable() ? QString::number(state.ItemStockBuffer[kind])
+        controls.itemCountFields[kind]->setText(state.IsSaveUsable() ? QString::number(state.ItemStockBuffer[kind])
                                                            : QString());
     }
 }
@@ -46,7 +46,7 @@ void ItemStockEditor::WriteItemStockBlock()
 {
     if (!state.IsSaveUsable())
         return;
-    const QList<QLineEdit *> fields(controls.Text5.begin(), controls.Text5.end());
+    const QList<QLineEdit *> fields(controls.itemCountFields.begin(), controls.itemCountFields.end());
     const std::optional<QList<double>> numbers = StorableNumbers(fields);
     if (!numbers)
         return;

@@ -28,14 +28,14 @@ bool LoyaltyEditor::ReadLoyaltyByte()
 void LoyaltyEditor::ShowLoyalty()
 {
     if (state.IsSaveUsable())
-        controls.Text6->setText(QString::number(state.LoyaltyValue));
+        controls.valueField->setText(QString::number(state.LoyaltyValue));
 }
 
 void LoyaltyEditor::WriteLoyaltyByte()
 {
     if (!state.IsSaveUsable())
         return;
-    const std::optional<QList<double>> number = StorableNumbers({controls.Text6}, BelowZero::Allow);
+    const std::optional<QList<double>> number = StorableNumbers({controls.valueField}, BelowZero::Allow);
     if (!number)
         return;
     const LimitedNumber loyalty = CutToRange(number->first(), 1, 99);
@@ -44,5 +44,5 @@ void LoyaltyEditor::WriteLoyaltyByte()
         return;
     state.LoyaltyValue = value;
     if (loyalty.cut)
-        controls.Text6->setText(QString::number(loyalty.value));
+        controls.valueField->setText(QString::number(loyalty.value));
 }

@@ -34,7 +34,7 @@ void TurnCountEditor::ShowTurnCountLayout()
 
 void TurnCountEditor::ShowTurnCount()
 {
-    controls.Text6->setText(QString::number(state.TurnBuffer[0] + 1));
+    controls.valueField->setText(QString::number(state.TurnBuffer[0] + 1));
 }
 
 void TurnCountEditor::WriteTurnBlock()
@@ -45,7 +45,7 @@ void TurnCountEditor::WriteTurnBlock()
         dialogs.ShowMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
     }
-    const std::optional<QList<double>> number = StorableNumbers({controls.Text6}, BelowZero::Allow);
+    const std::optional<QList<double>> number = StorableNumbers({controls.valueField}, BelowZero::Allow);
     if (!number)
         return;
     const LimitedNumber turn = CutToRange(number->first(), 1, limit - 1);
@@ -56,5 +56,5 @@ void TurnCountEditor::WriteTurnBlock()
         return;
     state.TurnBuffer[0] = fromZero;
     if (turn.cut)
-        controls.Text6->setText(QString::number(turn.value));
+        controls.valueField->setText(QString::number(turn.value));
 }

@@ -14,12 +14,12 @@ class QAction;
 
 // The editor's one window. It carries the controls of all six editing
 // functions on one client area and shows those of one function at a time.
-class Form1 : public QMainWindow {
+class EditorWindow : public QMainWindow {
 public:
     // Without dialogs of its own the window shows Qt's message boxes and
     // file dialog.
-    explicit Form1(Dialogs *dialogs = nullptr);
-    ~Form1() override;
+    explicit EditorWindow(Dialogs *dialogs = nullptr);
+    ~EditorWindow() override;
 
     const EditorState &State() const { return state; }
 

@@ -7,7 +7,7 @@ class QWidget;
 // Controls are made on the window's client area at the position the window
 // was designed with, with their font, caption and place in the tab order.
 
-// The controls every screen shares: the title Label5 and the notice Label6,
+// The controls every screen shares: the title and the notice labels,
 // both shown, and the hidden "保存修改" button.
 ControlSet CreateSharedControls(QWidget *client);
 
