@@ -20,15 +20,15 @@ namespace {
 
 class AnswerWithPath : public Dialogs {
 public:
-    void ShowMessage(const QString &text, const QString &) override
+    void showMessage(const QString &text, const QString &) override
     {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
-    std::optional<QString> ChooseFileToOpen(const QStringList &, const QString &) override { return path; }
+    std::optional<QString> chooseFileToOpen(const QStringList &, const QString &) override { return path; }
     QString path;
 };
 
-void WriteSavePair(const QString &folder)
+void writeSavePair(const QString &folder)
 {
     QByteArray data(45000, '\0');
     for (int i = 0; i < data.size(); ++i)
@@ -44,7 +44,7 @@ void WriteSavePair(const QString &folder)
     companionFile.write(companion);
 }
 
-QAction *Entry(EditorWindow &window, const char *name)
+QAction *menuEntry(EditorWindow &window, const char *name)
 {
     for (QAction *action : window.findChildren<QAction *>(QLatin1String(name))) {
         if (!action->menu())
@@ -53,7 +53,7 @@ QAction *Entry(EditorWindow &window, const char *name)
     qFatal("no menu entry %s", name);
 }
 
-void Report(const char *name, QList<qint64> nanoseconds)
+void report(const char *name, QList<qint64> nanoseconds)
 {
     std::sort(nanoseconds.begin(), nanoseconds.end());
     const auto micro = [](qint64 ns) { return ns / 1000.0; };
@@ -62,7 +62,7 @@ void Report(const char *name, QList<qint64> nanoseconds)
 }
 
 template <typename Step>
-QList<qint64> Time(int runs, Step step)
+QList<qint64> timeRuns(int runs, Step step)
 {
     QList<qint64> times;
     QElapsedTimer timer;
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 101;
     QTemporaryDir dir;
-    WriteSavePair(dir.path());
+    writeSavePair(dir.path());
     AnswerWithPath dialogs;
     dialogs.path = dir.filePath(QStringLiteral("Sv01d.e5s"));
     EditorWindow window(&dialogs);
@@ -90,18 +90,19 @@ int main(int argc, char *argv[])
     auto *save = window.findChild<QPushButton *>(QStringLiteral("saveButton"));
 
     std::printf("%-28s %10s %10s %10s\n", "operation (microseconds)", "median", "fastest", "slowest");
-    Report("open save, show general 0", Time(runs, [&] { Entry(window, "openAction")->trigger(); }));
+    report("open save, show general 0", timeRuns(runs, [&] { menuEntry(window, "openAction")->trigger(); }));
     const struct {
         const char *menu;
         const char *name;
-    } functions[] = {{"editGeneralsAction", "generals"}, {"editEquipmentAction", "equipment stock"}, {"editItemsAction", "item stock"},
-                     {"editCashAction", "cash"},     {"editTurnCountAction", "turn count"},     {"editLoyaltyAction", "loyalty"}};
+    } functions[] = {{"editGeneralsAction", "generals"},    {"editEquipmentAction", "equipment stock"},
+                     {"editItemsAction", "item stock"},     {"editCashAction", "cash"},
+                     {"editTurnCountAction", "turn count"}, {"editLoyaltyAction", "loyalty"}};
     for (const auto &function : functions) {
-        QAction *entry = Entry(window, function.menu);
-        Report(qPrintable(QStringLiteral("switch to %1").arg(QLatin1String(function.name))),
-               Time(runs, [&] { entry->trigger(); }));
-        Report(qPrintable(QStringLiteral("save %1").arg(QLatin1String(function.name))),
-               Time(runs, [&] { save->click(); }));
+        QAction *entry = menuEntry(window, function.menu);
+        report(qPrintable(QStringLiteral("switch to %1").arg(QLatin1String(function.name))),
+               timeRuns(runs, [&] { entry->trigger(); }));
+        report(qPrintable(QStringLiteral("save %1").arg(QLatin1String(function.name))),
+               timeRuns(runs, [&] { save->click(); }));
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QLabel *WelcomeLabel(QWidget *parent, const QString &text, QRect geometry, qreal points, bool bold)
+QLabel *welcomeLabel(QWidget *parent, const QString &text, QRect geometry, qreal points, bool bold)
 {
     auto *label = new QLabel(text, parent);
     QFont font(QStringLiteral("宋体"));
@@ -46,8 +46,8 @@ int main(int argc, char *argv[])
     auto *client = new QWidget(&window);
     client->setFixedSize(438, 297);
     window.setCentralWidget(client);
-    WelcomeLabel(client, QStringLiteral("欢迎使用存档修改器"), QRect(53, 10, 235, 27), 14.25, true);
-    QLabel *notice = WelcomeLabel(client, QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"),
+    welcomeLabel(client, QStringLiteral("欢迎使用存档修改器"), QRect(53, 10, 235, 27), 14.25, true);
+    QLabel *notice = welcomeLabel(client, QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"),
                                   QRect(20, 67, 425, 18), 10.5, false);
     QPalette red = notice->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -11,7 +11,7 @@
 
 // Bytes that differ from their neighbours, so a byte written in the wrong
 // place shows up.
-inline QByteArray PatternBytes(int length, int seed = 0)
+inline QByteArray patternBytes(int length, int seed = 0)
 {
     QByteArray bytes(length, '\0');
     for (int i = 0; i < length; ++i)
@@ -19,7 +19,7 @@ inline QByteArray PatternBytes(int length, int seed = 0)
     return bytes;
 }
 
-inline QString WriteFile(const QString &path, const QByteArray &bytes)
+inline QString writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -28,7 +28,7 @@ inline QString WriteFile(const QString &path, const QByteArray &bytes)
     return path;
 }
 
-inline QByteArray ReadFile(const QString &path)
+inline QByteArray readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -37,7 +37,7 @@ inline QByteArray ReadFile(const QString &path)
 }
 
 // The offsets at which two byte arrays of the same length differ.
-inline QList<int> DifferingOffsets(const QByteArray &before, const QByteArray &after)
+inline QList<int> differingOffsets(const QByteArray &before, const QByteArray &after)
 {
     QList<int> offsets;
     for (int i = 0; i < qMin(before.size(), after.size()); ++i) {
@@ -53,26 +53,26 @@ struct Block {
     int length;
 };
 
-inline bool Inside(int offset, const QList<Block> &blocks)
+inline bool inside(int offset, const QList<Block> &blocks)
 {
     return std::any_of(blocks.begin(), blocks.end(),
                        [offset](const Block &b) { return offset >= b.offset && offset < b.offset + b.length; });
 }
 
-inline void PutBytes(QByteArray &bytes, int offset, std::initializer_list<int> values)
+inline void putBytes(QByteArray &bytes, int offset, std::initializer_list<int> values)
 {
     for (int value : values)
         bytes[offset++] = char(value);
 }
 
 // A data save of the given length: pattern bytes with the general block's
-// records set to a sane general (see SaneGeneralRecord).
+// records set to a sane general (see saneGeneralRecord).
 constexpr int GeneralBlockOffset = 5343;
 
 // A general whose every value lies within the editor's limits, so that
 // saving it unchanged writes its bytes back unchanged. Record positions are
 // 1-based as the game's record tables count them.
-inline QByteArray SaneGeneralRecord(bool lb)
+inline QByteArray saneGeneralRecord(bool lb)
 {
     QByteArray r;
     r.append(char(0));                                       // enabled
@@ -95,13 +95,13 @@ inline QByteArray SaneGeneralRecord(bool lb)
     return r;
 }
 
-inline QByteArray DataSave(int length, int seed = 0)
+inline QByteArray dataSave(int length, int seed = 0)
 {
-    QByteArray bytes = PatternBytes(length, seed);
+    QByteArray bytes = patternBytes(length, seed);
     const bool lb = length >= 40001 && length <= 49999;
     const bool cc = length >= 20001 && length <= 24999;
     if (lb || cc) {
-        const QByteArray record = SaneGeneralRecord(lb);
+        const QByteArray record = saneGeneralRecord(lb);
         const int count = lb ? 43 : 56;
         for (int n = 0; n < count; ++n)
             bytes.replace(GeneralBlockOffset + n * record.size(), record.size(), record);

@@ -24,9 +24,9 @@ struct ShownMessage {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    void ShowMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
+    void showMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
 
-    std::optional<QString> ChooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override
+    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override
     {
         ++openDialogs;
         shownFilters = filters;

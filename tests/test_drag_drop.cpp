@@ -31,12 +31,12 @@ private slots:
     void droppedSaveOpensWithoutTheDialog()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("我的 存档/Sv01d.e5s")), DataSave(45000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("我的 存档/Sv01d.e5s")), dataSave(45000));
         QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
         QCOMPARE(f.dialogs.openDialogs, 0);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.State().SavePath, path);
-        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
+        QCOMPARE(f.window.editorState().savePath, path);
+        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 43);
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
@@ -45,11 +45,11 @@ private slots:
     void droppedFileOfAnotherLengthIsRejectedAsFromTheDialog()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("other.e5s")), PatternBytes(30000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("other.e5s")), patternBytes(30000));
         QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                                                "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
-        QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
+        QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
         QVERIFY(!f.functionMenuEnabled());
     }
 
@@ -67,8 +67,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         WindowFixture f;
-        const QString first = WriteFile(dir.filePath(QStringLiteral("first/Sv01d.e5s")), DataSave(22000));
-        const QString second = WriteFile(dir.filePath(QStringLiteral("second/Sv02d.e5s")), DataSave(45000));
+        const QString first = writeFile(dir.filePath(QStringLiteral("first/Sv01d.e5s")), dataSave(22000));
+        const QString second = writeFile(dir.filePath(QStringLiteral("second/Sv02d.e5s")), dataSave(45000));
         f.open(first);
         f.choose("editItemsAction");
         f.enter(f.field(QStringLiteral("itemCountFields[2]")), QStringLiteral("77"));
@@ -83,8 +83,8 @@ private slots:
         QVERIFY(drop(f, urls));
 
         QCOMPARE(f.dialogs.texts(), QStringList{message});
-        QCOMPARE(f.window.State().SavePath, first);
-        QCOMPARE(f.window.State().GameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.window.editorState().savePath, first);
+        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("CC"));
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
         QCOMPARE(f.field(QStringLiteral("itemCountFields[2]"))->text(), QStringLiteral("77"));
         QVERIFY(f.functionMenuEnabled());
@@ -105,7 +105,7 @@ private slots:
     void editFieldsLeaveDropsToTheWindow()
     {
         WindowFixture f;
-        f.open(WriteFile(dir.filePath(QStringLiteral("fields/Sv01d.e5s")), DataSave(45000)));
+        f.open(writeFile(dir.filePath(QStringLiteral("fields/Sv01d.e5s")), dataSave(45000)));
         for (const char *menu : {"editItemsAction", "editCashAction"})
             f.choose(menu);
         for (QLineEdit *field : f.window.findChildren<QLineEdit *>())

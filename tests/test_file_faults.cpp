@@ -21,15 +21,15 @@ private slots:
     void readOnlySaveRefusesTheWriteAndKeepsTheFields()
     {
         WindowFixture f;
-        const QString path = WriteFile(folder() + QStringLiteral("Sv01d.e5s"), DataSave(45000));
+        const QString path = writeFile(folder() + QStringLiteral("Sv01d.e5s"), dataSave(45000));
         f.open(path);
         makeReadOnly(path);
-        const QByteArray before = ReadFile(path);
+        const QByteArray before = readFile(path);
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改：\r\n") + QDir::toNativeSeparators(path)});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
-        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(readFile(path), before);
 
         // The buffer kept the record as read: another general and back shows it.
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, how);
         WindowFixture f;
-        const QString path = WriteFile(folder() + QStringLiteral("Sv01d.e5s"), DataSave(22000));
+        const QString path = writeFile(folder() + QStringLiteral("Sv01d.e5s"), dataSave(22000));
         f.open(path);
         f.choose(qPrintable(menu));
         QVERIFY(f.dialogs.messages.isEmpty());
@@ -78,10 +78,10 @@ private slots:
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkpath(path));
         } else if (how == QLatin1String("short")) {
-            expected = PatternBytes(40);
-            WriteFile(path, expected);
+            expected = patternBytes(40);
+            writeFile(path, expected);
         } else {
-            expected = ReadFile(path);
+            expected = readFile(path);
             makeReadOnly(path);
         }
 
@@ -100,10 +100,10 @@ private slots:
         else if (how == QLatin1String("deleted"))
             QVERIFY(!QFileInfo::exists(path));
         else
-            QCOMPARE(ReadFile(path), expected);
+            QCOMPARE(readFile(path), expected);
 
         // Opening another save afterwards works as ever.
-        const QString other = WriteFile(folder() + QStringLiteral("Sv02d.e5s"), DataSave(45000));
+        const QString other = writeFile(folder() + QStringLiteral("Sv02d.e5s"), dataSave(45000));
         f.open(other);
         QCOMPARE(f.dialogs.messages.size(), 2);
         QVERIFY(f.functionMenuEnabled());
@@ -124,17 +124,17 @@ private slots:
         QFETCH(QString, message);
         WindowFixture f;
         const QString base = folder();
-        const QString data = WriteFile(base + QStringLiteral("Sv01d.e5s"), DataSave(45000));
-        const QString companion = WriteFile(base + QStringLiteral("Sv01s.e5s"), PatternBytes(how == QLatin1String("short") ? 38 : 100));
+        const QString data = writeFile(base + QStringLiteral("Sv01d.e5s"), dataSave(45000));
+        const QString companion = writeFile(base + QStringLiteral("Sv01s.e5s"), patternBytes(how == QLatin1String("short") ? 38 : 100));
         if (how == QLatin1String("unreadable"))
             QVERIFY(QFile::setPermissions(companion, {}));
-        const QByteArray before = ReadFile(companion);
+        const QByteArray before = readFile(companion);
         f.open(data);
         f.choose("editTurnCountAction");
         QCOMPARE(f.dialogs.texts(), QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(ReadFile(companion), before);
+        QCOMPARE(readFile(companion), before);
     }
 
     // The companion turns read-only between reading and saving the turn.
@@ -142,10 +142,10 @@ private slots:
     {
         WindowFixture f;
         const QString base = folder();
-        const QString data = WriteFile(base + QStringLiteral("Sv01d.e5s"), DataSave(45000));
-        QByteArray companionBytes = PatternBytes(100);
+        const QString data = writeFile(base + QStringLiteral("Sv01d.e5s"), dataSave(45000));
+        QByteArray companionBytes = patternBytes(100);
         companionBytes[38] = char(20);
-        const QString companion = WriteFile(base + QStringLiteral("Sv01s.e5s"), companionBytes);
+        const QString companion = writeFile(base + QStringLiteral("Sv01s.e5s"), companionBytes);
         f.open(data);
         f.choose("editTurnCountAction");
         makeReadOnly(companion);
@@ -153,7 +153,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("50"));
-        QCOMPARE(ReadFile(companion), companionBytes);
+        QCOMPARE(readFile(companion), companionBytes);
     }
 
     void saveOnAVeryLongPathWorks()
@@ -162,14 +162,14 @@ private slots:
         QString base = dir.filePath(QStringLiteral("long"));
         while (base.size() < 300)
             base += QStringLiteral("/一个很长的文件夹名 with blanks");
-        const QString data = WriteFile(base + QStringLiteral("/Sv01d.e5s"), DataSave(22000));
+        const QString data = writeFile(base + QStringLiteral("/Sv01d.e5s"), dataSave(22000));
         QVERIFY(data.size() > 260);
         f.open(data);
         f.choose("editLoyaltyAction");
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("42"));
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(quint8(ReadFile(data)[86]), quint8(42));
+        QCOMPARE(quint8(readFile(data)[86]), quint8(42));
     }
 };
 

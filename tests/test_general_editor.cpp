@@ -26,12 +26,12 @@ class TestGeneralEditor : public QObject {
     Save makeSave(bool lb, int n = 0, QList<QPair<int, int>> changes = {})
     {
         Save save{lb, dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves))};
-        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        QByteArray bytes = dataSave(lb ? 45000 : 22000);
         for (const auto &[position, value] : changes) {
             const int p = position > 0 ? position : save.recordSize() + position;
             bytes[save.offset(n, p)] = char(value);
         }
-        WriteFile(save.path, bytes);
+        writeFile(save.path, bytes);
         return save;
     }
 
@@ -43,7 +43,7 @@ private slots:
     {
         WindowFixture f;
         const Save save = makeSave(true);
-        const QByteArray before = ReadFile(save.path);
+        const QByteArray before = readFile(save.path);
         f.open(save.path);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 43);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
@@ -54,8 +54,8 @@ private slots:
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(strength->text(), QStringLiteral("100"));
-        const QByteArray after = ReadFile(save.path);
-        QCOMPARE(DifferingOffsets(before, after), QList<int>{5380 + 11});
+        const QByteArray after = readFile(save.path);
+        QCOMPARE(differingOffsets(before, after), QList<int>{5380 + 11});
         QCOMPARE(quint8(after[5380 + 11]), quint8(100));
     }
 
@@ -78,12 +78,12 @@ private slots:
         QFETCH(QList<int>, changed);
         WindowFixture f;
         const Save save = makeSave(lb);
-        const QByteArray before = ReadFile(save.path);
+        const QByteArray before = readFile(save.path);
         f.open(save.path);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
         f.pressSave();
-        const QByteArray after = ReadFile(save.path);
-        QCOMPARE(DifferingOffsets(before, after), changed);
+        const QByteArray after = readFile(save.path);
+        QCOMPARE(differingOffsets(before, after), changed);
         if (!changed.isEmpty())
             QCOMPARE(quint8(after[1]), quint8(42));
     }
@@ -156,7 +156,7 @@ private slots:
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(f.field(field)->text(), shown);
-        const QByteArray after = ReadFile(save.path);
+        const QByteArray after = readFile(save.path);
         const int p = position > 0 ? position : save.recordSize() + position;
         for (int i = 0; i < bytes.size(); ++i)
             QCOMPARE(quint8(after[save.offset(7, p + i)]), quint8(bytes[i]));
@@ -214,7 +214,7 @@ private slots:
         if (pickedEntry >= 0)
             f.combo(combo)->setCurrentIndex(pickedEntry);
         f.pressSave();
-        const QByteArray after = ReadFile(save.path);
+        const QByteArray after = readFile(save.path);
         const int p = save.recordSize() + slot;
         QCOMPARE((QList<int>{quint8(after[save.offset(3, p)]), quint8(after[save.offset(3, p + 1)]),
                              quint8(after[save.offset(3, p + 2)])}),
@@ -253,7 +253,7 @@ private slots:
             QVERIFY(box->checkState() != Qt::PartiallyChecked);
         }
         f.pressSave();
-        QCOMPARE(quint8(ReadFile(save.path)[save.offset(2, 1)]), quint8(written));
+        QCOMPARE(quint8(readFile(save.path)[save.offset(2, 1)]), quint8(written));
     }
 
     void classCodeBeyondTheTableIsKept()
@@ -265,10 +265,10 @@ private slots:
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(4);
         QCOMPARE(unitClass->currentIndex(), -1);
         f.pressSave();
-        QCOMPARE(quint8(ReadFile(save.path)[save.offset(4, 37 - 17)]), quint8(60));
+        QCOMPARE(quint8(readFile(save.path)[save.offset(4, 37 - 17)]), quint8(60));
         unitClass->setCurrentIndex(5);
         f.pressSave();
-        QCOMPARE(quint8(ReadFile(save.path)[save.offset(4, 37 - 17)]), quint8(5));
+        QCOMPARE(quint8(readFile(save.path)[save.offset(4, 37 - 17)]), quint8(5));
     }
 
     void lbValuesAboveInt16AreShownUnsigned()
@@ -296,16 +296,16 @@ private slots:
         QFETCH(bool, lb);
         WindowFixture f;
         const Save save = makeSave(lb);
-        const char header = ReadFile(save.path)[1];
+        const char header = readFile(save.path)[1];
         f.open(save.path);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(9);
         f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("77"));
         f.pressSave();
-        QCOMPARE(ReadFile(save.path)[1], header);
+        QCOMPARE(readFile(save.path)[1], header);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
         f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("66"));
         f.pressSave();
-        const QByteArray after = ReadFile(save.path);
+        const QByteArray after = readFile(save.path);
         QCOMPARE(quint8(after[1]), quint8(66));
         QCOMPARE(quint8(after[save.offset(0, save.recordSize() - 16)]), quint8(66));
     }
@@ -314,13 +314,13 @@ private slots:
     {
         WindowFixture f;
         const Save save = makeSave(true);
-        const QByteArray before = ReadFile(save.path);
+        const QByteArray before = readFile(save.path);
         f.open(save.path);
         f.enter(f.field(QStringLiteral("attributeFields[1]")), QStringLiteral("99"));
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(1);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
         QCOMPARE(f.field(QStringLiteral("attributeFields[1]"))->text(), QStringLiteral("51"));
-        QCOMPARE(ReadFile(save.path), before);
+        QCOMPARE(readFile(save.path), before);
     }
 
     void functionCommandReadsTheBlockAgain()
@@ -329,9 +329,9 @@ private slots:
         const Save save = makeSave(true);
         f.open(save.path);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(5);
-        QByteArray bytes = ReadFile(save.path);
+        QByteArray bytes = readFile(save.path);
         bytes[save.offset(0, 12)] = char(88);
-        WriteFile(save.path, bytes);
+        writeFile(save.path, bytes);
         f.choose("editGeneralsAction");
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentIndex(), 0);
         QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("88"));
@@ -343,7 +343,7 @@ private slots:
     {
         WindowFixture f;
         const Save save = makeSave(true);
-        const QByteArray before = ReadFile(save.path);
+        const QByteArray before = readFile(save.path);
         f.open(save.path);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(2);
         f.field(QStringLiteral("abilityFields[0]"))->setText(QStringLiteral("12345"));
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("敏捷：数值不能小于0")});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(f.field(QStringLiteral("attributeFields[3]"))->text(), QStringLiteral("-0.6"));
-        QCOMPARE(ReadFile(save.path), before);
+        QCOMPARE(readFile(save.path), before);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(2);
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("100"));

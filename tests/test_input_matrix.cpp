@@ -21,17 +21,17 @@ class TestInputMatrix : public QObject {
     // An "LB" save pair: cash 500, loyalty 40, turn 5 of 30.
     QString lbPair()
     {
-        QByteArray data = DataSave(45000);
-        PutBytes(data, 50, {0xF4, 0x01, 0x00});
+        QByteArray data = dataSave(45000);
+        putBytes(data, 50, {0xF4, 0x01, 0x00});
         data[86] = char(40);
         const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++pairs));
         QByteArray companion(100, '\0');
-        PutBytes(companion, 37, {4, 30});
-        WriteFile(folder + QStringLiteral("Sv01s.e5s"), companion);
-        return WriteFile(folder + QStringLiteral("Sv01d.e5s"), data);
+        putBytes(companion, 37, {4, 30});
+        writeFile(folder + QStringLiteral("Sv01s.e5s"), companion);
+        return writeFile(folder + QStringLiteral("Sv01d.e5s"), data);
     }
 
-    QString ccSave() { return WriteFile(dir.filePath(QStringLiteral("cc%1/Sv01d.e5s").arg(++pairs)), DataSave(22000)); }
+    QString ccSave() { return writeFile(dir.filePath(QStringLiteral("cc%1/Sv01d.e5s").arg(++pairs)), dataSave(22000)); }
 
     static QString tenThousandDigits() { return QStringLiteral("1") + QString(9999, u'0'); }
     static QString tenThousandCharacterFraction() { return QStringLiteral("0.") + QString(9998, u'1'); }
@@ -140,10 +140,10 @@ private slots:
                          int width) {
             f.choose(menu);
             f.dialogs.messages.clear();
-            const QByteArray before = ReadFile(path);
+            const QByteArray before = readFile(path);
             f.enter(f.field(QLatin1String(field)), input);
             f.pressSave();
-            const QByteArray after = ReadFile(path);
+            const QByteArray after = readFile(path);
             if (!f.dialogs.messages.isEmpty()) {
                 [&] {
                     QCOMPARE(f.dialogs.messages.size(), 1);

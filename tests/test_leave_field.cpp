@@ -11,7 +11,7 @@ class TestLeaveField : public QObject {
 
     QString save()
     {
-        return WriteFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), DataSave(45000));
+        return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), dataSave(45000));
     }
 
 private slots:
@@ -59,7 +59,7 @@ private slots:
     {
         WindowFixture f;
         const QString path = save();
-        const QByteArray before = ReadFile(path);
+        const QByteArray before = readFile(path);
         f.open(path);
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         QLineEdit *strength = f.field(QStringLiteral("attributeFields[0]"));
@@ -67,7 +67,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("数值不能为空")});
         QCOMPARE(QApplication::focusWidget(), strength);
-        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(readFile(path), before);
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
 
         // Corrected, the same click saves.
@@ -75,7 +75,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
-        QCOMPARE(quint8(ReadFile(path)[GeneralBlockOffset + 11]), quint8(60));
+        QCOMPARE(quint8(readFile(path)[GeneralBlockOffset + 11]), quint8(60));
     }
 
     void clicksOnControlsThatTakeFocusAreChecked_data()

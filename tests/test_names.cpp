@@ -24,8 +24,8 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        const Lookup unitClass = UnitClassName, general = GeneralName, weapon = WeaponName, armour = ArmourName,
-                     auxiliary = AuxiliaryName;
+        const Lookup unitClass = unitClassName, general = generalName, weapon = weaponName, armour = armourName,
+                     auxiliary = auxiliaryName;
         QTest::newRow("class 2 LB") << unitClass << LB << 2 << "王者";
         QTest::newRow("class 2 CC") << unitClass << CC << 2 << "霸王";
         QTest::newRow("class 17 LB") << unitClass << LB << 17 << "霹雳车";
@@ -87,11 +87,11 @@ private slots:
         for (const QString &version : {LB, CC}) {
             QSet<QString> equipment;
             for (int code = 0; code < NoEquipmentCode; ++code)
-                equipment.insert(EquipmentCodeName(version, code));
+                equipment.insert(equipmentCodeName(version, code));
             QCOMPARE(equipment.size(), NoEquipmentCode);
             QSet<QString> classes;
             for (int i = 0; i < 53; ++i)
-                classes.insert(UnitClassName(version, qint16(i)));
+                classes.insert(unitClassName(version, qint16(i)));
             QCOMPARE(classes.size(), 53);
         }
     }
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, code);
         QFETCH(QString, name);
-        QCOMPARE(EquipmentCodeName(version, code), name);
+        QCOMPARE(equipmentCodeName(version, code), name);
     }
 
     void entryDefaults_data()
@@ -154,7 +154,7 @@ private slots:
         QFETCH(int, byte2);
         QFETCH(int, byte3);
         const EntryBytes expected{quint8(byte2), quint8(byte3)};
-        QCOMPARE(EquipmentEntryDefaults(EquipmentCategory(category), index), expected);
+        QCOMPARE(equipmentEntryDefaults(EquipmentCategory(category), index), expected);
     }
 
     // On codes, as the stock stores them, the rule is the same.
@@ -170,7 +170,7 @@ private slots:
                 expected = {quint8(3 + 3 * ((code - 38) % 3)), 99};
             else if (code <= 52)
                 expected = {9, 99};
-            QVERIFY2(EquipmentEntryDefaultsForCode(code) == expected, qPrintable(QString::number(code)));
+            QVERIFY2(equipmentEntryDefaultsForCode(code) == expected, qPrintable(QString::number(code)));
         }
     }
 
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, kind);
         QFETCH(QString, name);
-        QCOMPARE(ItemName(version, kind), name);
+        QCOMPARE(itemName(version, kind), name);
     }
 };
 

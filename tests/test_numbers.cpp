@@ -1,5 +1,5 @@
 // The number rules of the edit fields: what counts as a number, its value,
-// rounding and LargerOf.
+// rounding and largerOf.
 
 #include "editors/Numbers.h"
 
@@ -57,9 +57,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, numeric);
         QFETCH(double, value);
-        const std::optional<double> parsed = ParseNumber(text);
+        const std::optional<double> parsed = parseNumber(text);
         QCOMPARE(parsed.has_value(), numeric);
-        QCOMPARE(IsNumeric(text), numeric);
+        QCOMPARE(isNumeric(text), numeric);
         if (numeric)
             QCOMPARE(*parsed, value);
     }
@@ -71,9 +71,9 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const bool systemGerman = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-        QCOMPARE(ParseNumber(QStringLiteral("2.5")), std::optional<double>(2.5));
-        QVERIFY(!ParseNumber(QStringLiteral("2,5")));
-        QCOMPARE(ParseNumber(QStringLiteral("1e3")), std::optional<double>(1000.0));
+        QCOMPARE(parseNumber(QStringLiteral("2.5")), std::optional<double>(2.5));
+        QVERIFY(!parseNumber(QStringLiteral("2,5")));
+        QCOMPARE(parseNumber(QStringLiteral("1e3")), std::optional<double>(1000.0));
         QLocale::setDefault(previous);
         std::setlocale(LC_ALL, "C");
         if (!systemGerman)
@@ -100,31 +100,31 @@ private slots:
     {
         QFETCH(double, number);
         QFETCH(double, rounded);
-        QCOMPARE(RoundHalfEven(number), rounded);
+        QCOMPARE(roundHalfEven(number), rounded);
     }
 
     void largerOfTakesTheSecondOnATie()
     {
-        QCOMPARE(LargerOf(255, 7), 255);
-        QCOMPARE(LargerOf(999999, 1500000), 1500000);
-        QCOMPARE(LargerOf(quint8(3), 2.5), 3.0);
+        QCOMPARE(largerOf(255, 7), 255);
+        QCOMPARE(largerOf(999999, 1500000), 1500000);
+        QCOMPARE(largerOf(quint8(3), 2.5), 3.0);
         // 0.0 and -0.0 are equal; the sign tells which one came back.
-        QVERIFY(std::signbit(LargerOf(0.0, -0.0)));
-        QVERIFY(!std::signbit(LargerOf(-0.0, 0.0)));
+        QVERIFY(std::signbit(largerOf(0.0, -0.0)));
+        QVERIFY(!std::signbit(largerOf(-0.0, 0.0)));
     }
 
     void cutToLimitAndRange()
     {
-        QCOMPARE(CutToLimit(255.4, 255).value, 255);
-        QVERIFY(CutToLimit(255.4, 255).cut);
-        QCOMPARE(CutToLimit(254.5, 255).value, 254);
-        QVERIFY(!CutToLimit(255, 255).cut);
-        QCOMPARE(CutToRange(0.5, 1, 99).value, 1);
-        QVERIFY(CutToRange(0.5, 1, 99).cut);
-        QCOMPARE(CutToRange(99.5, 1, 99).value, 99);
-        QCOMPARE(CutToRange(1.4, 1, 99).value, 1);
-        QVERIFY(!CutToRange(1.4, 1, 99).cut);
-        QCOMPARE(CutToRange(-1e300, 1, 29).value, 1);
+        QCOMPARE(cutToLimit(255.4, 255).value, 255);
+        QVERIFY(cutToLimit(255.4, 255).cut);
+        QCOMPARE(cutToLimit(254.5, 255).value, 254);
+        QVERIFY(!cutToLimit(255, 255).cut);
+        QCOMPARE(cutToRange(0.5, 1, 99).value, 1);
+        QVERIFY(cutToRange(0.5, 1, 99).cut);
+        QCOMPARE(cutToRange(99.5, 1, 99).value, 99);
+        QCOMPARE(cutToRange(1.4, 1, 99).value, 1);
+        QVERIFY(!cutToRange(1.4, 1, 99).cut);
+        QCOMPARE(cutToRange(-1e300, 1, 29).value, 1);
     }
 };
 

@@ -36,8 +36,8 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, version);
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("len%1/Sv01d.e5s").arg(length)), DataSave(length));
-        const QByteArray before = ReadFile(path);
+        const QString path = writeFile(dir.filePath(QStringLiteral("len%1/Sv01d.e5s").arg(length)), dataSave(length));
+        const QByteArray before = readFile(path);
         f.open(path);
         QCOMPARE(f.dialogs.shownFilters, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
         QCOMPARE(f.dialogs.shownSelectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
@@ -46,24 +46,24 @@ private slots:
                      QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                                 "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
             QCOMPARE(f.dialogs.messages[0].title, QString());
-            QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
-            QCOMPARE(f.window.State().GameVersion, QString());
+            QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
+            QCOMPARE(f.window.editorState().gameVersion, QString());
             verifyWelcome(f);
         } else {
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(f.window.State().GameVersion, version);
-            QCOMPARE(f.window.State().SavePath, path);
+            QCOMPARE(f.window.editorState().gameVersion, version);
+            QCOMPARE(f.window.editorState().savePath, path);
             QVERIFY(f.functionMenuEnabled());
         }
-        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(readFile(path), before);
     }
 
     void openedSaveShowsGeneralZero()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("lb/Sv03d.e5s")), DataSave(45000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("lb/Sv03d.e5s")), dataSave(45000));
         f.open(path);
-        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
+        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
         QPushButton *save = f.control<QPushButton>(QStringLiteral("saveButton"));
         QVERIFY(save->isVisible() && save->isEnabled());
         QVERIFY(f.functionMenuEnabled());
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, caption1);
         QFETCH(QString, caption2);
         WindowFixture f;
-        f.open(WriteFile(dir.filePath(QStringLiteral("sel%1/Sv01d.e5s").arg(length)), DataSave(length)));
+        f.open(writeFile(dir.filePath(QStringLiteral("sel%1/Sv01d.e5s").arg(length)), dataSave(length)));
         QComboBox *combo1 = f.combo(QStringLiteral("generalSelector"));
         QCOMPARE(combo1->count(), generals);
         QCOMPARE(combo1->itemText(generals - 1), lastGeneral);
@@ -117,8 +117,8 @@ private slots:
     void reopeningRefillsRatherThanAppends()
     {
         WindowFixture f;
-        f.open(WriteFile(dir.filePath(QStringLiteral("re/a/Sv01d.e5s")), DataSave(45000)));
-        f.open(WriteFile(dir.filePath(QStringLiteral("re/b/Sv01d.e5s")), DataSave(22000)));
+        f.open(writeFile(dir.filePath(QStringLiteral("re/a/Sv01d.e5s")), dataSave(45000)));
+        f.open(writeFile(dir.filePath(QStringLiteral("re/b/Sv01d.e5s")), dataSave(22000)));
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 56);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->itemText(0), QStringLiteral("曹操"));
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
@@ -128,14 +128,14 @@ private slots:
     void cancelLeavesTheWelcomeScreenAndTheEarlierPath()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("cancel/Sv01d.e5s")), DataSave(45000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("cancel/Sv01d.e5s")), dataSave(45000));
         f.open(path);
         f.dialogs.answers.append(std::nullopt);
         f.choose("openAction");
         verifyWelcome(f);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 0);
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 0);
-        QCOMPARE(f.window.State().SavePath, path);
+        QCOMPARE(f.window.editorState().savePath, path);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
@@ -146,7 +146,7 @@ private slots:
         f.open(missing);
         verifyWelcome(f);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.State().SavePath, missing);
+        QCOMPARE(f.window.editorState().savePath, missing);
         QVERIFY(!QFileInfo::exists(missing));
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder/Sv01d.e5s"))));
         f.open(dir.filePath(QStringLiteral("folder/Sv01d.e5s")));
@@ -157,19 +157,19 @@ private slots:
     void anyNameOfTheRightLengthIsAccepted()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("any/abc.dat")), DataSave(22000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("any/abc.dat")), dataSave(22000));
         f.open(path);
-        QCOMPARE(f.window.State().GameVersion, QStringLiteral("CC"));
-        QCOMPARE(f.window.State().CompanionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
+        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
     }
 
     void chinesePathWithBlanksOpens()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("我的 存档/曹操 传/Sv02d.e5s")), DataSave(22000));
+        const QString path = writeFile(dir.filePath(QStringLiteral("我的 存档/曹操 传/Sv02d.e5s")), dataSave(22000));
         f.open(path);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.State().SavePath, path);
+        QCOMPARE(f.window.editorState().savePath, path);
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.field(QStringLiteral("abilityFields[4]"))->text(), QStringLiteral("255"));
     }
@@ -179,23 +179,23 @@ private slots:
     void rejectedFileLeavesNothingUsableUntilTheNextOpen()
     {
         WindowFixture f;
-        const QString good = WriteFile(dir.filePath(QStringLiteral("rej/Sv01d.e5s")), DataSave(45000));
-        const QString bad = WriteFile(dir.filePath(QStringLiteral("rej/bad.e5s")), PatternBytes(30000));
+        const QString good = writeFile(dir.filePath(QStringLiteral("rej/Sv01d.e5s")), dataSave(45000));
+        const QString bad = writeFile(dir.filePath(QStringLiteral("rej/bad.e5s")), patternBytes(30000));
         f.open(good);
         f.open(bad);
-        QCOMPARE(f.window.State().SavePath, QStringLiteral("x"));
-        QCOMPARE(f.window.State().GameVersion, QStringLiteral("LB"));
+        QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
+        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("LB"));
         f.dialogs.messages.clear();
-        const QByteArray goodBefore = ReadFile(good);
+        const QByteArray goodBefore = readFile(good);
         for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
             f.choose(menu);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(ReadFile(good), goodBefore);
-        QCOMPARE(ReadFile(bad), PatternBytes(30000));
+        QCOMPARE(readFile(good), goodBefore);
+        QCOMPARE(readFile(bad), patternBytes(30000));
 
         f.open(good);
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.window.State().SavePath, good);
+        QCOMPARE(f.window.editorState().savePath, good);
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 };

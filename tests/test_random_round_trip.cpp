@@ -187,13 +187,13 @@ private slots:
         QFETCH(int, length);
         Random random(seed);
         const QString folder = dir.filePath(QStringLiteral("seed%1/").arg(seed));
-        const QString data = WriteFile(folder + QStringLiteral("Sv01d.e5s"), makeDataSave(random, length));
+        const QString data = writeFile(folder + QStringLiteral("Sv01d.e5s"), makeDataSave(random, length));
         const QString companion = folder + QStringLiteral("Sv01s.e5s");
         if (!random.chance(15)) {
             QByteArray bytes(39 + random.below(3000), '\0');
             for (char &byte : bytes)
                 byte = char(random.below(256));
-            WriteFile(companion, bytes);
+            writeFile(companion, bytes);
         }
         const int recordSize = length > 40000 ? 37 : 32;
 
@@ -207,19 +207,19 @@ private slots:
             const Function function = functionOnScreen(f);
             changeRandomly(f, random, function);
 
-            const QByteArray dataBefore = ReadFile(data);
-            const QByteArray companionBefore = ReadFile(companion);
+            const QByteArray dataBefore = readFile(data);
+            const QByteArray companionBefore = readFile(companion);
             const QList<Block> blocks = blocksSaved(f, function, recordSize);
             f.pressSave();
-            const QByteArray dataAfter = ReadFile(data);
-            const QByteArray companionAfter = ReadFile(companion);
+            const QByteArray dataAfter = readFile(data);
+            const QByteArray companionAfter = readFile(companion);
 
             QVERIFY2(dataAfter.size() == length, qPrintable(where));
             QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
-            for (int offset : DifferingOffsets(dataBefore, dataAfter)) {
-                QVERIFY2(Inside(offset, blocks), qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
+            for (int offset : differingOffsets(dataBefore, dataAfter)) {
+                QVERIFY2(inside(offset, blocks), qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
             }
-            for (int offset : DifferingOffsets(companionBefore, companionAfter)) {
+            for (int offset : differingOffsets(companionBefore, companionAfter)) {
                 QVERIFY2(function == TurnCount && (offset == 2 || offset == 37),
                          qPrintable(where + QStringLiteral(": companion changed at %1").arg(offset)));
             }
@@ -250,17 +250,17 @@ private slots:
         const int recordSize = length > 40000 ? 37 : 32;
         WindowFixture f;
         for (int s = 0; s < saves; ++s) {
-            const QString data = WriteFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
+            const QString data = writeFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
                                            makeDataSave(random, length));
             f.open(data);
             QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
             for (int n = 0; n < generals->count(); ++n) {
                 generals->setCurrentIndex(n);
-                const QByteArray before = ReadFile(data);
+                const QByteArray before = readFile(data);
                 f.pressSave();
-                const QByteArray after = ReadFile(data);
+                const QByteArray after = readFile(data);
                 const int start = GeneralBlockOffset + recordSize * n;
-                for (int offset : DifferingOffsets(before, after))
+                for (int offset : differingOffsets(before, after))
                     QVERIFY2((offset >= start && offset < start + recordSize) || (n == 0 && offset == 1),
                              qPrintable(QStringLiteral("save %1, general %2, offset %3").arg(s).arg(n).arg(offset)));
                 // What was saved reads back the same way.

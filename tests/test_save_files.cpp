@@ -15,32 +15,32 @@ class TestSaveFiles : public QObject {
 private slots:
     void readTakesTheBlocksBytes()
     {
-        const QByteArray original = PatternBytes(1000);
-        const QString path = WriteFile(dir.filePath(QStringLiteral("read.e5s")), original);
+        const QByteArray original = patternBytes(1000);
+        const QString path = writeFile(dir.filePath(QStringLiteral("read.e5s")), original);
         QByteArray block;
-        QCOMPARE(ReadBlock(path, 87, 600, &block), FileFault::None);
+        QCOMPARE(readBlock(path, 87, 600, &block), FileFault::None);
         QCOMPARE(block, original.mid(87, 600));
-        QCOMPARE(ReadFile(path), original);
+        QCOMPARE(readFile(path), original);
     }
 
     void writeChangesExactlyTheBlockAndTheHeaderByte()
     {
-        const QByteArray original = PatternBytes(8000);
-        const QString path = WriteFile(dir.filePath(QStringLiteral("write.e5s")), original);
+        const QByteArray original = patternBytes(8000);
+        const QString path = writeFile(dir.filePath(QStringLiteral("write.e5s")), original);
         const QByteArray block(37, char(0xAB));
-        QCOMPARE(WriteBlock(path, 5380, block, ByteAt{1, 0x42}), FileFault::None);
+        QCOMPARE(writeBlock(path, 5380, block, ByteAt{1, 0x42}), FileFault::None);
         QByteArray expected = original;
         expected.replace(5380, 37, block);
         expected[1] = char(0x42);
-        QCOMPARE(ReadFile(path), expected);
+        QCOMPARE(readFile(path), expected);
     }
 
     void blockEndingAtTheLastByteIsWritten()
     {
-        const QString path = WriteFile(dir.filePath(QStringLiteral("end.e5s")), PatternBytes(40));
-        QCOMPARE(WriteBlock(path, 38, QByteArray(2, 'z')), FileFault::None);
-        QCOMPARE(ReadFile(path).size(), 40);
-        QCOMPARE(ReadFile(path).right(2), QByteArray("zz"));
+        const QString path = writeFile(dir.filePath(QStringLiteral("end.e5s")), patternBytes(40));
+        QCOMPARE(writeBlock(path, 38, QByteArray(2, 'z')), FileFault::None);
+        QCOMPARE(readFile(path).size(), 40);
+        QCOMPARE(readFile(path).right(2), QByteArray("zz"));
     }
 
     void failuresLeaveTheFileAsItWas_data()
@@ -58,14 +58,14 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(int, fault);
-        const QByteArray original = PatternBytes(100);
+        const QByteArray original = patternBytes(100);
         QString path = dir.filePath(QStringLiteral("fault-") + kind);
         qint64 offset = 10;
         std::optional<ByteAt> header;
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(path));
         else if (kind != QLatin1String("missing"))
-            WriteFile(path, original);
+            writeFile(path, original);
         if (kind == QLatin1String("read-only"))
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (kind == QLatin1String("short"))
@@ -74,25 +74,25 @@ private slots:
             header = ByteAt{100, 1};
 
         QByteArray block = "untouched";
-        QCOMPARE(int(ReadBlock(path, offset, 2, &block)), kind == QLatin1String("header") ? int(FileFault::None) : fault);
+        QCOMPARE(int(readBlock(path, offset, 2, &block)), kind == QLatin1String("header") ? int(FileFault::None) : fault);
         if (kind != QLatin1String("header"))
             QCOMPARE(block, QByteArray("untouched"));
-        QCOMPARE(int(WriteBlock(path, offset, QByteArray(2, 'w'), header)), fault);
+        QCOMPARE(int(writeBlock(path, offset, QByteArray(2, 'w'), header)), fault);
 
         if (kind == QLatin1String("missing"))
             QVERIFY(!QFileInfo::exists(path));
         else if (kind == QLatin1String("folder"))
             QVERIFY(QFileInfo(path).isDir());
         else
-            QCOMPARE(ReadFile(path), original);
+            QCOMPARE(readFile(path), original);
     }
 
     void fileIsClosedAfterEachAccess()
     {
-        const QString path = WriteFile(dir.filePath(QStringLiteral("closed.e5s")), PatternBytes(100));
+        const QString path = writeFile(dir.filePath(QStringLiteral("closed.e5s")), patternBytes(100));
         QByteArray block;
-        QCOMPARE(ReadBlock(path, 0, 10, &block), FileFault::None);
-        QCOMPARE(WriteBlock(path, 0, block), FileFault::None);
+        QCOMPARE(readBlock(path, 0, 10, &block), FileFault::None);
+        QCOMPARE(writeBlock(path, 0, block), FileFault::None);
         // Another program may now replace the file; nothing of ours holds it.
         QVERIFY(QFile::remove(path));
         QVERIFY(!QFileInfo::exists(path));
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(qint64, length);
         QFETCH(QString, version);
-        const std::optional<SaveVersion> found = ClassifySaveLength(length);
+        const std::optional<SaveVersion> found = classifySaveLength(length);
         QCOMPARE(found ? found->gameVersion : QString(), version);
         if (version == QLatin1String("LB")) {
             QCOMPARE(found->lastGeneralIndex, 42);
@@ -147,7 +147,7 @@ private slots:
     {
         QFETCH(QString, save);
         QFETCH(QString, companion);
-        QCOMPARE(CompanionPathFor(save), companion);
+        QCOMPARE(companionPathFor(save), companion);
     }
 };
 

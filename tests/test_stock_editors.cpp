@@ -18,16 +18,16 @@ class TestStockEditors : public QObject {
     // each as given too) and FF FF FF after them.
     QString stockSave(bool lb, const QList<QList<int>> &stored)
     {
-        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        QByteArray bytes = dataSave(lb ? 45000 : 22000);
         bytes.replace(StockOffset, 600, QByteArray(600, char(0xFF)));
         for (int s = 0; s < stored.size(); ++s) {
             for (int b = 0; b < 3; ++b)
                 bytes[StockOffset + 3 * s + b] = char(stored[s].value(b, 0));
         }
-        return WriteFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), bytes);
+        return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), bytes);
     }
 
-    static QByteArray stockBytes(const QString &path) { return ReadFile(path).mid(StockOffset, 600); }
+    static QByteArray stockBytes(const QString &path) { return readFile(path).mid(StockOffset, 600); }
 
     static QByteArray packed(const QList<QList<int>> &entries)
     {
@@ -52,7 +52,7 @@ private slots:
     {
         WindowFixture f;
         const QString path = stockSave(true, {{5, 1, 0}, {0xFF, 0xFF, 0xFF}, {40, 7, 7}});
-        const QByteArray before = ReadFile(path);
+        const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editEquipmentAction");
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("添加或删除装备"));
@@ -63,7 +63,7 @@ private slots:
                  (QStringList{QStringLiteral("亮银枪"), QStringLiteral("精钢甲")}));
         f.pressSave();
         QCOMPARE(stockBytes(path), packed({{5, 9, 99}, {40, 9, 99}}));
-        for (int offset : DifferingOffsets(before, ReadFile(path)))
+        for (int offset : differingOffsets(before, readFile(path)))
             QVERIFY(offset >= StockOffset && offset < StockOffset + 600);
     }
 
@@ -197,7 +197,7 @@ private slots:
     {
         WindowFixture f;
         const QString path = stockSave(true, {{1, 6, 99}});
-        const QByteArray before = ReadFile(path);
+        const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editEquipmentAction");
         f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 9);
@@ -205,7 +205,7 @@ private slots:
         f.choose("editItemsAction");
         f.choose("editEquipmentAction");
         QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 1);
-        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(readFile(path), before);
     }
 
     void itemNamesFollowTheVersion_data()
@@ -223,10 +223,10 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, tenth);
         WindowFixture f;
-        QByteArray bytes = DataSave(lb ? 45000 : 22000);
+        QByteArray bytes = dataSave(lb ? 45000 : 22000);
         for (int k = 0; k < 17; ++k)
             bytes[ItemOffset + k] = char(k);
-        f.open(WriteFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
+        f.open(writeFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
         f.choose("editItemsAction");
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 120);
@@ -262,24 +262,24 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, written);
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("count%1/Sv01d.e5s").arg(++saves)), DataSave(45000));
-        const QByteArray before = ReadFile(path);
+        const QString path = writeFile(dir.filePath(QStringLiteral("count%1/Sv01d.e5s").arg(++saves)), dataSave(45000));
+        const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editItemsAction");
         f.enter(f.field(QStringLiteral("itemCountFields[3]")), entered);
         f.pressSave();
         QCOMPARE(f.field(QStringLiteral("itemCountFields[3]"))->text(), shown);
-        const QByteArray after = ReadFile(path);
+        const QByteArray after = readFile(path);
         QCOMPARE(quint8(after[690]), quint8(written));
-        for (int offset : DifferingOffsets(before, after))
+        for (int offset : differingOffsets(before, after))
             QCOMPARE(offset, 690);
     }
 
     void negativeItemCountChangesNothing()
     {
         WindowFixture f;
-        const QString path = WriteFile(dir.filePath(QStringLiteral("neg/Sv01d.e5s")), DataSave(22000));
-        const QByteArray before = ReadFile(path);
+        const QString path = writeFile(dir.filePath(QStringLiteral("neg/Sv01d.e5s")), dataSave(22000));
+        const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editItemsAction");
         f.field(QStringLiteral("itemCountFields[0]"))->setText(QStringLiteral("300"));
@@ -287,7 +287,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("经验果：数值不能小于0")});
         QCOMPARE(f.field(QStringLiteral("itemCountFields[0]"))->text(), QStringLiteral("300"));
-        QCOMPARE(ReadFile(path), before);
+        QCOMPARE(readFile(path), before);
     }
 };
 

@@ -23,16 +23,16 @@ class TestValueEditors : public QObject {
     // holding turn (from 0) and limit, unless turnLimit is negative.
     Pair makePair(int offset, const QList<int> &bytes, int turn = 4, int turnLimit = 30)
     {
-        QByteArray data = DataSave(45000);
+        QByteArray data = dataSave(45000);
         for (int i = 0; i < bytes.size(); ++i)
             data[offset + i] = char(bytes[i]);
         const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++saves));
-        Pair pair{WriteFile(folder + QStringLiteral("Sv04d.e5s"), data), folder + QStringLiteral("Sv04s.e5s")};
+        Pair pair{writeFile(folder + QStringLiteral("Sv04d.e5s"), data), folder + QStringLiteral("Sv04s.e5s")};
         if (turnLimit >= 0) {
-            QByteArray companion = PatternBytes(2000, 5);
+            QByteArray companion = patternBytes(2000, 5);
             companion[TurnOffset] = char(turn);
             companion[TurnOffset + 1] = char(turnLimit);
-            WriteFile(pair.companion, companion);
+            writeFile(pair.companion, companion);
         }
         return pair;
     }
@@ -40,7 +40,7 @@ class TestValueEditors : public QObject {
     static QList<int> bytesAt(const QString &path, int offset, int count)
     {
         QList<int> values;
-        const QByteArray bytes = ReadFile(path);
+        const QByteArray bytes = readFile(path);
         for (int i = 0; i < count; ++i)
             values.append(quint8(bytes[offset + i]));
         return values;
@@ -102,13 +102,13 @@ private slots:
         QFETCH(QList<int>, written);
         WindowFixture f;
         const Pair pair = makePair(CashOffset, held);
-        const QByteArray before = ReadFile(pair.data);
+        const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editCashAction");
         enterAndSave(f, entered);
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), written);
-        for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
+        for (int offset : differingOffsets(before, readFile(pair.data)))
             QVERIFY(offset >= CashOffset && offset < CashOffset + 3);
     }
 
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0xE8, 0x03, 0x00}));
         enterAndSave(f, QStringLiteral("1500000"));
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0x60, 0xE3, 0x16}));
-        QCOMPARE(f.window.State().CashValue, 1500000);
+        QCOMPARE(f.window.editorState().shownCash, 1500000);
         // Opened anew on 1000, the cap is 999999 again.
         enterAndSave(f, QStringLiteral("1000"));
         f.choose("editCashAction");
@@ -136,13 +136,13 @@ private slots:
     {
         WindowFixture f;
         const Pair pair = makePair(CashOffset, {1, 2, 3});
-        const QByteArray before = ReadFile(pair.data);
+        const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("-0.6"));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("现金：数值不能小于0")});
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("-0.6"));
-        QCOMPARE(ReadFile(pair.data), before);
+        QCOMPARE(readFile(pair.data), before);
     }
 
     void turnCountShowsTurnAndLimit()
@@ -179,17 +179,17 @@ private slots:
         QFETCH(int, turn);
         WindowFixture f;
         const Pair pair = makePair(0, {}, 4, 30);
-        const QByteArray dataBefore = ReadFile(pair.data);
-        const QByteArray companionBefore = ReadFile(pair.companion);
+        const QByteArray dataBefore = readFile(pair.data);
+        const QByteArray companionBefore = readFile(pair.companion);
         f.open(pair.data);
         f.choose("editTurnCountAction");
         enterAndSave(f, entered);
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.companion, TurnOffset, 2), (QList<int>{turn - 1, 30}));
         QCOMPARE(bytesAt(pair.companion, 2, 1), QList<int>{turn});
-        for (int offset : DifferingOffsets(companionBefore, ReadFile(pair.companion)))
+        for (int offset : differingOffsets(companionBefore, readFile(pair.companion)))
             QVERIFY(offset == 2 || offset == TurnOffset);
-        QCOMPARE(ReadFile(pair.data), dataBefore);
+        QCOMPARE(readFile(pair.data), dataBefore);
     }
 
     void missingCompanionKeepsThePreviousFunction_data()
@@ -220,7 +220,7 @@ private slots:
             QVERIFY(QDir(pair.companion).removeRecursively());
         QByteArray companion(100, '\0');
         companion[TurnOffset + 1] = char(10);
-        WriteFile(pair.companion, companion);
+        writeFile(pair.companion, companion);
         f.choose("editTurnCountAction");
         QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("回合数(<10)"));
     }
@@ -237,12 +237,12 @@ private slots:
         QFETCH(int, limit);
         WindowFixture f;
         const Pair pair = makePair(0, {}, 0, limit);
-        const QByteArray before = ReadFile(pair.companion);
+        const QByteArray before = readFile(pair.companion);
         f.open(pair.data);
         f.choose("editTurnCountAction");
         enterAndSave(f, QStringLiteral("1"));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
-        QCOMPARE(ReadFile(pair.companion), before);
+        QCOMPARE(readFile(pair.companion), before);
     }
 
     void loyaltyIsShownAndStored_data()
@@ -271,7 +271,7 @@ private slots:
         QFETCH(int, written);
         WindowFixture f;
         const Pair pair = makePair(LoyaltyOffset, {held});
-        const QByteArray before = ReadFile(pair.data);
+        const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editLoyaltyAction");
         QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("忠奸值(0~100)"));
@@ -281,7 +281,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{written});
-        for (int offset : DifferingOffsets(before, ReadFile(pair.data)))
+        for (int offset : differingOffsets(before, readFile(pair.data)))
             QCOMPARE(offset, LoyaltyOffset);
     }
 };

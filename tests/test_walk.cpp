@@ -22,11 +22,11 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, general);
         const int recordSize = length > 40000 ? 37 : 32;
-        const QString data = WriteFile(dir.filePath(QStringLiteral("%1/Sv05d.e5s").arg(length)), DataSave(length));
-        QByteArray companionBytes = PatternBytes(3000, 9);
+        const QString data = writeFile(dir.filePath(QStringLiteral("%1/Sv05d.e5s").arg(length)), dataSave(length));
+        QByteArray companionBytes = patternBytes(3000, 9);
         companionBytes[38] = char(40);
-        const QString companion = WriteFile(dir.filePath(QStringLiteral("%1/Sv05s.e5s").arg(length)), companionBytes);
-        const QByteArray dataBefore = ReadFile(data);
+        const QString companion = writeFile(dir.filePath(QStringLiteral("%1/Sv05s.e5s").arg(length)), companionBytes);
+        const QByteArray dataBefore = readFile(data);
 
         WindowFixture f;
         f.open(data);
@@ -57,22 +57,22 @@ private slots:
         f.pressSave();
 
         QVERIFY(f.dialogs.messages.isEmpty());
-        const QByteArray dataAfter = ReadFile(data);
+        const QByteArray dataAfter = readFile(data);
         QCOMPARE(dataAfter.size(), length);
         QList<Block> blocks{{50, 3}, {86, 1}, {87, 600}, {687, 17},
                                       {GeneralBlockOffset + recordSize * general, recordSize}};
         if (general == 0)
             blocks.append({1, 1});
-        for (int offset : DifferingOffsets(dataBefore, dataAfter))
-            QVERIFY2(Inside(offset, blocks), qPrintable(QString::number(offset)));
+        for (int offset : differingOffsets(dataBefore, dataAfter))
+            QVERIFY2(inside(offset, blocks), qPrintable(QString::number(offset)));
         QCOMPARE(quint8(dataAfter[703]), quint8(255));
         QCOMPARE(quint8(dataAfter[86]), quint8(66));
         QCOMPARE(dataAfter.mid(50, 3), QByteArray("\x40\xE2\x01", 3));
         QCOMPARE(quint8(dataAfter[GeneralBlockOffset + recordSize * general + recordSize - 14 - 1]), quint8(9));
 
-        const QByteArray companionAfter = ReadFile(companion);
+        const QByteArray companionAfter = readFile(companion);
         QCOMPARE(companionAfter.size(), companionBytes.size());
-        QCOMPARE(DifferingOffsets(companionBytes, companionAfter), (QList<int>{2, 37}));
+        QCOMPARE(differingOffsets(companionBytes, companionAfter), (QList<int>{2, 37}));
         QCOMPARE(quint8(companionAfter[37]), quint8(6));
         QCOMPARE(quint8(companionAfter[2]), quint8(7));
     }

@@ -11,7 +11,7 @@ class TestWindow : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString lbSave() { return WriteFile(dir.filePath(QStringLiteral("Sv01d.e5s")), PatternBytes(45000)); }
+    QString lbSave() { return writeFile(dir.filePath(QStringLiteral("Sv01d.e5s")), patternBytes(45000)); }
 
 private slots:
     void welcomeScreenShowsOnlyTitleAndNotice()

@@ -107,11 +107,11 @@ constexpr Placement kDesign[] = {
 
 } // namespace
 
-QRect DesignedGeometry(const QString &name)
+QRect designedGeometry(const QString &name)
 {
     for (const Placement &p : kDesign) {
         if (name == QLatin1String(p.name))
-            return TwipsRect(p.left, p.top, p.width, p.height);
+            return twipsRect(p.left, p.top, p.width, p.height);
     }
     qFatal("no designed place for %s", qPrintable(name));
 }

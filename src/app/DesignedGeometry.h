@@ -5,4 +5,4 @@
 
 // The place, in pixels, of the control with this object name, from the
 // window's design in twips. titleLabel and noticeLabel move from there per screen.
-QRect DesignedGeometry(const QString &name);
+QRect designedGeometry(const QString &name);

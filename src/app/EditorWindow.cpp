@@ -2,10 +2,10 @@
 
 #include "../editors/SaveChanges.h"
 #include "../editors/Twips.h"
-#include "WindowControls.h"
 #include "HelpTexts.h"
 #include "LeaveFieldCheck.h"
 #include "QtDialogs.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +18,7 @@
 
 namespace {
 
-QAction *AddEntry(QMenu *menu, const char *name, int index, const QString &caption,
+QAction *addEntry(QMenu *menu, const char *name, int index, const QString &caption,
                   const QKeySequence &keys = QKeySequence())
 {
     QAction *entry = menu->addAction(caption);
@@ -28,7 +28,7 @@ QAction *AddEntry(QMenu *menu, const char *name, int index, const QString &capti
     return entry;
 }
 
-QMenu *AddMenu(QMenuBar *bar, const char *name, int index, const QString &caption)
+QMenu *addMenu(QMenuBar *bar, const char *name, int index, const QString &caption)
 {
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
@@ -52,87 +52,89 @@ EditorWindow::EditorWindow(Dialogs *dialogs)
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips));
+    client->setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
     setCentralWidget(client);
     // Start-up makes only what the welcome screen shows; each function's
     // controls are made the first time they are needed.
-    controls = CreateSharedControls(client);
-    controls.CreateScreen = [this, client](ControlSet::Screen screen) {
-        CreateScreenControls(client, controls, screen);
-        ConnectScreen(screen);
+    controls = createSharedControls(client);
+    controls.createScreen = [this, client](ControlSet::Screen screen) {
+        createScreenControls(client, controls, screen);
+        connectScreen(screen);
     };
     editors = std::make_unique<Editors>(state, controls, this->dialogs);
-    CreateMenus();
+    createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(controls.saveButton, &QPushButton::clicked, this, [this] { SaveChanges(controls, *editors); });
-    Form_Load();
+    connect(controls.saveButton, &QPushButton::clicked, this, [this] { saveChanges(controls, *editors); });
+    startUp();
 }
 
 EditorWindow::~EditorWindow() = default;
 
-void EditorWindow::CreateMenus()
+void EditorWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *fileMenu = AddMenu(bar, "fileMenu", 1, QStringLiteral("文件(&F)"));
-    QAction *openAction = AddEntry(fileMenu, "openAction", 2, QStringLiteral("打开存档(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *exitAction = AddEntry(fileMenu, "exitAction", 3, QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(openAction, &QAction::triggered, this, &EditorWindow::OpenSave);
+    QMenu *fileMenu = addMenu(bar, "fileMenu", 1, QStringLiteral("文件(&F)"));
+    QAction *openAction = addEntry(fileMenu, "openAction", 2, QStringLiteral("打开存档(&O)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *exitAction = addEntry(fileMenu, "exitAction", 3, QStringLiteral("退出(&X)"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    controls.functionMenu = AddMenu(bar, "functionMenu", 4, QStringLiteral("功能(&E)"));
+    controls.functionMenu = addMenu(bar, "functionMenu", 4, QStringLiteral("功能(&E)"));
     QMenu *f = controls.functionMenu;
     Editors &e = *editors;
-    connect(AddEntry(f, "editGeneralsAction", 5, QStringLiteral("修改武将")), &QAction::triggered, this,
-            [&e] { e.general.mnuWuJiang_Click(); });
-    connect(AddEntry(f, "editEquipmentAction", 6, QStringLiteral("修改装备")), &QAction::triggered, this,
-            [&e] { e.equipStock.mnuWuJu_Click(); });
-    connect(AddEntry(f, "editItemsAction", 7, QStringLiteral("修改道具")), &QAction::triggered, this,
-            [&e] { e.itemStock.mnuDaoJu_Click(); });
-    connect(AddEntry(f, "editCashAction", 8, QStringLiteral("修改现金")), &QAction::triggered, this,
-            [&e] { e.cash.mnuXianJin_Click(); });
-    connect(AddEntry(f, "editTurnCountAction", 13, QStringLiteral("修改回合数")), &QAction::triggered, this,
-            [&e] { e.turnCount.mnuHuiHe_Click(); });
-    connect(AddEntry(f, "editLoyaltyAction", 14, QStringLiteral("修改忠奸值")), &QAction::triggered, this,
-            [&e] { e.loyalty.mnuZhongJian_Click(); });
+    connect(addEntry(f, "editGeneralsAction", 5, QStringLiteral("修改武将")), &QAction::triggered, this,
+            [&e] { e.general.readAndShow(); });
+    connect(addEntry(f, "editEquipmentAction", 6, QStringLiteral("修改装备")), &QAction::triggered, this,
+            [&e] { e.equipStock.readAndShow(); });
+    connect(addEntry(f, "editItemsAction", 7, QStringLiteral("修改道具")), &QAction::triggered, this,
+            [&e] { e.itemStock.readAndShow(); });
+    connect(addEntry(f, "editCashAction", 8, QStringLiteral("修改现金")), &QAction::triggered, this,
+            [&e] { e.cash.readAndShow(); });
+    connect(addEntry(f, "editTurnCountAction", 13, QStringLiteral("修改回合数")), &QAction::triggered, this,
+            [&e] { e.turnCount.readAndShow(); });
+    connect(addEntry(f, "editLoyaltyAction", 14, QStringLiteral("修改忠奸值")), &QAction::triggered, this,
+            [&e] { e.loyalty.readAndShow(); });
 
-    QMenu *helpMenu = AddMenu(bar, "helpMenu", 9, QStringLiteral("帮助(&H)"));
-    connect(AddEntry(helpMenu, "instructionsAction", 10, QStringLiteral("使用说明")), &QAction::triggered, this,
-            [this] { dialogs.ShowMessage(HelpText, QStringLiteral("使用说明")); });
-    connect(AddEntry(helpMenu, "aboutAction", 12, QStringLiteral("版本说明")), &QAction::triggered, this,
-            [this] { dialogs.ShowMessage(AboutText, QStringLiteral("版本信息")); });
+    QMenu *helpMenu = addMenu(bar, "helpMenu", 9, QStringLiteral("帮助(&H)"));
+    connect(addEntry(helpMenu, "instructionsAction", 10, QStringLiteral("使用说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(helpText, QStringLiteral("使用说明")); });
+    connect(addEntry(helpMenu, "aboutAction", 12, QStringLiteral("版本说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(aboutText, QStringLiteral("版本信息")); });
 }
 
-void EditorWindow::ConnectScreen(ControlSet::Screen screen)
+void EditorWindow::connectScreen(ControlSet::Screen screen)
 {
     Editors &e = *editors;
     if (screen == ControlSet::Screen::General) {
         connect(controls.generalSelector, &QComboBox::currentIndexChanged, this,
-                [&e](int index) { e.general.Combo1_Click(index); });
-        connect(controls.enabledCheck, &QCheckBox::clicked, this, [&e] { e.general.Check1_Click(); });
+                [&e](int index) { e.general.showSelectedGeneral(index); });
+        connect(controls.enabledCheck, &QCheckBox::clicked, this, [&e] { e.general.enabledCheckClicked(); });
     } else if (screen == ControlSet::Screen::EquipStock) {
-        connect(controls.addButton, &QPushButton::clicked, this, [&e] { e.equipStock.Command2_Click(); });
-        connect(controls.removeButton, &QPushButton::clicked, this, [&e] { e.equipStock.Command3_Click(); });
+        connect(controls.addButton, &QPushButton::clicked, this, [&e] { e.equipStock.addSelectedEquipment(); });
+        connect(controls.removeButton, &QPushButton::clicked, this, [&e] { e.equipStock.removeSelectedStock(); });
     }
 }
 
 // Start-up: caption, the leave-field check on every number field, the help
 // texts, then the welcome screen.
-void EditorWindow::Form_Load()
+void EditorWindow::startUp()
 {
     setWindowTitle(QStringLiteral("存档修改器 ") + VersionTag + QStringLiteral(" by tallowmere"));
     qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
     qApp->installEventFilter(new KeepMenuShortcuts(this));
-    AboutText = BuildAboutText();
-    HelpText = BuildHelpText();
-    ShowWelcomeScreen();
+    aboutText = buildAboutText();
+    helpText = buildHelpText();
+    showWelcomeScreen();
 }
 
-void EditorWindow::ShowWelcomeScreen()
+void EditorWindow::showWelcomeScreen()
 {
-    controls.ShowScreen(ControlSet::Screen::Welcome);
-    controls.SetTitle(QStringLiteral("欢迎使用存档修改器"), 800);
+    controls.showScreen(ControlSet::Screen::Welcome);
+    controls.setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
     controls.noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
-    controls.noticeLabel->move(TwipsToPixels(300), TwipsToPixels(1000));
+    controls.noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
     controls.saveButton->hide();
     controls.functionMenu->menuAction()->setEnabled(false);
 }

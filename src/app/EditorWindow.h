@@ -21,10 +21,10 @@ public:
     explicit EditorWindow(Dialogs *dialogs = nullptr);
     ~EditorWindow() override;
 
-    const EditorState &State() const { return state; }
+    const EditorState &editorState() const { return state; }
 
-    void ShowWelcomeScreen();
-    void OpenSave();
+    void showWelcomeScreen();
+    void openSave();
 
 protected:
     // A save dropped on the window opens as if chosen in the open dialog.
@@ -32,17 +32,17 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void OpenSaveFrom(const std::function<std::optional<QString>()> &choose);
-    void Form_Load();
-    void CreateMenus();
-    void ConnectScreen(ControlSet::Screen screen);
-    void FillSelectors();
+    void openSaveFrom(const std::function<std::optional<QString>()> &choose);
+    void startUp();
+    void createMenus();
+    void connectScreen(ControlSet::Screen screen);
+    void fillSelectors();
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs &dialogs;
     EditorState state;
     ControlSet controls;
     std::unique_ptr<Editors> editors;
-    QString AboutText;
-    QString HelpText;
+    QString aboutText;
+    QString helpText;
 };

@@ -10,14 +10,14 @@ const QString LineBreak = QStringLiteral("\r\n");
 constexpr qint16 HelpItemMax = 255;
 constexpr qint32 HelpCashMax = 999999;
 
-QString Blanks(int count)
+QString blanks(int count)
 {
     return QString(count, u' ');
 }
 
 } // namespace
 
-QString BuildAboutText()
+QString buildAboutText()
 {
     return QStringList{
         QStringLiteral("版本：") + VersionTag,
@@ -26,7 +26,7 @@ QString BuildAboutText()
     }.join(LineBreak);
 }
 
-QString BuildHelpText()
+QString buildHelpText()
 {
     return QStringList{
         QStringLiteral("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
@@ -36,10 +36,10 @@ QString BuildHelpText()
         QString(),
         QString(),
         QStringLiteral("修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值"),
-        Blanks(6) + QStringLiteral("以及装备，也可以通过启用武将使没有出场的武将为你所用。"),
+        blanks(6) + QStringLiteral("以及装备，也可以通过启用武将使没有出场的武将为你所用。"),
         QString(),
         QStringLiteral("修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备"),
-        Blanks(6) + QStringLiteral("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
+        blanks(6) + QStringLiteral("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
         QString(),
         QStringLiteral("修改道具： 该版本共有17种道具可用，每种道具最大数量为") + QString::number(HelpItemMax)
             + QStringLiteral("个。（") + VersionTag + QStringLiteral("）"),
@@ -52,9 +52,9 @@ QString BuildHelpText()
         QStringLiteral("修改忠奸值： 修改的范围在0到100之间。"),
         QString(),
         QString(),
-        Blanks(25) + QStringLiteral("注意："),
+        blanks(25) + QStringLiteral("注意："),
         QString(),
-        Blanks(10) + QStringLiteral("1. 先打开存档，功能菜单才有效。"),
-        Blanks(10) + QStringLiteral("2. 修改后先保存再切换功能或武将。"),
+        blanks(10) + QStringLiteral("1. 先打开存档，功能菜单才有效。"),
+        blanks(10) + QStringLiteral("2. 修改后先保存再切换功能或武将。"),
     }.join(LineBreak);
 }

@@ -7,5 +7,5 @@ inline const QString VersionTag = QStringLiteral("A02");
 
 // The texts of "版本说明" and "使用说明": lines joined by CR LF, no final line
 // break. They are built once at start-up and never change.
-QString BuildAboutText();
-QString BuildHelpText();
+QString buildAboutText();
+QString buildHelpText();

@@ -11,7 +11,7 @@
 namespace {
 
 // The window's edit field that watched is, if it is one.
-QLineEdit *FieldOf(QObject *watched, const QWidget *window)
+QLineEdit *fieldOf(QObject *watched, const QWidget *window)
 {
     auto *field = qobject_cast<QLineEdit *>(watched);
     return field && field->window() == window ? field : nullptr;
@@ -23,28 +23,28 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs) : QObject(wi
 {
 }
 
-bool LeaveFieldCheck::Allows(const QLineEdit *field)
+bool LeaveFieldCheck::allows(const QLineEdit *field)
 {
-    const QString text = TrimBlanks(field->text());
+    const QString text = trimBlanks(field->text());
     if (text.isEmpty()) {
-        dialogs.ShowMessage(QStringLiteral("数值不能为空"));
+        dialogs.showMessage(QStringLiteral("数值不能为空"));
         return false;
     }
-    if (!IsNumeric(text)) {
-        dialogs.ShowMessage(QStringLiteral("只能输入数值"));
+    if (!isNumeric(text)) {
+        dialogs.showMessage(QStringLiteral("只能输入数值"));
         return false;
     }
     return true;
 }
 
-QLineEdit *LeaveFieldCheck::FocusedField() const
+QLineEdit *LeaveFieldCheck::focusedField() const
 {
-    return FieldOf(QApplication::focusWidget(), window);
+    return fieldOf(QApplication::focusWidget(), window);
 }
 
 // The control a mouse press would give the focus to: the pressed widget or
 // the nearest of its parents that takes focus by click, as Qt decides.
-QWidget *LeaveFieldCheck::FocusTakerAt(QWidget *pressed) const
+QWidget *LeaveFieldCheck::focusTakerAt(QWidget *pressed) const
 {
     for (QWidget *w = pressed; w && w != window; w = w->parentWidget()) {
         if (!w->isEnabled())
@@ -66,12 +66,12 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
         // focus to the pressed control.
         if (watched != window->windowHandle())
             break;
-        QLineEdit *field = FocusedField();
+        QLineEdit *field = focusedField();
         if (!field)
             break;
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
-        QWidget *taker = FocusTakerAt(window->childAt(position));
-        if (taker && taker != field && !Allows(field))
+        QWidget *taker = focusTakerAt(window->childAt(position));
+        if (taker && taker != field && !allows(field))
             return true;
         break;
     }
@@ -79,8 +79,8 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        QLineEdit *field = FocusedField();
-        if (tab && plain && field && watched == field && !Allows(field))
+        QLineEdit *field = focusedField();
+        if (tab && plain && field && watched == field && !allows(field))
             return true;
         break;
     }
@@ -92,7 +92,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
 
 bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && FieldOf(watched, window)) {
+    if (event->type() == QEvent::ShortcutOverride && fieldOf(watched, window)) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeyCombination pressed = key->keyCombination();
         if (pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X)

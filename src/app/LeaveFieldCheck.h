@@ -21,9 +21,9 @@ protected:
 
 private:
     // The check itself; true when the focus may leave the field.
-    bool Allows(const QLineEdit *field);
-    QLineEdit *FocusedField() const;
-    QWidget *FocusTakerAt(QWidget *pressed) const;
+    bool allows(const QLineEdit *field);
+    QLineEdit *focusedField() const;
+    QWidget *focusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
     Dialogs &dialogs;

@@ -20,93 +20,94 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-void EditorWindow::OpenSave()
+void EditorWindow::openSave()
 {
-    OpenSaveFrom([this] {
-        return dialogs.ChooseFileToOpen({QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
+    openSaveFrom([this] {
+        return dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
                                         QStringLiteral("Saved Files (*d.e5s)"));
     });
 }
 
 // Opening goes the same way whether the save was chosen in the dialog or
 // dropped on the window; only the choosing differs.
-void EditorWindow::OpenSaveFrom(const std::function<std::optional<QString>()> &choose)
+void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
-    ShowWelcomeScreen();
-    if (controls.Exists(ControlSet::Screen::General)) {
-        for (QComboBox *selector : {controls.generalSelector, controls.unitClassSelector, controls.equipmentSelectors[0], controls.equipmentSelectors[1],
-                                    controls.equipmentSelectors[2]}) {
+    showWelcomeScreen();
+    if (controls.exists(ControlSet::Screen::General)) {
+        for (QComboBox *selector :
+             {controls.generalSelector, controls.unitClassSelector, controls.equipmentSelectors[0],
+              controls.equipmentSelectors[1], controls.equipmentSelectors[2]}) {
             const QSignalBlocker quiet(selector);
             selector->clear();
         }
     }
-    if (controls.Exists(ControlSet::Screen::EquipStock))
+    if (controls.exists(ControlSet::Screen::EquipStock))
         controls.allEquipmentList->clear();
 
     const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
-    state.SavePath = *chosen;
+    state.savePath = *chosen;
 
     // A name that is not a file has no length to tell a version by.
-    const QFileInfo chosenFile(state.SavePath);
+    const QFileInfo chosenFile(state.savePath);
     if (!chosenFile.isFile())
         return;
-    const std::optional<SaveVersion> version = ClassifySaveLength(chosenFile.size());
+    const std::optional<SaveVersion> version = classifySaveLength(chosenFile.size());
     if (!version) {
-        state.SavePath = QStringLiteral("x");
-        dialogs.ShowMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+        state.savePath = QStringLiteral("x");
+        dialogs.showMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                            "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
         return;
     }
 
-    state.GameVersion = version->gameVersion;
-    state.LastGeneralIndex = version->lastGeneralIndex;
-    state.AbilityMax = version->abilityMax;
-    state.AttributeMax = version->attributeMax;
-    state.GeneralRecordSize = version->generalRecordSize;
+    state.gameVersion = version->gameVersion;
+    state.lastGeneralIndex = version->lastGeneralIndex;
+    state.abilityMax = version->abilityMax;
+    state.attributeMax = version->attributeMax;
+    state.generalRecordSize = version->generalRecordSize;
     // The two games store these two abilities in opposite order.
-    controls.Ensure(ControlSet::Screen::General);
-    const bool lb = IsLB(state.GameVersion);
-    ControlSet::SetCaption(controls.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
-    ControlSet::SetCaption(controls.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
-    state.CompanionPath = CompanionPathFor(state.SavePath);
-    FillSelectors();
+    controls.ensure(ControlSet::Screen::General);
+    const bool lb = isLB(state.gameVersion);
+    ControlSet::setCaption(controls.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
+    ControlSet::setCaption(controls.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
+    state.companionPath = companionPathFor(state.savePath);
+    fillSelectors();
 
     GeneralEditor &general = editors->general;
-    if (!general.ReadGeneralBlock())
+    if (!general.readGeneralBlock())
         return;
-    general.ShowGeneralLayout();
-    general.ShowGeneral(1);
+    general.showGeneralLayout();
+    general.showGeneral(1);
     controls.generalSelector->setCurrentIndex(0);
 
     controls.functionMenu->menuAction()->setEnabled(true);
     controls.saveButton->show();
     controls.saveButton->setEnabled(true);
     controls.noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
-    controls.noticeLabel->move(TwipsToPixels(600), TwipsToPixels(600));
+    controls.noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
 }
 
 // Entry i of each selector names index i of its table; each equipment
 // selector ends in one blank entry for "none". Filling runs no selection
 // handler: the general is shown once the block has been read.
-void EditorWindow::FillSelectors()
+void EditorWindow::fillSelectors()
 {
-    controls.Ensure(ControlSet::Screen::General);
-    controls.Ensure(ControlSet::Screen::EquipStock);
-    const QString &version = state.GameVersion;
+    controls.ensure(ControlSet::Screen::General);
+    controls.ensure(ControlSet::Screen::EquipStock);
+    const QString &version = state.gameVersion;
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);
         for (int i = 0; i < count; ++i)
             selector->addItem(name(qint16(i)));
     };
-    fill(controls.generalSelector, state.LastGeneralIndex + 1, [&](qint16 i) { return GeneralName(version, i); });
-    fill(controls.unitClassSelector, 53, [&](qint16 i) { return UnitClassName(version, i); });
-    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return WeaponName(version, i); });
-    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return ArmourName(version, i); });
-    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return AuxiliaryName(version, i); });
+    fill(controls.generalSelector, state.lastGeneralIndex + 1, [&](qint16 i) { return generalName(version, i); });
+    fill(controls.unitClassSelector, 53, [&](qint16 i) { return unitClassName(version, i); });
+    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(version, i); });
+    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(version, i); });
+    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(version, i); });
     for (int code = 0; code < NoEquipmentCode; ++code)
-        controls.allEquipmentList->addItem(EquipmentCodeName(version, code));
+        controls.allEquipmentList->addItem(equipmentCodeName(version, code));
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -125,11 +126,11 @@ void EditorWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     const QString path = urls.first().toLocalFile();
     if (urls.size() > 1)
-        dialogs.ShowMessage(QStringLiteral("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(QStringLiteral("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
     else if (path.isEmpty())
-        dialogs.ShowMessage(QStringLiteral("只能打开本机上的存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(QStringLiteral("只能打开本机上的存档文件（Sv0?d.e5s）"));
     else if (QFileInfo(path).isDir())
-        dialogs.ShowMessage(QStringLiteral("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(QStringLiteral("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
     else
-        OpenSaveFrom([&path] { return std::optional<QString>(path); });
+        openSaveFrom([&path] { return std::optional<QString>(path); });
 }

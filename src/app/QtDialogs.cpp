@@ -3,7 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-void QtDialogs::ShowMessage(const QString &text, const QString &title)
+void QtDialogs::showMessage(const QString &text, const QString &title)
 {
     // The texts break their lines with CR LF; the box wants bare line feeds.
     QString shown = text;
@@ -13,7 +13,7 @@ void QtDialogs::ShowMessage(const QString &text, const QString &title)
     box.exec();
 }
 
-std::optional<QString> QtDialogs::ChooseFileToOpen(const QStringList &filters, const QString &selectedFilter)
+std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter)
 {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -12,8 +12,8 @@ class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget *parent) : parent(parent) {}
 
-    void ShowMessage(const QString &text, const QString &title) override;
-    std::optional<QString> ChooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;
+    void showMessage(const QString &text, const QString &title) override;
+    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;
 
 private:
     QWidget *parent;

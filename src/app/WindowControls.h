@@ -9,10 +9,10 @@ class QWidget;
 
 // The controls every screen shares: the title and the notice labels,
 // both shown, and the hidden "保存修改" button.
-ControlSet CreateSharedControls(QWidget *client);
+ControlSet createSharedControls(QWidget *client);
 
 // One screen's controls, hidden until the screen is shown.
-void CreateScreenControls(QWidget *client, ControlSet &controls, ControlSet::Screen screen);
+void createScreenControls(QWidget *client, ControlSet &controls, ControlSet::Screen screen);
 
 // The client area's designed size, in twips.
 constexpr int ClientWidthTwips = 6570;

@@ -50,7 +50,7 @@ static_assert(std::size(kAuxiliaryLB) == AuxiliaryCount && std::size(kAuxiliaryC
 
 // Weapons 0..20 and armour 0..5 come in groups of three (plain, better,
 // best); the rest of the weapons and armour count as the best of a group.
-EntryBytes GroupedDefaults(int index, int groupedCount)
+EntryBytes groupedDefaults(int index, int groupedCount)
 {
     static const quint8 kByGroupMember[] = {3, 6, 9};
     const quint8 byte2 = (index >= 0 && index < groupedCount) ? kByGroupMember[index % 3] : 9;
@@ -59,50 +59,50 @@ EntryBytes GroupedDefaults(int index, int groupedCount)
 
 } // namespace
 
-QString WeaponName(const QString &gameVersion, qint16 index)
+QString weaponName(const QString &gameVersion, qint16 index)
 {
-    return IsLB(gameVersion) ? TableEntry(kWeaponsLB, index) : TableEntry(kWeaponsCC, index);
+    return isLB(gameVersion) ? tableEntry(kWeaponsLB, index) : tableEntry(kWeaponsCC, index);
 }
 
-QString ArmourName(const QString &gameVersion, qint16 index)
+QString armourName(const QString &gameVersion, qint16 index)
 {
-    return IsLB(gameVersion) ? TableEntry(kArmourLB, index) : TableEntry(kArmourCC, index);
+    return isLB(gameVersion) ? tableEntry(kArmourLB, index) : tableEntry(kArmourCC, index);
 }
 
-QString AuxiliaryName(const QString &gameVersion, qint16 index)
+QString auxiliaryName(const QString &gameVersion, qint16 index)
 {
-    return IsLB(gameVersion) ? TableEntry(kAuxiliaryLB, index) : TableEntry(kAuxiliaryCC, index);
+    return isLB(gameVersion) ? tableEntry(kAuxiliaryLB, index) : tableEntry(kAuxiliaryCC, index);
 }
 
-QString EquipmentCodeName(const QString &gameVersion, int code)
+QString equipmentCodeName(const QString &gameVersion, int code)
 {
     if (code < FirstArmourCode)
-        return WeaponName(gameVersion, qint16(code));
+        return weaponName(gameVersion, qint16(code));
     if (code < FirstAuxiliaryCode)
-        return ArmourName(gameVersion, qint16(code - FirstArmourCode));
+        return armourName(gameVersion, qint16(code - FirstArmourCode));
     if (code < NoEquipmentCode)
-        return AuxiliaryName(gameVersion, qint16(code - FirstAuxiliaryCode));
+        return auxiliaryName(gameVersion, qint16(code - FirstAuxiliaryCode));
     return QString();
 }
 
-EntryBytes EquipmentEntryDefaults(EquipmentCategory category, int index)
+EntryBytes equipmentEntryDefaults(EquipmentCategory category, int index)
 {
     switch (category) {
     case EquipmentCategory::Weapon:
-        return GroupedDefaults(index, 21);
+        return groupedDefaults(index, 21);
     case EquipmentCategory::Armour:
-        return GroupedDefaults(index, 6);
+        return groupedDefaults(index, 6);
     case EquipmentCategory::Auxiliary:
         break;
     }
     return {255, 255};
 }
 
-EntryBytes EquipmentEntryDefaultsForCode(int code)
+EntryBytes equipmentEntryDefaultsForCode(int code)
 {
     if (code < FirstArmourCode)
-        return EquipmentEntryDefaults(EquipmentCategory::Weapon, code);
+        return equipmentEntryDefaults(EquipmentCategory::Weapon, code);
     if (code < FirstAuxiliaryCode)
-        return EquipmentEntryDefaults(EquipmentCategory::Armour, code - FirstArmourCode);
-    return EquipmentEntryDefaults(EquipmentCategory::Auxiliary, code - FirstAuxiliaryCode);
+        return equipmentEntryDefaults(EquipmentCategory::Armour, code - FirstArmourCode);
+    return equipmentEntryDefaults(EquipmentCategory::Auxiliary, code - FirstAuxiliaryCode);
 }

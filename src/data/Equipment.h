@@ -16,12 +16,12 @@ constexpr int FirstArmourCode = WeaponCount;                     // 38
 constexpr int FirstAuxiliaryCode = FirstArmourCode + ArmourCount; // 53
 constexpr int NoEquipmentCode = FirstAuxiliaryCode + AuxiliaryCount; // 87
 
-QString WeaponName(const QString &gameVersion, qint16 index);
-QString ArmourName(const QString &gameVersion, qint16 index);
-QString AuxiliaryName(const QString &gameVersion, qint16 index);
+QString weaponName(const QString &gameVersion, qint16 index);
+QString armourName(const QString &gameVersion, qint16 index);
+QString auxiliaryName(const QString &gameVersion, qint16 index);
 
 // The name of an equipment code 0..86; callers check the range first.
-QString EquipmentCodeName(const QString &gameVersion, int code);
+QString equipmentCodeName(const QString &gameVersion, int code);
 
 // Byte 2 and byte 3 stored after the code of a newly placed piece.
 struct EntryBytes {
@@ -30,5 +30,5 @@ struct EntryBytes {
     friend bool operator==(const EntryBytes &, const EntryBytes &) = default;
 };
 
-EntryBytes EquipmentEntryDefaults(EquipmentCategory category, int index);
-EntryBytes EquipmentEntryDefaultsForCode(int code);
+EntryBytes equipmentEntryDefaults(EquipmentCategory category, int index);
+EntryBytes equipmentEntryDefaultsForCode(int code);

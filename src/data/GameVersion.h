@@ -5,7 +5,7 @@
 // Every version-dependent rule asks one question: is this an "LB" save?
 // Anything else, the empty text before the first open included, takes the
 // "CC" branch.
-inline bool IsLB(const QString &gameVersion)
+inline bool isLB(const QString &gameVersion)
 {
     return gameVersion == QLatin1String("LB");
 }

@@ -19,7 +19,7 @@ static_assert(std::size(kItemsLB) == ItemKindCount && std::size(kItemsCC) == Ite
 
 } // namespace
 
-QString ItemName(const QString &gameVersion, int kind)
+QString itemName(const QString &gameVersion, int kind)
 {
-    return IsLB(gameVersion) ? TableEntry(kItemsLB, kind) : TableEntry(kItemsCC, kind);
+    return isLB(gameVersion) ? tableEntry(kItemsLB, kind) : tableEntry(kItemsCC, kind);
 }

@@ -5,4 +5,4 @@
 constexpr int ItemKindCount = 17;
 
 // The name of item kind k (0..16) as the version's game calls it.
-QString ItemName(const QString &gameVersion, int kind);
+QString itemName(const QString &gameVersion, int kind);

@@ -45,12 +45,12 @@ static_assert(std::size(kGeneralsLB) == 43 && std::size(kGeneralsCC) == 55);
 
 } // namespace
 
-QString UnitClassName(const QString &gameVersion, qint16 index)
+QString unitClassName(const QString &gameVersion, qint16 index)
 {
-    return IsLB(gameVersion) ? TableEntry(kUnitClassesLB, index) : TableEntry(kUnitClassesCC, index);
+    return isLB(gameVersion) ? tableEntry(kUnitClassesLB, index) : tableEntry(kUnitClassesCC, index);
 }
 
-QString GeneralName(const QString &gameVersion, qint16 index)
+QString generalName(const QString &gameVersion, qint16 index)
 {
-    return IsLB(gameVersion) ? TableEntry(kGeneralsLB, index) : TableEntry(kGeneralsCC, index);
+    return isLB(gameVersion) ? tableEntry(kGeneralsLB, index) : tableEntry(kGeneralsCC, index);
 }

@@ -6,5 +6,5 @@
 // Index-to-name lookups of the two games' tables. An index outside a table
 // gives the empty text, never an error.
 
-QString UnitClassName(const QString &gameVersion, qint16 index);   // 0..52
-QString GeneralName(const QString &gameVersion, qint16 index);     // LB 0..42, CC 0..54
+QString unitClassName(const QString &gameVersion, qint16 index); // 0..52
+QString generalName(const QString &gameVersion, qint16 index);   // LB 0..42, CC 0..54

@@ -5,7 +5,7 @@
 
 // The entry at index, or the empty text when index lies outside the table.
 template <std::size_t N>
-QString TableEntry(const char16_t *const (&table)[N], int index)
+QString tableEntry(const char16_t *const (&table)[N], int index)
 {
     if (index < 0 || index >= int(N))
         return QString();

@@ -11,52 +11,52 @@ namespace {
 constexpr qint32 MaxNewCash = 999999;
 }
 
-void CashEditor::mnuXianJin_Click()
+void CashEditor::readAndShow()
 {
-    if (!ReadCashBlock())
+    if (!readCashBlock())
         return;
-    ShowCashLayout();
-    ShowCash();
+    showCashLayout();
+    showCash();
 }
 
-void CashEditor::ShowCashLayout()
+void CashEditor::showCashLayout()
 {
-    ShowSingleValueLayout(QStringLiteral("修改现金"), QStringLiteral("现金"));
+    showSingleValueLayout(QStringLiteral("修改现金"), QStringLiteral("现金"));
 }
 
-bool CashEditor::ReadCashBlock()
+bool CashEditor::readCashBlock()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return true;
-    return ReadInto(state.SavePath, SaveLayout::CashOffset, state.CashBuffer);
+    return readInto(state.savePath, SaveLayout::CashOffset, state.cashBuffer);
 }
 
-void CashEditor::ShowCash()
+void CashEditor::showCash()
 {
-    if (!state.IsSaveUsable()) {
+    if (!state.isSaveUsable()) {
         controls.valueField->clear();
         return;
     }
-    const auto &b = state.CashBuffer;
-    state.CashValue = b[0] + 256 * b[1] + 65536 * b[2];
-    controls.valueField->setText(QString::number(state.CashValue));
+    const auto &b = state.cashBuffer;
+    state.shownCash = b[0] + 256 * b[1] + 65536 * b[2];
+    controls.valueField->setText(QString::number(state.shownCash));
 }
 
-void CashEditor::WriteCashBlock()
+void CashEditor::save()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return;
-    const std::optional<QList<double>> number = StorableNumbers({controls.valueField});
+    const std::optional<QList<double>> number = storableNumbers({controls.valueField});
     if (!number)
         return;
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
-    const LimitedNumber amount = CutToLimit(number->first(), LargerOf(MaxNewCash, state.CashValue));
+    const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, state.shownCash));
     const std::array<quint8, 3> cash{quint8(amount.value % 256), quint8(amount.value / 256 % 256),
                                      quint8(amount.value / 65536)};
-    if (!WriteFrom(state.SavePath, SaveLayout::CashOffset, cash))
+    if (!writeFrom(state.savePath, SaveLayout::CashOffset, cash))
         return;
-    state.CashBuffer = cash;
+    state.cashBuffer = cash;
     if (amount.cut)
         controls.valueField->setText(QString::number(amount.value));
 }

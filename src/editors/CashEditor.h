@@ -7,10 +7,10 @@ class CashEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuXianJin_Click();
-    void WriteCashBlock();
+    void readAndShow();
+    void save();
 
-    void ShowCashLayout();
-    bool ReadCashBlock();
-    void ShowCash();
+    void showCashLayout();
+    bool readCashBlock();
+    void showCash();
 };

@@ -12,7 +12,7 @@
 namespace {
 
 template <typename T, std::size_t N>
-void Append(QList<QWidget *> &list, const std::array<T *, N> &controls)
+void append(QList<QWidget *> &list, const std::array<T *, N> &controls)
 {
     for (T *control : controls)
         list.append(control);
@@ -20,7 +20,7 @@ void Append(QList<QWidget *> &list, const std::array<T *, N> &controls)
 
 } // namespace
 
-QList<QWidget *> ControlSet::ScreenControls(Screen screen) const
+QList<QWidget *> ControlSet::screenControls(Screen screen) const
 {
     QList<QWidget *> list;
     switch (screen) {
@@ -28,20 +28,20 @@ QList<QWidget *> ControlSet::ScreenControls(Screen screen) const
         break;
     case Screen::General:
         list = {generalSelector, unitClassSelector, levelField, enabledCheck};
-        Append(list, equipmentSelectors);
-        Append(list, abilityLabels);
-        Append(list, abilityFields);
-        Append(list, attributeLabels);
-        Append(list, attributeFields);
+        append(list, equipmentSelectors);
+        append(list, abilityLabels);
+        append(list, abilityFields);
+        append(list, attributeLabels);
+        append(list, attributeFields);
         list.append({maxHpLabel, maxMpLabel, maxHpField, maxMpField, levelLabel, unitClassLabel});
-        Append(list, equipmentLabels);
+        append(list, equipmentLabels);
         break;
     case Screen::EquipStock:
         list = {allEquipmentList, stockList, addButton, removeButton, allEquipmentLabel, stockLabel};
         break;
     case Screen::ItemStock:
-        Append(list, itemLabels);
-        Append(list, itemCountFields);
+        append(list, itemLabels);
+        append(list, itemCountFields);
         break;
     case Screen::SingleValue:
         list = {valueCaption, valueField};
@@ -50,43 +50,43 @@ QList<QWidget *> ControlSet::ScreenControls(Screen screen) const
     return list;
 }
 
-void ControlSet::Ensure(Screen screen)
+void ControlSet::ensure(Screen screen)
 {
     if (made[int(screen)])
         return;
     made[int(screen)] = true;
-    CreateScreen(screen);
+    createScreen(screen);
 }
 
-void ControlSet::ShowScreen(Screen screen)
+void ControlSet::showScreen(Screen screen)
 {
-    Ensure(screen);
+    ensure(screen);
     // Hide first, so the field that has the focus never hands it to a
     // control that is about to be hidden too.
     for (Screen other : {Screen::General, Screen::EquipStock, Screen::ItemStock, Screen::SingleValue}) {
-        if (other != screen && Exists(other)) {
-            for (QWidget *control : ScreenControls(other))
+        if (other != screen && exists(other)) {
+            for (QWidget *control : screenControls(other))
                 control->hide();
         }
     }
-    for (QWidget *control : ScreenControls(screen))
+    for (QWidget *control : screenControls(screen))
         control->show();
 }
 
-void ControlSet::SetTitle(const QString &caption, int leftTwips)
+void ControlSet::setTitle(const QString &caption, int leftTwips)
 {
     titleLabel->setText(caption);
-    titleLabel->move(TwipsToPixels(leftTwips), titleLabel->y());
+    titleLabel->move(twipsToPixels(leftTwips), titleLabel->y());
 }
 
-void ControlSet::SetCaption(QLabel *label, const QString &caption)
+void ControlSet::setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     if (QWidget *labelled = label->buddy())
         labelled->setAccessibleName(caption);
 }
 
-bool ControlSet::IsShown(const QWidget *control)
+bool ControlSet::isShown(const QWidget *control)
 {
     return control && !control->isHidden();
 }

@@ -41,7 +41,7 @@ struct ControlSet {
     QComboBox *unitClassSelector = nullptr;
     std::array<QLabel *, 3> equipmentLabels{};
     std::array<QComboBox *, 3> equipmentSelectors{}; // weapon, armour, auxiliary
-    QCheckBox *enabledCheck = nullptr;                // "启用该武将"
+    QCheckBox *enabledCheck = nullptr;               // "启用该武将"
 
     // Equipment stock.
     QLabel *allEquipmentLabel = nullptr;
@@ -62,29 +62,29 @@ struct ControlSet {
     enum class Screen { Welcome, General, EquipStock, ItemStock, SingleValue };
 
     // Makes the controls of a screen, set by the window.
-    std::function<void(Screen)> CreateScreen;
+    std::function<void(Screen)> createScreen;
 
     // Makes a screen's controls unless they exist already; a screen's
     // pointers above are null until then.
-    void Ensure(Screen screen);
-    bool Exists(Screen screen) const { return made[int(screen)]; }
+    void ensure(Screen screen);
+    bool exists(Screen screen) const { return made[int(screen)]; }
 
     // Shows the controls of one screen and hides those of every other.
     // titleLabel, noticeLabel and saveButton are left alone.
-    void ShowScreen(Screen screen);
+    void showScreen(Screen screen);
 
     // Whether a control exists and is not hidden.
-    static bool IsShown(const QWidget *control);
+    static bool isShown(const QWidget *control);
 
     // Sets the title label's caption and its left edge (in twips).
-    void SetTitle(const QString &caption, int leftTwips);
+    void setTitle(const QString &caption, int leftTwips);
 
     // Sets a label's caption; the control it labels is then announced by
     // screen readers under the same name.
-    static void SetCaption(QLabel *label, const QString &caption);
+    static void setCaption(QLabel *label, const QString &caption);
 
 private:
-    QList<QWidget *> ScreenControls(Screen screen) const;
+    QList<QWidget *> screenControls(Screen screen) const;
 
     std::array<bool, 5> made{true, false, false, false, false};
 };

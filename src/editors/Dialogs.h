@@ -12,9 +12,8 @@ public:
 
     // A modal box with one OK button and no icon; an empty title shows the
     // program's own title.
-    virtual void ShowMessage(const QString &text, const QString &title = QString()) = 0;
+    virtual void showMessage(const QString &text, const QString &title = QString()) = 0;
 
     // The open dialog: the chosen path, or nothing when the player cancels.
-    virtual std::optional<QString> ChooseFileToOpen(const QStringList &filters,
-                                                    const QString &selectedFilter) = 0;
+    virtual std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) = 0;
 };

@@ -9,7 +9,7 @@
 namespace {
 
 // The selected row of a list, or -1 when no row is selected.
-int SelectedRow(const QListWidget *list)
+int selectedRow(const QListWidget *list)
 {
     const QListWidgetItem *current = list->currentItem();
     return current && current->isSelected() ? list->currentRow() : -1;
@@ -17,65 +17,65 @@ int SelectedRow(const QListWidget *list)
 
 } // namespace
 
-void EquipStockEditor::mnuWuJu_Click()
+void EquipStockEditor::readAndShow()
 {
-    if (!ReadEquipStockBlock())
+    if (!readEquipStockBlock())
         return;
-    ShowEquipStockLayout();
-    FillEquipStockList();
+    showEquipStockLayout();
+    fillEquipStockList();
 }
 
-void EquipStockEditor::ShowEquipStockLayout()
+void EquipStockEditor::showEquipStockLayout()
 {
-    controls.ShowScreen(ControlSet::Screen::EquipStock);
-    controls.SetTitle(QStringLiteral("添加或删除装备"), 1500);
+    controls.showScreen(ControlSet::Screen::EquipStock);
+    controls.setTitle(QStringLiteral("添加或删除装备"), 1500);
 }
 
-bool EquipStockEditor::ReadEquipStockBlock()
+bool EquipStockEditor::readEquipStockBlock()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return true;
-    return ReadInto(state.SavePath, SaveLayout::EquipStockOffset, state.EquipStockBuffer);
+    return readInto(state.savePath, SaveLayout::EquipStockOffset, state.equipStockBuffer);
 }
 
-void EquipStockEditor::FillEquipStockList()
+void EquipStockEditor::fillEquipStockList()
 {
     controls.stockList->clear();
-    if (!state.IsSaveUsable()) {
+    if (!state.isSaveUsable()) {
         controls.addButton->setEnabled(false);
         controls.removeButton->setEnabled(false);
         return;
     }
-    state.EquipStockCodes.clear();
+    state.equipStockCodes.clear();
     for (int slot = 0; slot < SaveLayout::EquipStockSlots; ++slot) {
-        const int code = state.EquipStockBuffer[3 * slot];
+        const int code = state.equipStockBuffer[3 * slot];
         if (code >= NoEquipmentCode)
             continue;
-        controls.stockList->addItem(EquipmentCodeName(state.GameVersion, code));
-        state.EquipStockCodes.append(qint16(code));
+        controls.stockList->addItem(equipmentCodeName(state.gameVersion, code));
+        state.equipStockCodes.append(qint16(code));
     }
     // Only the fill sets the buttons: "<<" stays as the stock was found.
     controls.addButton->setEnabled(true);
     controls.removeButton->setEnabled(controls.stockList->count() > 0);
 }
 
-void EquipStockEditor::Command2_Click()
+void EquipStockEditor::addSelectedEquipment()
 {
-    const int code = SelectedRow(controls.allEquipmentList);
+    const int code = selectedRow(controls.allEquipmentList);
     if (controls.stockList->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
-        dialogs.ShowMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
+        dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    controls.stockList->addItem(EquipmentCodeName(state.GameVersion, code));
-    state.EquipStockCodes.append(qint16(code));
+    controls.stockList->addItem(equipmentCodeName(state.gameVersion, code));
+    state.equipStockCodes.append(qint16(code));
 }
 
-void EquipStockEditor::Command3_Click()
+void EquipStockEditor::removeSelectedStock()
 {
-    const int row = SelectedRow(controls.stockList);
-    if (row < 0 || row >= state.EquipStockCodes.size())
+    const int row = selectedRow(controls.stockList);
+    if (row < 0 || row >= state.equipStockCodes.size())
         return;
-    state.EquipStockCodes.removeAt(row);
+    state.equipStockCodes.removeAt(row);
     delete controls.stockList->takeItem(row);
     // Like the removed row, the selection is gone: another click removes
     // nothing until the player picks a row again.
@@ -83,19 +83,19 @@ void EquipStockEditor::Command3_Click()
     controls.stockList->setCurrentRow(-1);
 }
 
-void EquipStockEditor::WriteEquipStockBlock()
+void EquipStockEditor::save()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return;
     // Byte 2 and byte 3 of every entry come from its code alone.
     std::array<quint8, SaveLayout::EquipStockLength> block;
     block.fill(0xFF);
-    for (int entry = 0; entry < state.EquipStockCodes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
-        const int code = state.EquipStockCodes.at(entry);
-        const EntryBytes defaults = EquipmentEntryDefaultsForCode(code);
+    for (int entry = 0; entry < state.equipStockCodes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
+        const int code = state.equipStockCodes.at(entry);
+        const EntryBytes defaults = equipmentEntryDefaultsForCode(code);
         block[3 * entry] = quint8(code);
         block[3 * entry + 1] = defaults.byte2;
         block[3 * entry + 2] = defaults.byte3;
     }
-    WriteFrom(state.SavePath, SaveLayout::EquipStockOffset, block);
+    writeFrom(state.savePath, SaveLayout::EquipStockOffset, block);
 }

@@ -9,12 +9,12 @@ class EquipStockEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuWuJu_Click();
-    void Command2_Click();   // ">>": add the piece selected in allEquipmentList
-    void Command3_Click();   // "<<": remove the selected stock row
-    void WriteEquipStockBlock();
+    void readAndShow();
+    void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
+    void removeSelectedStock();  // "<<": remove the selected stock row
+    void save();
 
-    void ShowEquipStockLayout();
-    bool ReadEquipStockBlock();
-    void FillEquipStockList();
+    void showEquipStockLayout();
+    bool readEquipStockBlock();
+    void fillEquipStockList();
 };

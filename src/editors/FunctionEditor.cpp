@@ -8,7 +8,7 @@
 
 namespace {
 
-QString FaultMessage(FileFault fault)
+QString faultMessage(FileFault fault)
 {
     switch (fault) {
     case FileFault::None:
@@ -33,46 +33,45 @@ QString FaultMessage(FileFault fault)
 
 } // namespace
 
-bool FunctionEditor::Succeeded(FileFault fault, const QString &path)
+bool FunctionEditor::succeeded(FileFault fault, const QString &path)
 {
     if (fault == FileFault::None)
         return true;
-    dialogs.ShowMessage(FaultMessage(fault) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path));
+    dialogs.showMessage(faultMessage(fault) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path));
     return false;
 }
 
-bool FunctionEditor::ReadInto(const QString &path, qint64 offset, std::span<quint8> into)
+bool FunctionEditor::readInto(const QString &path, qint64 offset, std::span<quint8> into)
 {
     QByteArray block;
-    if (!Succeeded(ReadBlock(path, offset, qsizetype(into.size()), &block), path))
+    if (!succeeded(readBlock(path, offset, qsizetype(into.size()), &block), path))
         return false;
     std::copy(block.cbegin(), block.cend(), into.begin());
     return true;
 }
 
-bool FunctionEditor::WriteFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
+bool FunctionEditor::writeFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
                                std::optional<ByteAt> headerByte)
 {
     const QByteArray block(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-    return Succeeded(WriteBlock(path, offset, block, headerByte), path);
+    return succeeded(writeBlock(path, offset, block, headerByte), path);
 }
 
-std::optional<QList<double>> FunctionEditor::StorableNumbers(const QList<QLineEdit *> &fields,
-                                                             BelowZero belowZero)
+std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEdit *> &fields, BelowZero belowZero)
 {
     QList<double> numbers;
     for (QLineEdit *field : fields) {
         const QString caption = field->accessibleName();
-        const std::optional<double> number = ParseNumber(field->text());
+        const std::optional<double> number = parseNumber(field->text());
         QString problem;
-        if (TrimBlanks(field->text()).isEmpty())
+        if (trimBlanks(field->text()).isEmpty())
             problem = QStringLiteral("数值不能为空");
         else if (!number)
             problem = QStringLiteral("只能输入数值");
-        else if (belowZero == BelowZero::Refuse && RoundHalfEven(*number) < 0)
+        else if (belowZero == BelowZero::Refuse && roundHalfEven(*number) < 0)
             problem = QStringLiteral("数值不能小于0");
         if (!problem.isEmpty()) {
-            dialogs.ShowMessage(caption + QStringLiteral("：") + problem);
+            dialogs.showMessage(caption + QStringLiteral("：") + problem);
             return std::nullopt;
         }
         numbers.append(*number);
@@ -80,14 +79,14 @@ std::optional<QList<double>> FunctionEditor::StorableNumbers(const QList<QLineEd
     return numbers;
 }
 
-void FunctionEditor::ShowSingleValueLayout(const QString &title, const QString &caption)
+void FunctionEditor::showSingleValueLayout(const QString &title, const QString &caption)
 {
-    controls.ShowScreen(ControlSet::Screen::SingleValue);
-    ControlSet::SetCaption(controls.valueCaption, caption);
-    controls.SetTitle(title, 1800);
+    controls.showScreen(ControlSet::Screen::SingleValue);
+    ControlSet::setCaption(controls.valueCaption, caption);
+    controls.setTitle(title, 1800);
 }
 
-void ApplyTexts(const QList<PendingText> &texts)
+void applyTexts(const QList<PendingText> &texts)
 {
     for (const PendingText &pending : texts)
         pending.field->setText(pending.text);

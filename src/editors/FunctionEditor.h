@@ -25,8 +25,8 @@ protected:
     // Block access with the player told of any failure: true when the bytes
     // were moved; false when the file failed, after a message box said why.
     // A failed read leaves `into` as it was.
-    bool ReadInto(const QString &path, qint64 offset, std::span<quint8> into);
-    bool WriteFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
+    bool readInto(const QString &path, qint64 offset, std::span<quint8> into);
+    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
                    std::optional<ByteAt> headerByte = std::nullopt);
 
     // The numbers the fields hold, ready to be stored: each must be a number
@@ -34,18 +34,18 @@ protected:
     // below 0. Otherwise a message names the field and nothing is returned,
     // so the caller changes nothing.
     enum class BelowZero { Refuse, Allow };
-    std::optional<QList<double>> StorableNumbers(const QList<QLineEdit *> &fields,
+    std::optional<QList<double>> storableNumbers(const QList<QLineEdit *> &fields,
                                                  BelowZero belowZero = BelowZero::Refuse);
 
     // Cash, turn count and loyalty share one caption and one field.
-    void ShowSingleValueLayout(const QString &title, const QString &caption);
+    void showSingleValueLayout(const QString &title, const QString &caption);
 
     EditorState &state;
     ControlSet &controls;
     Dialogs &dialogs;
 
 private:
-    bool Succeeded(FileFault fault, const QString &path);
+    bool succeeded(FileFault fault, const QString &path);
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block
@@ -54,4 +54,4 @@ struct PendingText {
     QLineEdit *field;
     QString text;
 };
-void ApplyTexts(const QList<PendingText> &texts);
+void applyTexts(const QList<PendingText> &texts);

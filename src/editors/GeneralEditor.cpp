@@ -19,27 +19,31 @@ constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;
 
 // A general record addressed by 1-based record positions, as the game's
-// record tables count them; R is the record size.
+// record tables count them; size is the record size.
 class RecordView {
 public:
-    RecordView(EditorState::GeneralRecordBytes &bytes, int size) : bytes(bytes), R(size) {}
+    RecordView(EditorState::GeneralRecordBytes &bytes, int size)
+        : bytes(bytes),
+          size(size)
+    {
+    }
     quint8 &at(int position) { return bytes[position - 1]; }
 
     EditorState::GeneralRecordBytes &bytes;
-    const int R;
+    const int size;
 
     // Record positions of the tail shared by both versions.
-    int hpLow() const { return R - 20; }
-    int hpHigh() const { return R - 19; }
-    int mp() const { return R - 18; }
-    int unitClass() const { return R - 17; }
-    int level() const { return R - 16; }
-    int weapon() const { return R - 14; }
-    int armour() const { return R - 11; }
-    int auxiliary() const { return R - 8; }
+    int hpLow() const { return size - 20; }
+    int hpHigh() const { return size - 19; }
+    int mp() const { return size - 18; }
+    int unitClass() const { return size - 17; }
+    int level() const { return size - 16; }
+    int weapon() const { return size - 14; }
+    int armour() const { return size - 11; }
+    int auxiliary() const { return size - 8; }
 
     // Sets an equipment slot's code and the two bytes stored after it.
-    void PlaceEquipment(int slot, int code, EntryBytes entry)
+    void placeEquipment(int slot, int code, EntryBytes entry)
     {
         at(slot) = quint8(code);
         at(slot + 1) = entry.byte2;
@@ -49,7 +53,7 @@ public:
 
 // A slot whose code lies outside its category holds that category's
 // "none" code, the selector's blank last entry.
-void NormaliseEquipment(RecordView record)
+void normaliseEquipment(RecordView record)
 {
     if (record.at(record.weapon()) >= FirstArmourCode)
         record.at(record.weapon()) = FirstArmourCode;
@@ -61,39 +65,39 @@ void NormaliseEquipment(RecordView record)
 
 } // namespace
 
-void GeneralEditor::mnuWuJiang_Click()
+void GeneralEditor::readAndShow()
 {
-    if (state.IsSaveUsable() && !ReadGeneralBlock())
+    if (state.isSaveUsable() && !readGeneralBlock())
         return;
-    ShowGeneralLayout();
-    if (!state.IsSaveUsable())
+    showGeneralLayout();
+    if (!state.isSaveUsable())
         return;
-    ShowGeneral(1);
+    showGeneral(1);
     controls.generalSelector->setCurrentIndex(0);
 }
 
-void GeneralEditor::Combo1_Click(int index)
+void GeneralEditor::showSelectedGeneral(int index)
 {
-    if (state.IsSaveUsable() && index >= 0)
-        ShowGeneral(index + 1);
+    if (state.isSaveUsable() && index >= 0)
+        showGeneral(index + 1);
 }
 
-void GeneralEditor::Check1_Click()
+void GeneralEditor::enabledCheckClicked()
 {
     // The grayed state only ever comes from a record; a click makes the box
     // checked or unchecked, never grayed again.
     controls.enabledCheck->setTristate(false);
 }
 
-void GeneralEditor::ShowGeneralLayout()
+void GeneralEditor::showGeneralLayout()
 {
-    controls.ShowScreen(ControlSet::Screen::General);
-    controls.SetTitle(QStringLiteral("选择武将"), 600);
-    for (QLineEdit *field : NumberFields())
+    controls.showScreen(ControlSet::Screen::General);
+    controls.setTitle(QStringLiteral("选择武将"), 600);
+    for (QLineEdit *field : numberFields())
         field->clear();
 }
 
-QList<QLineEdit *> GeneralEditor::NumberFields() const
+QList<QLineEdit *> GeneralEditor::numberFields() const
 {
     QList<QLineEdit *> fields(controls.abilityFields.begin(), controls.abilityFields.end());
     fields.append(QList<QLineEdit *>(controls.attributeFields.begin(), controls.attributeFields.end()));
@@ -101,35 +105,35 @@ QList<QLineEdit *> GeneralEditor::NumberFields() const
     return fields;
 }
 
-bool GeneralEditor::ReadGeneralBlock()
+bool GeneralEditor::readGeneralBlock()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return true;
-    const int recordSize = state.GeneralRecordSize;
-    const int records = state.LastGeneralIndex + 1;
+    const int recordSize = state.generalRecordSize;
+    const int records = state.lastGeneralIndex + 1;
     std::array<quint8, EditorState::MaxGenerals * EditorState::MaxGeneralRecordSize> block;
-    if (!ReadInto(state.SavePath, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
+    if (!readInto(state.savePath, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
         return false;
     for (int n = 0; n < records; ++n)
-        std::copy_n(block.begin() + n * recordSize, recordSize, state.GeneralBuffer[n].begin());
+        std::copy_n(block.begin() + n * recordSize, recordSize, state.generalBuffer[n].begin());
     return true;
 }
 
-void GeneralEditor::ShowGeneral(int row)
+void GeneralEditor::showGeneral(int row)
 {
-    if (row < 1 || row > state.LastGeneralIndex + 1)
+    if (row < 1 || row > state.lastGeneralIndex + 1)
         return;
-    RecordView b(state.GeneralBuffer[row - 1], state.GeneralRecordSize);
+    RecordView b(state.generalBuffer[row - 1], state.generalRecordSize);
 
     const quint8 flag = b.at(1);
     controls.enabledCheck->setTristate(flag != EnabledFlag && flag != DisabledFlag);
-    controls.enabledCheck->setCheckState(flag == EnabledFlag    ? Qt::Checked
-                                   : flag == DisabledFlag ? Qt::Unchecked
-                                                          : Qt::PartiallyChecked);
+    controls.enabledCheck->setCheckState(flag == EnabledFlag        ? Qt::Checked
+                                             : flag == DisabledFlag ? Qt::Unchecked
+                                                                    : Qt::PartiallyChecked);
 
     for (int i = 0; i < 5; ++i) {
-        const int ability = IsLB(state.GameVersion) ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
-        const int attribute = IsLB(state.GameVersion) ? b.at(12 + i) : 2 * b.at(7 + i);
+        const int ability = isLB(state.gameVersion) ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
+        const int attribute = isLB(state.gameVersion) ? b.at(12 + i) : 2 * b.at(7 + i);
         controls.abilityFields[i]->setText(QString::number(ability));
         controls.attributeFields[i]->setText(QString::number(attribute));
     }
@@ -140,23 +144,23 @@ void GeneralEditor::ShowGeneral(int row)
     controls.unitClassSelector->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
     controls.levelField->setText(QString::number(b.at(b.level())));
 
-    NormaliseEquipment(b);
+    normaliseEquipment(b);
     controls.equipmentSelectors[0]->setCurrentIndex(b.at(b.weapon()));
     controls.equipmentSelectors[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
     controls.equipmentSelectors[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
 }
 
-std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
+std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
 {
-    const QList<QLineEdit *> fields = NumberFields();
-    const std::optional<QList<double>> numbers = StorableNumbers(fields);
+    const QList<QLineEdit *> fields = numberFields();
+    const std::optional<QList<double>> numbers = storableNumbers(fields);
     if (!numbers)
         return std::nullopt;
 
-    StoredGeneral stored{state.GeneralBuffer[row - 1], {}};
-    RecordView b(stored.record, state.GeneralRecordSize);
+    StoredGeneral stored{state.generalBuffer[row - 1], {}};
+    RecordView b(stored.record, state.generalRecordSize);
     auto limited = [&](int fieldIndex, qint64 limit) {
-        const LimitedNumber number = CutToLimit(numbers->at(fieldIndex), limit);
+        const LimitedNumber number = cutToLimit(numbers->at(fieldIndex), limit);
         if (number.cut)
             stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
         return number.value;
@@ -164,9 +168,9 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
 
     b.at(1) = controls.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
     for (int i = 0; i < 5; ++i) {
-        const qint64 ability = limited(i, state.AbilityMax);
-        const qint64 attribute = limited(5 + i, state.AttributeMax);
-        if (IsLB(state.GameVersion)) {
+        const qint64 ability = limited(i, state.abilityMax);
+        const qint64 attribute = limited(5 + i, state.attributeMax);
+        if (isLB(state.gameVersion)) {
             b.at(2 + 2 * i) = quint8(ability % 256);
             b.at(3 + 2 * i) = quint8(ability / 256);
             b.at(12 + i) = quint8(attribute);
@@ -186,36 +190,36 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::StoreGeneral(int row)
     // A weapon or armour that stays the same keeps the two bytes after its
     // code; a new one gets the defaults. The auxiliary's are always reset.
     if (const int weapon = controls.equipmentSelectors[0]->currentIndex(); weapon >= 0 && b.at(b.weapon()) != weapon)
-        b.PlaceEquipment(b.weapon(), weapon, EquipmentEntryDefaults(EquipmentCategory::Weapon, weapon));
+        b.placeEquipment(b.weapon(), weapon, equipmentEntryDefaults(EquipmentCategory::Weapon, weapon));
     if (const int armour = controls.equipmentSelectors[1]->currentIndex();
         armour >= 0 && b.at(b.armour()) != FirstArmourCode + armour)
-        b.PlaceEquipment(b.armour(), FirstArmourCode + armour,
-                         EquipmentEntryDefaults(EquipmentCategory::Armour, armour));
+        b.placeEquipment(b.armour(), FirstArmourCode + armour,
+                         equipmentEntryDefaults(EquipmentCategory::Armour, armour));
     if (const int auxiliary = controls.equipmentSelectors[2]->currentIndex(); auxiliary >= 0)
-        b.PlaceEquipment(b.auxiliary(), FirstAuxiliaryCode + auxiliary,
-                         EquipmentEntryDefaults(EquipmentCategory::Auxiliary, auxiliary));
+        b.placeEquipment(b.auxiliary(), FirstAuxiliaryCode + auxiliary,
+                         equipmentEntryDefaults(EquipmentCategory::Auxiliary, auxiliary));
     return stored;
 }
 
-bool GeneralEditor::WriteGeneralRecord(int generalNumber, const Record &record)
+bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
 {
-    const int recordSize = state.GeneralRecordSize;
+    const int recordSize = state.generalRecordSize;
     // The file's header keeps a copy of general 0's level.
     std::optional<ByteAt> headerCopy;
     if (generalNumber == 0)
         headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[recordSize - 16 - 1]};
-    return WriteFrom(state.SavePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
+    return writeFrom(state.savePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
                      std::span(record).first(recordSize), headerCopy);
 }
 
-void GeneralEditor::SaveGeneral()
+void GeneralEditor::save()
 {
     const int generalNumber = controls.generalSelector->currentIndex();
-    if (!state.IsSaveUsable() || generalNumber < 0 || generalNumber > state.LastGeneralIndex)
+    if (!state.isSaveUsable() || generalNumber < 0 || generalNumber > state.lastGeneralIndex)
         return;
-    std::optional<StoredGeneral> stored = StoreGeneral(generalNumber + 1);
-    if (!stored || !WriteGeneralRecord(generalNumber, stored->record))
+    std::optional<StoredGeneral> stored = storeGeneral(generalNumber + 1);
+    if (!stored || !writeGeneralRecord(generalNumber, stored->record))
         return;
-    state.GeneralBuffer[generalNumber] = stored->record;
-    ApplyTexts(stored->texts);
+    state.generalBuffer[generalNumber] = stored->record;
+    applyTexts(stored->texts);
 }

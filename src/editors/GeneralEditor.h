@@ -10,17 +10,17 @@ class GeneralEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuWuJiang_Click();
-    void Combo1_Click(int index);
-    void Check1_Click();
+    void readAndShow();
+    void showSelectedGeneral(int index);
+    void enabledCheckClicked();
 
     // The save command: stores the fields of the selected general and writes
     // its record.
-    void SaveGeneral();
+    void save();
 
-    void ShowGeneralLayout();
-    bool ReadGeneralBlock();    // false when the file failed (the player was told)
-    void ShowGeneral(int row);  // row = general number + 1
+    void showGeneralLayout();
+    bool readGeneralBlock();   // false when the file failed (the player was told)
+    void showGeneral(int row); // row = general number + 1
 
 private:
     using Record = EditorState::GeneralRecordBytes;
@@ -30,7 +30,7 @@ private:
     };
 
     // The number fields in the order the record stores them.
-    QList<QLineEdit *> NumberFields() const;
-    std::optional<StoredGeneral> StoreGeneral(int row);
-    bool WriteGeneralRecord(int generalNumber, const Record &record);
+    QList<QLineEdit *> numberFields() const;
+    std::optional<StoredGeneral> storeGeneral(int row);
+    bool writeGeneralRecord(int generalNumber, const Record &record);
 };

@@ -11,57 +11,57 @@ namespace {
 constexpr int MaxItemCount = 255;
 }
 
-void ItemStockEditor::mnuDaoJu_Click()
+void ItemStockEditor::readAndShow()
 {
-    if (!ReadItemStockBlock())
+    if (!readItemStockBlock())
         return;
-    ShowItemStockLayout();
-    ShowItemStock();
+    showItemStockLayout();
+    showItemStock();
 }
 
-void ItemStockEditor::ShowItemStockLayout()
+void ItemStockEditor::showItemStockLayout()
 {
-    controls.ShowScreen(ControlSet::Screen::ItemStock);
-    controls.SetTitle(QStringLiteral("修改道具"), 1800);
+    controls.showScreen(ControlSet::Screen::ItemStock);
+    controls.setTitle(QStringLiteral("修改道具"), 1800);
     for (int kind = 0; kind < ItemKindCount; ++kind)
-        ControlSet::SetCaption(controls.itemLabels[kind], ItemName(state.GameVersion, kind));
+        ControlSet::setCaption(controls.itemLabels[kind], itemName(state.gameVersion, kind));
 }
 
-bool ItemStockEditor::ReadItemStockBlock()
+bool ItemStockEditor::readItemStockBlock()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return true;
-    return ReadInto(state.SavePath, SaveLayout::ItemStockOffset, state.ItemStockBuffer);
+    return readInto(state.savePath, SaveLayout::ItemStockOffset, state.itemStockBuffer);
 }
 
-void ItemStockEditor::ShowItemStock()
+void ItemStockEditor::showItemStock()
 {
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        controls.itemCountFields[kind]->setText(state.IsSaveUsable() ? QString::number(state.ItemStockBuffer[kind])
-                                                           : QString());
+        controls.itemCountFields[kind]->setText(state.isSaveUsable() ? QString::number(state.itemStockBuffer[kind])
+                                                                     : QString());
     }
 }
 
-void ItemStockEditor::WriteItemStockBlock()
+void ItemStockEditor::save()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return;
     const QList<QLineEdit *> fields(controls.itemCountFields.begin(), controls.itemCountFields.end());
-    const std::optional<QList<double>> numbers = StorableNumbers(fields);
+    const std::optional<QList<double>> numbers = storableNumbers(fields);
     if (!numbers)
         return;
 
     // Every count is written, changed or not; one above 255 becomes 255.
-    auto counts = state.ItemStockBuffer;
+    auto counts = state.itemStockBuffer;
     QList<PendingText> texts;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        const LimitedNumber count = CutToLimit(numbers->at(kind), LargerOf(MaxItemCount, int(counts[kind])));
+        const LimitedNumber count = cutToLimit(numbers->at(kind), largerOf(MaxItemCount, int(counts[kind])));
         if (count.cut)
             texts.append({fields.at(kind), QString::number(count.value)});
         counts[kind] = quint8(count.value);
     }
-    if (!WriteFrom(state.SavePath, SaveLayout::ItemStockOffset, counts))
+    if (!writeFrom(state.savePath, SaveLayout::ItemStockOffset, counts))
         return;
-    state.ItemStockBuffer = counts;
-    ApplyTexts(texts);
+    state.itemStockBuffer = counts;
+    applyTexts(texts);
 }

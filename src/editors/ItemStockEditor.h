@@ -8,10 +8,10 @@ class ItemStockEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuDaoJu_Click();
-    void WriteItemStockBlock();
+    void readAndShow();
+    void save();
 
-    void ShowItemStockLayout();
-    bool ReadItemStockBlock();
-    void ShowItemStock();
+    void showItemStockLayout();
+    bool readItemStockBlock();
+    void showItemStock();
 };

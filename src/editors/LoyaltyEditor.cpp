@@ -5,44 +5,44 @@
 
 #include <QLineEdit>
 
-void LoyaltyEditor::mnuZhongJian_Click()
+void LoyaltyEditor::readAndShow()
 {
-    if (!ReadLoyaltyByte())
+    if (!readLoyaltyByte())
         return;
-    ShowLoyaltyLayout();
-    ShowLoyalty();
+    showLoyaltyLayout();
+    showLoyalty();
 }
 
-void LoyaltyEditor::ShowLoyaltyLayout()
+void LoyaltyEditor::showLoyaltyLayout()
 {
-    ShowSingleValueLayout(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
+    showSingleValueLayout(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
 }
 
-bool LoyaltyEditor::ReadLoyaltyByte()
+bool LoyaltyEditor::readLoyaltyByte()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return true;
-    return ReadInto(state.SavePath, SaveLayout::LoyaltyOffset, std::span(&state.LoyaltyValue, 1));
+    return readInto(state.savePath, SaveLayout::LoyaltyOffset, std::span(&state.loyaltyValue, 1));
 }
 
-void LoyaltyEditor::ShowLoyalty()
+void LoyaltyEditor::showLoyalty()
 {
-    if (state.IsSaveUsable())
-        controls.valueField->setText(QString::number(state.LoyaltyValue));
+    if (state.isSaveUsable())
+        controls.valueField->setText(QString::number(state.loyaltyValue));
 }
 
-void LoyaltyEditor::WriteLoyaltyByte()
+void LoyaltyEditor::save()
 {
-    if (!state.IsSaveUsable())
+    if (!state.isSaveUsable())
         return;
-    const std::optional<QList<double>> number = StorableNumbers({controls.valueField}, BelowZero::Allow);
+    const std::optional<QList<double>> number = storableNumbers({controls.valueField}, BelowZero::Allow);
     if (!number)
         return;
-    const LimitedNumber loyalty = CutToRange(number->first(), 1, 99);
+    const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!WriteFrom(state.SavePath, SaveLayout::LoyaltyOffset, std::span(&value, 1)))
+    if (!writeFrom(state.savePath, SaveLayout::LoyaltyOffset, std::span(&value, 1)))
         return;
-    state.LoyaltyValue = value;
+    state.loyaltyValue = value;
     if (loyalty.cut)
         controls.valueField->setText(QString::number(loyalty.value));
 }

@@ -7,10 +7,10 @@ class LoyaltyEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuZhongJian_Click();
-    void WriteLoyaltyByte();
+    void readAndShow();
+    void save();
 
-    void ShowLoyaltyLayout();
-    bool ReadLoyaltyByte();
-    void ShowLoyalty();
+    void showLoyaltyLayout();
+    bool readLoyaltyByte();
+    void showLoyalty();
 };

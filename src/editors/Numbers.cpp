@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-QString TrimBlanks(const QString &text)
+QString trimBlanks(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -14,11 +14,11 @@ QString TrimBlanks(const QString &text)
     return text.mid(first, last - first);
 }
 
-std::optional<double> ParseNumber(const QString &text)
+std::optional<double> parseNumber(const QString &text)
 {
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QString trimmed = TrimBlanks(text);
+    const QString trimmed = trimBlanks(text);
     if (!decimal.match(trimmed).hasMatch())
         return std::nullopt;
     // The grammar is checked above; the C locale only converts. A result too

@@ -11,26 +11,26 @@
 // anything too large to be finite.
 
 // Only U+0020 counts as a blank; a full-width space is text like any other.
-QString TrimBlanks(const QString &text);
+QString trimBlanks(const QString &text);
 
 // The value of text (blanks trimmed), or nothing when it is not numeric.
-std::optional<double> ParseNumber(const QString &text);
+std::optional<double> parseNumber(const QString &text);
 
-inline bool IsNumeric(const QString &text)
+inline bool isNumeric(const QString &text)
 {
-    return ParseNumber(text).has_value();
+    return parseNumber(text).has_value();
 }
 
 // To the nearest whole number, an exact half to the even neighbour
 // (12.5 -> 12, 13.5 -> 14). qRound would round halves away from zero.
-inline double RoundHalfEven(double value)
+inline double roundHalfEven(double value)
 {
     return std::nearbyint(value);
 }
 
 // The larger of two numbers; on a tie the second.
 template <typename A, typename B>
-auto LargerOf(A a, B b) -> decltype(a + b)
+auto largerOf(A a, B b) -> decltype(a + b)
 {
     if (a > b)
         return a;
@@ -44,20 +44,20 @@ struct LimitedNumber {
     bool cut;
 };
 
-inline LimitedNumber CutToLimit(double number, qint64 limit)
+inline LimitedNumber cutToLimit(double number, qint64 limit)
 {
     if (number > double(limit))
         return {limit, true};
-    return {qint64(RoundHalfEven(number)), false};
+    return {qint64(roundHalfEven(number)), false};
 }
 
 // A number brought into low..high: outside it becomes the nearer end (and
 // the field is to show it), inside it is rounded.
-inline LimitedNumber CutToRange(double number, qint64 low, qint64 high)
+inline LimitedNumber cutToRange(double number, qint64 low, qint64 high)
 {
     if (number > double(high))
         return {high, true};
     if (number < double(low))
         return {low, true};
-    return {qint64(RoundHalfEven(number)), false};
+    return {qint64(roundHalfEven(number)), false};
 }

@@ -4,18 +4,18 @@
 #include <QLabel>
 #include <QListWidget>
 
-void SaveChanges(const ControlSet &controls, Editors &editors)
+void saveChanges(const ControlSet &controls, Editors &editors)
 {
-    if (ControlSet::IsShown(controls.generalSelector))
-        editors.general.SaveGeneral();
-    else if (ControlSet::IsShown(controls.allEquipmentList))
-        editors.equipStock.WriteEquipStockBlock();
-    else if (ControlSet::IsShown(controls.itemLabels[0]))
-        editors.itemStock.WriteItemStockBlock();
+    if (ControlSet::isShown(controls.generalSelector))
+        editors.general.save();
+    else if (ControlSet::isShown(controls.allEquipmentList))
+        editors.equipStock.save();
+    else if (ControlSet::isShown(controls.itemLabels[0]))
+        editors.itemStock.save();
     else if (controls.titleLabel->text() == QStringLiteral("修改现金"))
-        editors.cash.WriteCashBlock();
+        editors.cash.save();
     else if (controls.titleLabel->text() == QStringLiteral("修改回合数"))
-        editors.turnCount.WriteTurnBlock();
+        editors.turnCount.save();
     else if (controls.titleLabel->text() == QStringLiteral("修改忠奸值"))
-        editors.loyalty.WriteLoyaltyByte();
+        editors.loyalty.save();
 }

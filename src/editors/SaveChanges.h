@@ -27,4 +27,4 @@ struct Editors {
 // "保存修改": saves the function on screen. The window keeps no note of which
 // function that is; it is told by the controls that are showing and, for
 // the three single-value functions, by the title.
-void SaveChanges(const ControlSet &controls, Editors &editors);
+void saveChanges(const ControlSet &controls, Editors &editors);

@@ -6,55 +6,54 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-void TurnCountEditor::mnuHuiHe_Click()
+void TurnCountEditor::readAndShow()
 {
     // Asked each time: the companion may come and go between two commands.
     // A folder of that name is no companion save.
-    if (!QFileInfo(state.CompanionPath).isFile()) {
-        dialogs.ShowMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
+    if (!QFileInfo(state.companionPath).isFile()) {
+        dialogs.showMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
         return;
     }
     // The caption shows the turn limit, so the block is read first.
-    if (!ReadTurnBlock())
+    if (!readTurnBlock())
         return;
-    ShowTurnCountLayout();
-    ShowTurnCount();
+    showTurnCountLayout();
+    showTurnCount();
 }
 
-bool TurnCountEditor::ReadTurnBlock()
+bool TurnCountEditor::readTurnBlock()
 {
-    return ReadInto(state.CompanionPath, SaveLayout::TurnOffset, state.TurnBuffer);
+    return readInto(state.companionPath, SaveLayout::TurnOffset, state.turnBuffer);
 }
 
-void TurnCountEditor::ShowTurnCountLayout()
+void TurnCountEditor::showTurnCountLayout()
 {
-    ShowSingleValueLayout(QStringLiteral("修改回合数"),
-                          QStringLiteral("回合数(<%1)").arg(state.TurnBuffer[1]));
+    showSingleValueLayout(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(state.turnBuffer[1]));
 }
 
-void TurnCountEditor::ShowTurnCount()
+void TurnCountEditor::showTurnCount()
 {
-    controls.valueField->setText(QString::number(state.TurnBuffer[0] + 1));
+    controls.valueField->setText(QString::number(state.turnBuffer[0] + 1));
 }
 
-void TurnCountEditor::WriteTurnBlock()
+void TurnCountEditor::save()
 {
     // The turn, counted from 1, must stay below the battle's limit.
-    const int limit = state.TurnBuffer[1];
+    const int limit = state.turnBuffer[1];
     if (limit < 2) {
-        dialogs.ShowMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
+        dialogs.showMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
     }
-    const std::optional<QList<double>> number = StorableNumbers({controls.valueField}, BelowZero::Allow);
+    const std::optional<QList<double>> number = storableNumbers({controls.valueField}, BelowZero::Allow);
     if (!number)
         return;
-    const LimitedNumber turn = CutToRange(number->first(), 1, limit - 1);
+    const LimitedNumber turn = cutToRange(number->first(), 1, limit - 1);
     // The turn is kept counted from 0; the header holds it counted from 1.
     const quint8 fromZero = quint8(turn.value - 1);
     const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
-    if (!WriteFrom(state.CompanionPath, SaveLayout::TurnOffset, std::span(&fromZero, 1), headerCopy))
+    if (!writeFrom(state.companionPath, SaveLayout::TurnOffset, std::span(&fromZero, 1), headerCopy))
         return;
-    state.TurnBuffer[0] = fromZero;
+    state.turnBuffer[0] = fromZero;
     if (turn.cut)
         controls.valueField->setText(QString::number(turn.value));
 }

@@ -8,10 +8,10 @@ class TurnCountEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void mnuHuiHe_Click();
-    void WriteTurnBlock();
+    void readAndShow();
+    void save();
 
-    bool ReadTurnBlock();
-    void ShowTurnCountLayout();
-    void ShowTurnCount();
+    bool readTurnBlock();
+    void showTurnCountLayout();
+    void showTurnCount();
 };

@@ -4,12 +4,12 @@
 
 // Positions are kept in twips as the window was designed; 15 twips make one
 // pixel at 96 dpi, and Qt's high-DPI scaling does the rest.
-constexpr int TwipsToPixels(int twips)
+constexpr int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height)
+constexpr QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }

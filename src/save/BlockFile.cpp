@@ -6,7 +6,7 @@
 namespace {
 
 // Opens an existing save for reading and writing without truncating it.
-FileFault OpenSaveFile(QFile &file)
+FileFault openSaveFile(QFile &file)
 {
     const QFileInfo info(file.fileName());
     if (!info.exists())
@@ -24,24 +24,24 @@ FileFault OpenSaveFile(QFile &file)
     return FileFault::None;
 }
 
-bool Reaches(const QFile &file, qint64 offset, qint64 length)
+bool reaches(const QFile &file, qint64 offset, qint64 length)
 {
     return offset >= 0 && length >= 0 && offset + length <= file.size();
 }
 
-bool WriteAt(QFile &file, qint64 offset, const QByteArray &bytes)
+bool writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 {
     return file.seek(offset) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
 
-FileFault ReadBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes)
+FileFault readBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes)
 {
     QFile file(path);
-    if (const FileFault fault = OpenSaveFile(file); fault != FileFault::None)
+    if (const FileFault fault = openSaveFile(file); fault != FileFault::None)
         return fault;
-    if (!Reaches(file, offset, length))
+    if (!reaches(file, offset, length))
         return FileFault::TooShort;
     if (!file.seek(offset))
         return FileFault::ReadFailed;
@@ -52,17 +52,16 @@ FileFault ReadBlock(const QString &path, qint64 offset, qsizetype length, QByteA
     return FileFault::None;
 }
 
-FileFault WriteBlock(const QString &path, qint64 offset, const QByteArray &bytes,
-                     std::optional<ByteAt> headerByte)
+FileFault writeBlock(const QString &path, qint64 offset, const QByteArray &bytes, std::optional<ByteAt> headerByte)
 {
     QFile file(path);
-    if (const FileFault fault = OpenSaveFile(file); fault != FileFault::None)
+    if (const FileFault fault = openSaveFile(file); fault != FileFault::None)
         return fault;
-    if (!Reaches(file, offset, bytes.size()) || (headerByte && !Reaches(file, headerByte->offset, 1)))
+    if (!reaches(file, offset, bytes.size()) || (headerByte && !reaches(file, headerByte->offset, 1)))
         return FileFault::TooShort;
-    if (!WriteAt(file, offset, bytes))
+    if (!writeAt(file, offset, bytes))
         return FileFault::WriteFailed;
-    if (headerByte && !WriteAt(file, headerByte->offset, QByteArray(1, char(headerByte->value))))
+    if (headerByte && !writeAt(file, headerByte->offset, QByteArray(1, char(headerByte->value))))
         return FileFault::WriteFailed;
     file.close();
     return file.error() == QFileDevice::NoError ? FileFault::None : FileFault::WriteFailed;

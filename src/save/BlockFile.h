@@ -23,7 +23,7 @@ enum class FileFault {
 
 // Saves are opened for reading and writing even to read a block, so a save
 // that could not be written back is found out before the player edits it.
-FileFault ReadBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes);
+FileFault readBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes);
 
 struct ByteAt {
     qint64 offset;
@@ -32,5 +32,5 @@ struct ByteAt {
 
 // Writes bytes at offset, then the optional header byte, on one opening.
 // Nothing is written unless every byte lands inside the file.
-FileFault WriteBlock(const QString &path, qint64 offset, const QByteArray &bytes,
+FileFault writeBlock(const QString &path, qint64 offset, const QByteArray &bytes,
                      std::optional<ByteAt> headerByte = std::nullopt);

@@ -14,28 +14,28 @@ struct EditorState {
     static constexpr int MaxGeneralRecordSize = 37;
     using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
 
-    QString SavePath;       // empty before the first open, "x" after a rejected file
-    QString CompanionPath;  // the turn-count save beside it
-    QString GameVersion;    // "LB" or "CC"; empty before the first accepted open
+    QString savePath;      // empty before the first open, "x" after a rejected file
+    QString companionPath; // the turn-count save beside it
+    QString gameVersion;   // "LB" or "CC"; empty before the first accepted open
 
-    qint16 LastGeneralIndex = 0;
-    qint16 GeneralRecordSize = 0;
-    qint32 AbilityMax = 0;
-    qint32 AttributeMax = 0;
+    qint16 lastGeneralIndex = 0;
+    qint16 generalRecordSize = 0;
+    qint32 abilityMax = 0;
+    qint32 attributeMax = 0;
 
     // Row n holds the record of general number n; only the first
-    // GeneralRecordSize bytes of the first LastGeneralIndex + 1 rows are used.
-    std::array<GeneralRecordBytes, MaxGenerals> GeneralBuffer{};
-    std::array<quint8, 17> ItemStockBuffer{};
-    std::array<quint8, 600> EquipStockBuffer{};
-    std::array<quint8, 3> CashBuffer{};
-    std::array<quint8, 2> TurnBuffer{};   // current turn (from 0), turn limit
-    quint8 LoyaltyValue = 0;
+    // generalRecordSize bytes of the first lastGeneralIndex + 1 rows are used.
+    std::array<GeneralRecordBytes, MaxGenerals> generalBuffer{};
+    std::array<quint8, 17> itemStockBuffer{};
+    std::array<quint8, 600> equipStockBuffer{};
+    std::array<quint8, 3> cashBuffer{};
+    std::array<quint8, 2> turnBuffer{}; // current turn (from 0), turn limit
+    quint8 loyaltyValue = 0;
 
-    qint32 CashValue = 0;            // the amount last shown; the cash limit's reference
-    QList<qint16> EquipStockCodes;   // one code per stock row; its size is the stock count
+    qint32 shownCash = 0;          // the amount last shown; the cash limit's reference
+    QList<qint16> equipStockCodes; // one code per stock row; its size is the stock count
 
-    // A save is usable once a file was accepted: SavePath is then a real path,
+    // A save is usable once a file was accepted: savePath is then a real path,
     // never empty and never the one-character rejection mark.
-    bool IsSaveUsable() const { return SavePath.size() > 1; }
+    bool isSaveUsable() const { return savePath.size() > 1; }
 };

@@ -1,6 +1,6 @@
 #include "SaveVersion.h"
 
-std::optional<SaveVersion> ClassifySaveLength(qint64 length)
+std::optional<SaveVersion> classifySaveLength(qint64 length)
 {
     if (length >= 20001 && length <= 24999)
         return SaveVersion{QStringLiteral("CC"), 55, 32, 255, 200};
@@ -9,7 +9,7 @@ std::optional<SaveVersion> ClassifySaveLength(qint64 length)
     return std::nullopt;
 }
 
-QString CompanionPathFor(const QString &savePath)
+QString companionPathFor(const QString &savePath)
 {
     return savePath.left(qMax(0, savePath.size() - 5)) + QStringLiteral("s.e5s");
 }

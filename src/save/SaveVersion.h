@@ -14,8 +14,8 @@ struct SaveVersion {
 
 // "CC" saves are 20001..24999 bytes, "LB" saves 40001..49999; any other
 // length is not a save this editor knows.
-std::optional<SaveVersion> ClassifySaveLength(qint64 length);
+std::optional<SaveVersion> classifySaveLength(qint64 length);
 
 // The companion save: the data save's path with its last five characters
 // replaced by "s.e5s" (Sv01d.e5s -> Sv01s.e5s).
-QString CompanionPathFor(const QString &savePath);
+QString companionPathFor(const QString &savePath);
