@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -132,7 +133,7 @@ private slots:
         WindowFixture f;
         QAction *entry = f.menuEntry(name);
         QCOMPARE(entry->text(), caption);
-        QCOMPARE(entry->property("Index").toInt(), index);
+        QCOMPARE(entry->property("menuIndex").toInt(), index);
         QCOMPARE(entry->shortcut().toString(), keys);
     }
 
@@ -241,6 +242,38 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("abilityFields[1]"))->accessibleName(), QStringLiteral("精神"));
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->accessibleName(), QStringLiteral("HPMax"));
         QCOMPARE(f.combo(QStringLiteral("unitClassSelector"))->accessibleName(), QStringLiteral("兵种"));
+    }
+
+    // A screen reader finds a selector's caption through the "labelled by"
+    // relation; the general selector's caption is the screen's title.
+    void selectorsAreLabelledByTheirCaptions_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("general") << "generalSelector" << "选择武将";
+        QTest::newRow("weapon") << "equipmentSelectors[0]" << "武器";
+    }
+
+    void selectorsAreLabelledByTheirCaptions()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, caption);
+        WindowFixture f;
+        f.open(lbSave());
+        const auto labels = [&] {
+            QStringList texts;
+            QAccessibleInterface *selectorInterface = QAccessible::queryAccessibleInterface(f.combo(selector));
+            for (const auto &[label, relation] : selectorInterface->relations(QAccessible::Label))
+                texts.append(label->text(QAccessible::Name));
+            return texts;
+        };
+        QCOMPARE(labels(), QStringList{caption});
+
+        // On another screen the title names that screen and labels no selector.
+        f.choose("editCashAction");
+        QVERIFY(!labels().contains(QStringLiteral("修改现金")));
+        f.choose("editGeneralsAction");
+        QCOMPARE(labels(), QStringList{caption});
     }
 };
 

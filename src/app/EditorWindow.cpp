@@ -23,7 +23,7 @@ QAction *addEntry(QMenu *menu, const char *name, int index, const QString &capti
 {
     QAction *entry = menu->addAction(caption);
     entry->setObjectName(QLatin1String(name));
-    entry->setProperty("Index", index);
+    entry->setProperty("menuIndex", index);
     entry->setShortcut(keys);
     return entry;
 }
@@ -33,7 +33,7 @@ QMenu *addMenu(QMenuBar *bar, const char *name, int index, const QString &captio
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
-    menu->setProperty("Index", index);
+    menu->setProperty("menuIndex", index);
     return menu;
 }
 
@@ -132,6 +132,7 @@ void EditorWindow::startUp()
 void EditorWindow::showWelcomeScreen()
 {
     controls.showScreen(ControlSet::Screen::Welcome);
+    controls.shownFunction = ControlSet::Function::None;
     controls.setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
     controls.noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
     controls.noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));

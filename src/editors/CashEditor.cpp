@@ -21,7 +21,7 @@ void CashEditor::readAndShow()
 
 void CashEditor::showCashLayout()
 {
-    showSingleValueLayout(QStringLiteral("修改现金"), QStringLiteral("现金"));
+    showSingleValueLayout(ControlSet::Function::Cash, QStringLiteral("修改现金"), QStringLiteral("现金"));
 }
 
 bool CashEditor::readCashBlock()

@@ -71,6 +71,7 @@ void ControlSet::showScreen(Screen screen)
     }
     for (QWidget *control : screenControls(screen))
         control->show();
+    titleLabel->setBuddy(screen == Screen::General ? generalSelector : nullptr);
 }
 
 void ControlSet::setTitle(const QString &caption, int leftTwips)

@@ -61,6 +61,11 @@ struct ControlSet {
 
     enum class Screen { Welcome, General, EquipStock, ItemStock, SingleValue };
 
+    // The editing function on screen, noted by each function's layout step
+    // and by the welcome screen; "保存修改" saves this function.
+    enum class Function { None, General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
+    Function shownFunction = Function::None;
+
     // Makes the controls of a screen, set by the window.
     std::function<void(Screen)> createScreen;
 
@@ -70,7 +75,8 @@ struct ControlSet {
     bool exists(Screen screen) const { return made[int(screen)]; }
 
     // Shows the controls of one screen and hides those of every other.
-    // titleLabel, noticeLabel and saveButton are left alone.
+    // The title labels the general selector on the general screen and no
+    // control elsewhere; noticeLabel and saveButton are left alone.
     void showScreen(Screen screen);
 
     // Whether a control exists and is not hidden.

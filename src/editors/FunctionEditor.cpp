@@ -79,9 +79,11 @@ std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEd
     return numbers;
 }
 
-void FunctionEditor::showSingleValueLayout(const QString &title, const QString &caption)
+void FunctionEditor::showSingleValueLayout(ControlSet::Function function, const QString &title,
+                                           const QString &caption)
 {
     controls.showScreen(ControlSet::Screen::SingleValue);
+    controls.shownFunction = function;
     ControlSet::setCaption(controls.valueCaption, caption);
     controls.setTitle(title, 1800);
 }

@@ -38,7 +38,7 @@ protected:
                                                  BelowZero belowZero = BelowZero::Refuse);
 
     // Cash, turn count and loyalty share one caption and one field.
-    void showSingleValueLayout(const QString &title, const QString &caption);
+    void showSingleValueLayout(ControlSet::Function function, const QString &title, const QString &caption);
 
     EditorState &state;
     ControlSet &controls;

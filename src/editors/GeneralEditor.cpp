@@ -92,6 +92,7 @@ void GeneralEditor::enabledCheckClicked()
 void GeneralEditor::showGeneralLayout()
 {
     controls.showScreen(ControlSet::Screen::General);
+    controls.shownFunction = ControlSet::Function::General;
     controls.setTitle(QStringLiteral("选择武将"), 600);
     for (QLineEdit *field : numberFields())
         field->clear();

@@ -15,7 +15,7 @@ void LoyaltyEditor::readAndShow()
 
 void LoyaltyEditor::showLoyaltyLayout()
 {
-    showSingleValueLayout(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
+    showSingleValueLayout(ControlSet::Function::Loyalty, QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
 }
 
 bool LoyaltyEditor::readLoyaltyByte()

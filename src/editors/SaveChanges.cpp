@@ -1,21 +1,27 @@
 #include "SaveChanges.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-
 void saveChanges(const ControlSet &controls, Editors &editors)
 {
-    if (ControlSet::isShown(controls.generalSelector))
+    switch (controls.shownFunction) {
+    case ControlSet::Function::None:
+        break;
+    case ControlSet::Function::General:
         editors.general.save();
-    else if (ControlSet::isShown(controls.allEquipmentList))
+        break;
+    case ControlSet::Function::EquipStock:
         editors.equipStock.save();
-    else if (ControlSet::isShown(controls.itemLabels[0]))
+        break;
+    case ControlSet::Function::ItemStock:
         editors.itemStock.save();
-    else if (controls.titleLabel->text() == QStringLiteral("修改现金"))
+        break;
+    case ControlSet::Function::Cash:
         editors.cash.save();
-    else if (controls.titleLabel->text() == QStringLiteral("修改回合数"))
+        break;
+    case ControlSet::Function::TurnCount:
         editors.turnCount.save();
-    else if (controls.titleLabel->text() == QStringLiteral("修改忠奸值"))
+        break;
+    case ControlSet::Function::Loyalty:
         editors.loyalty.save();
+        break;
+    }
 }

@@ -24,7 +24,5 @@ struct Editors {
     LoyaltyEditor loyalty;
 };
 
-// "保存修改": saves the function on screen. The window keeps no note of which
-// function that is; it is told by the controls that are showing and, for
-// the three single-value functions, by the title.
+// "保存修改": saves the function on screen, if any.
 void saveChanges(const ControlSet &controls, Editors &editors);

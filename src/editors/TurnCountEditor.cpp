@@ -28,7 +28,7 @@ bool TurnCountEditor::readTurnBlock()
 
 void TurnCountEditor::showTurnCountLayout()
 {
-    showSingleValueLayout(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(state.turnBuffer[1]));
+    showSingleValueLayout(ControlSet::Function::TurnCount, QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(state.turnBuffer[1]));
 }
 
 void TurnCountEditor::showTurnCount()
