@@ -4,5 +4,6 @@
 #include <QString>
 
 // The place, in pixels, of the control with this object name, from the
-// window's design in twips. titleLabel and noticeLabel move from there per screen.
+// window's design in twips. The title and the notice move from there per
+// screen.
 QRect designedGeometry(const QString &name);

@@ -14,6 +14,8 @@ class QLineEdit;
 // What every editing function shares: the editor state, the window's
 // controls and the dialogs seam, and the way a function tells the player
 // about a file that could not be read or written.
+// Each function adds readAndShow(), its menu command, and save(), which
+// "保存修改" calls while the function is on screen.
 class FunctionEditor {
 public:
     FunctionEditor(EditorState &state, ControlSet &controls, Dialogs &dialogs)

@@ -2,8 +2,8 @@
 
 #include "FunctionEditor.h"
 
-// "修改武将": one general at a time, chosen in generalSelector. An "LB" record is 37
-// bytes with two-byte abilities; a "CC" record is 32 bytes with one-byte
+// "修改武将": one general at a time, chosen in generalSelector. An "LB" record
+// is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with one-byte
 // abilities and halved attributes. Both end in the same 21-byte tail, which
 // is addressed from the record's end.
 class GeneralEditor : public FunctionEditor {
