@@ -5,7 +5,6 @@
 #include "save/SaveVersion.h"
 
 #include <QTest>
-#include <unistd.h>
 
 class TestSaveFiles : public QObject {
     Q_OBJECT
@@ -28,7 +27,7 @@ private slots:
         const QByteArray original = patternBytes(8000);
         const QString path = writeFile(dir.filePath(QStringLiteral("write.e5s")), original);
         const QByteArray block(37, char(0xAB));
-        QCOMPARE(writeBlock(path, 5380, block, ByteAt{1, 0x42}), FileFault::None);
+        QCOMPARE(writeBlock(path, 5380, original.mid(5380, 37), block, ByteAt{1, 0x42}), FileFault::None);
         QByteArray expected = original;
         expected.replace(5380, 37, block);
         expected[1] = char(0x42);
@@ -38,7 +37,7 @@ private slots:
     void blockEndingAtTheLastByteIsWritten()
     {
         const QString path = writeFile(dir.filePath(QStringLiteral("end.e5s")), patternBytes(40));
-        QCOMPARE(writeBlock(path, 38, QByteArray(2, 'z')), FileFault::None);
+        QCOMPARE(writeBlock(path, 38, patternBytes(40).mid(38), QByteArray(2, 'z')), FileFault::None);
         QCOMPARE(readFile(path).size(), 40);
         QCOMPARE(readFile(path).right(2), QByteArray("zz"));
     }
@@ -52,6 +51,7 @@ private slots:
         QTest::newRow("read-only") << "read-only" << int(FileFault::ReadOnly);
         QTest::newRow("block past the end") << "short" << int(FileFault::TooShort);
         QTest::newRow("header byte past the end") << "header" << int(FileFault::TooShort);
+        QTest::newRow("block changed since read") << "changed" << int(FileFault::ChangedSinceRead);
     }
 
     void failuresLeaveTheFileAsItWas()
@@ -74,10 +74,14 @@ private slots:
             header = ByteAt{100, 1};
 
         QByteArray block = "untouched";
-        QCOMPARE(int(readBlock(path, offset, 2, &block)), kind == QLatin1String("header") ? int(FileFault::None) : fault);
-        if (kind != QLatin1String("header"))
+        const bool readable = kind == QLatin1String("header") || kind == QLatin1String("changed");
+        QCOMPARE(int(readBlock(path, offset, 2, &block)), readable ? int(FileFault::None) : fault);
+        if (!readable)
             QCOMPARE(block, QByteArray("untouched"));
-        QCOMPARE(int(writeBlock(path, offset, QByteArray(2, 'w'), header)), fault);
+        // What the editor last read there: the file's bytes, unless another
+        // program has changed them since.
+        const QByteArray lastRead = kind == QLatin1String("changed") ? QByteArray("cc") : original.mid(offset, 2);
+        QCOMPARE(int(writeBlock(path, offset, lastRead.leftJustified(2, '\0', true), QByteArray(2, 'w'), header)), fault);
 
         if (kind == QLatin1String("missing"))
             QVERIFY(!QFileInfo::exists(path));
@@ -92,7 +96,7 @@ private slots:
         const QString path = writeFile(dir.filePath(QStringLiteral("closed.e5s")), patternBytes(100));
         QByteArray block;
         QCOMPARE(readBlock(path, 0, 10, &block), FileFault::None);
-        QCOMPARE(writeBlock(path, 0, block), FileFault::None);
+        QCOMPARE(writeBlock(path, 0, block, block), FileFault::None);
         // Another program may now replace the file; nothing of ours holds it.
         QVERIFY(QFile::remove(path));
         QVERIFY(!QFileInfo::exists(path));

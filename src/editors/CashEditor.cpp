@@ -54,7 +54,7 @@ void CashEditor::save()
     const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, state.shownCash));
     const std::array<quint8, 3> cash{quint8(amount.value % 256), quint8(amount.value / 256 % 256),
                                      quint8(amount.value / 65536)};
-    if (!writeFrom(state.savePath, SaveLayout::CashOffset, cash))
+    if (!writeFrom(state.savePath, SaveLayout::CashOffset, state.cashBuffer, cash))
         return;
     state.cashBuffer = cash;
     if (amount.cut)

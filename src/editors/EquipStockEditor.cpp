@@ -98,5 +98,6 @@ void EquipStockEditor::save()
         block[3 * entry + 1] = defaults.byte2;
         block[3 * entry + 2] = defaults.byte3;
     }
-    writeFrom(state.savePath, SaveLayout::EquipStockOffset, block);
+    if (writeFrom(state.savePath, SaveLayout::EquipStockOffset, state.equipStockBuffer, block))
+        state.equipStockBuffer = block;
 }

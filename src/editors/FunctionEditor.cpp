@@ -25,8 +25,15 @@ QString faultMessage(FileFault fault)
         return QStringLiteral("存档文件长度不对，无法读写相应数据");
     case FileFault::ReadFailed:
         return QStringLiteral("读取存档文件失败");
+    case FileFault::ChangedSinceRead:
+        return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
+                              "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::WriteFailed:
         return QStringLiteral("写入存档文件失败");
+    case FileFault::FlushFailed:
+        return QStringLiteral("无法把修改写入磁盘，存档文件可能没有保存完整");
+    case FileFault::ReadBackDiffers:
+        return QStringLiteral("写入后读回的数据与写入的不一致，存档文件可能没有保存完整");
     }
     return QString();
 }
@@ -50,11 +57,13 @@ bool FunctionEditor::readInto(const QString &path, qint64 offset, std::span<quin
     return true;
 }
 
-bool FunctionEditor::writeFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
-                               std::optional<ByteAt> headerByte)
+bool FunctionEditor::writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected,
+                               std::span<const quint8> bytes, std::optional<ByteAt> headerByte)
 {
-    const QByteArray block(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-    return succeeded(writeBlock(path, offset, block, headerByte), path);
+    const auto asBytes = [](std::span<const quint8> span) {
+        return QByteArray(reinterpret_cast<const char *>(span.data()), qsizetype(span.size()));
+    };
+    return succeeded(writeBlock(path, offset, asBytes(expected), asBytes(bytes), headerByte), path);
 }
 
 std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEdit *> &fields, BelowZero belowZero)

@@ -26,10 +26,13 @@ public:
 protected:
     // Block access with the player told of any failure: true when the bytes
     // were moved; false when the file failed, after a message box said why.
-    // A failed read leaves `into` as it was.
+    // A failed read leaves `into` as it was. A write replaces `expected`,
+    // what the function last read or wrote there, and nothing else: if the
+    // file holds other bytes there now, another program (the game) saved in
+    // the meantime, and nothing is written.
     bool readInto(const QString &path, qint64 offset, std::span<quint8> into);
-    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> bytes,
-                   std::optional<ByteAt> headerByte = std::nullopt);
+    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected,
+                   std::span<const quint8> bytes, std::optional<ByteAt> headerByte = std::nullopt);
 
     // The numbers the fields hold, ready to be stored: each must be a number
     // and, unless the function lifts low entries itself, must not round

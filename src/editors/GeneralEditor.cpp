@@ -52,7 +52,8 @@ public:
 };
 
 // A slot whose code lies outside its category holds that category's
-// "none" code, the selector's blank last entry.
+// "none" code, the selector's blank last entry. Shown and stored records are
+// normalised; the buffer keeps the bytes as they are in the file.
 void normaliseEquipment(RecordView record)
 {
     if (record.at(record.weapon()) >= FirstArmourCode)
@@ -124,7 +125,9 @@ void GeneralEditor::showGeneral(int row)
 {
     if (row < 1 || row > state.lastGeneralIndex + 1)
         return;
-    RecordView b(state.generalBuffer[row - 1], state.generalRecordSize);
+    Record record = state.generalBuffer[row - 1];
+    RecordView b(record, state.generalRecordSize);
+    normaliseEquipment(b);
 
     const quint8 flag = b.at(1);
     controls.enabledCheck->setTristate(flag != EnabledFlag && flag != DisabledFlag);
@@ -145,7 +148,6 @@ void GeneralEditor::showGeneral(int row)
     controls.unitClassSelector->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
     controls.levelField->setText(QString::number(b.at(b.level())));
 
-    normaliseEquipment(b);
     controls.equipmentSelectors[0]->setCurrentIndex(b.at(b.weapon()));
     controls.equipmentSelectors[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
     controls.equipmentSelectors[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
@@ -160,6 +162,7 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
 
     StoredGeneral stored{state.generalBuffer[row - 1], {}};
     RecordView b(stored.record, state.generalRecordSize);
+    normaliseEquipment(b);
     auto limited = [&](int fieldIndex, qint64 limit) {
         const LimitedNumber number = cutToLimit(numbers->at(fieldIndex), limit);
         if (number.cut)
@@ -210,6 +213,7 @@ bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
     if (generalNumber == 0)
         headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[recordSize - 16 - 1]};
     return writeFrom(state.savePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
+                     std::span(state.generalBuffer[generalNumber]).first(recordSize),
                      std::span(record).first(recordSize), headerCopy);
 }
 

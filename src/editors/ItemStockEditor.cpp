@@ -61,7 +61,7 @@ void ItemStockEditor::save()
             texts.append({fields.at(kind), QString::number(count.value)});
         counts[kind] = quint8(count.value);
     }
-    if (!writeFrom(state.savePath, SaveLayout::ItemStockOffset, counts))
+    if (!writeFrom(state.savePath, SaveLayout::ItemStockOffset, state.itemStockBuffer, counts))
         return;
     state.itemStockBuffer = counts;
     applyTexts(texts);

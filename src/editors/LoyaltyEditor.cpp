@@ -40,7 +40,7 @@ void LoyaltyEditor::save()
         return;
     const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!writeFrom(state.savePath, SaveLayout::LoyaltyOffset, std::span(&value, 1)))
+    if (!writeFrom(state.savePath, SaveLayout::LoyaltyOffset, std::span(&state.loyaltyValue, 1), std::span(&value, 1)))
         return;
     state.loyaltyValue = value;
     if (loyalty.cut)

@@ -51,7 +51,8 @@ void TurnCountEditor::save()
     // The turn is kept counted from 0; the header holds it counted from 1.
     const quint8 fromZero = quint8(turn.value - 1);
     const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
-    if (!writeFrom(state.companionPath, SaveLayout::TurnOffset, std::span(&fromZero, 1), headerCopy))
+    if (!writeFrom(state.companionPath, SaveLayout::TurnOffset, std::span(&state.turnBuffer[0], 1),
+                   std::span(&fromZero, 1), headerCopy))
         return;
     state.turnBuffer[0] = fromZero;
     if (turn.cut)
