@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Ends the program as soon as its window is first shown on screen, so that

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The e5s-editor authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Starts two programs many times each and prints, side by side, the median
 wall time from process start to exit (each quits once its first window is
 shown) and the median peak resident memory, with their ratios."""

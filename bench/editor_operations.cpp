@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the editor's own work inside one process, in microseconds: opening
 // a save and showing general 0, switching to each function, and saving each.
 // Prints one line per operation: name, median, fastest, slowest.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: the least a Qt Widgets program does to show the editor's first
 // screen. One window with the same menu bar (three menus, their entries and
 // shortcuts) and the two welcome labels in their fonts, and nothing else.

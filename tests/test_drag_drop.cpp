@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save dropped on the window opens as if chosen in the open dialog; a drop
 // the editor cannot open says so and changes nothing.
 

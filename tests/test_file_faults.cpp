@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the file system fails under the editor: the player is told in a
 // message, every file stays byte for byte as it was, fields and buffers keep
 // what they held, and the window stays usable.
@@ -114,7 +118,9 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
+#ifndef Q_OS_WIN // Windows has no mode without any permission
         QTest::newRow("no permissions") << "unreadable" << "存档文件是只读的，无法修改";
+#endif
         QTest::newRow("too short") << "short" << "存档文件长度不对，无法读写相应数据";
     }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "修改武将": showing a general's record, storing it within the version's
 // limits and writing only that record (and, for general 0, the header copy).
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every edit field against the entries players really type. The outcome of
 // each is the same on every locale: this suite also runs with a German
 // locale, whose decimal separator is a comma.

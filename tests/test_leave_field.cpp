@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The leave-field check: an empty or non-numeric field keeps the focus, and
 // the press or key that would have moved it never arrives.
 

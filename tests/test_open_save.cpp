@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a save: the dialog, the version by length, the companion path,
 // the selectors and the state the window is left in.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game saving while the editor has a function open: "保存修改" writes
 // nothing over bytes the game changed since the function read them, and
 // keeps every change the game made elsewhere.

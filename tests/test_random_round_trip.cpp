@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many generated saves of both games, every function visited and saved in a
 // random order with random entries. After each save the files differ from
 // their bytes before only inside the block just saved (and its header byte),

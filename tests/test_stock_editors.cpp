@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "修改装备" and "修改道具": the equipment stock's two lists and the 17 item
 // counts.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "修改现金", "修改回合数" and "修改忠奸值": one number each in valueField.
 
 #include "WindowFixture.h"

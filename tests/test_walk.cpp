@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One save pair through all six functions, saving each: every byte that
 // changes lies inside the block of the function that saved it.
 

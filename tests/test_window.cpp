@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window itself: welcome screen, geometry and fonts, menus and their
 // keys, the help and about boxes, tab order and exit.
 

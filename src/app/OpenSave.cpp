@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "打开存档(&O)": choose a data save, tell its game by its length, and come up
 // in the general editor on general number 0.
 
