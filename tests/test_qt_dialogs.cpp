@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The dialogs a player sees: Qt's open dialog and message box, answered by
+// the test as a player would, on every platform the suite runs on.
+
+#include "SaveFiles.h"
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the modal dialog of type T once it shows.
+template <typename T>
+void whenShown(const std::function<void(T *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no modal %s", T::staticMetaObject.className());
+        answer(dialog);
+    });
+}
+
+} // namespace
+
+class TestQtDialogs : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    // Names with Chinese characters and blanks come back as they are.
+    void openDialogReturnsTheChosenSave_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "saves";
+        QTest::newRow("Chinese and blanks") << "我的 存档/曹操 传";
+    }
+
+    void openDialogReturnsTheChosenSave()
+    {
+        QFETCH(QString, folder);
+        const QString save = writeFile(dir.filePath(folder + QStringLiteral("/Sv01d.e5s")), dataSave(45000));
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QStringList filters;
+        QString selectedFilter;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            filters = dialog->nameFilters();
+            selectedFilter = dialog->selectedNameFilter();
+            dialog->setDirectory(QFileInfo(save).absolutePath());
+            dialog->selectFile(QFileInfo(save).fileName());
+            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
+        });
+        const std::optional<QString> chosen = dialogs.chooseFileToOpen(
+            {QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
+            QStringLiteral("Saved Files (*d.e5s)"));
+        QCOMPARE(filters, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
+        QCOMPARE(selectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
+        QVERIFY(chosen.has_value());
+        QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(save).canonicalFilePath());
+    }
+
+    void cancellingTheOpenDialogChoosesNothing()
+    {
+        QWidget window;
+        QtDialogs dialogs(&window);
+        whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+        QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString()).has_value());
+    }
+
+    // Lines break with CR LF in the texts; the box shows plain lines, and a
+    // box without a title of its own shows the program's.
+    void messageBoxShowsTextAndTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::newRow("no title") << "" << "存档修改器";
+        QTest::newRow("own title") << "版本信息" << "版本信息";
+    }
+
+    void messageBoxShowsTextAndTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shownTitle);
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QString text;
+        QString boxTitle;
+        int buttons = 0;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            boxTitle = box->windowTitle();
+            buttons = box->buttons().size();
+            box->accept();
+        });
+        dialogs.showMessage(QStringLiteral("版本：A02\r\n作者：tallowmere"), title);
+        QCOMPARE(text, QStringLiteral("版本：A02\n作者：tallowmere"));
+        QCOMPARE(boxTitle, shownTitle);
+        QCOMPARE(buttons, 1);
+    }
+};
+
+QTEST_MAIN(TestQtDialogs)
+#include "test_qt_dialogs.moc"
