@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <string_view>
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -108,6 +109,18 @@ private slots:
         QVERIFY(!f.field(QStringLiteral("attributeFields[0]"))->font().bold());
         QCOMPARE(f.control(QStringLiteral("saveButton"))->font().pointSizeF(), 10.5);
         QVERIFY(f.control(QStringLiteral("saveButton"))->font().bold());
+    }
+
+    // Where 宋体 itself is missing, a face that draws the window's Chinese
+    // stands in for it.
+    void chineseCaptionsHaveAFaceThatDrawsThem()
+    {
+        WindowFixture f;
+        const QFont title = f.label(QStringLiteral("titleLabel"))->font();
+        const QFontMetrics metrics(title);
+        for (const char32_t character : std::u32string_view(U"欢迎使用存档修改器"))
+            QVERIFY2(metrics.inFontUcs4(character), qPrintable(QFontInfo(title).family()));
+        qInfo("宋体 is drawn with %s", qPrintable(QFontInfo(title).family()));
     }
 
     void menusCarryTheirCaptionsIndicesAndKeys_data()
