@@ -18,57 +18,53 @@ if(WIN32)
   install(FILES LICENSES/GPL-3.0-or-later.txt DESTINATION . RENAME LICENSE.txt)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME e5s-editor-${PROJECT_VERSION}-win64)
-  include(CPack)
-  return()
+else()
+  install(TARGETS e5s-editor
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .)
 endif()
 
-install(TARGETS e5s-editor
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  BUNDLE DESTINATION .)
-if(APPLE)
-  include(CPack)
-  return()
-endif()
+if(UNIX AND NOT APPLE)
 
-# The desktop entry and the AppStream metadata share the application's id;
-# the icon keeps the program's name.
-set(E5S_APP_ID io.github.e5s_editor.E5sEditor)
-install(FILES resources/${E5S_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/${E5S_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(size 16 22 24 32 48 64 128 256)
-  install(FILES resources/icons/e5s-editor-${size}.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME e5s-editor.png)
-endforeach()
+  # The desktop entry and the AppStream metadata share the application's id;
+  # the icon keeps the program's name.
+  set(E5S_APP_ID io.github.e5s_editor.E5sEditor)
+  install(FILES resources/${E5S_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES resources/${E5S_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 16 22 24 32 48 64 128 256)
+    install(FILES resources/icons/e5s-editor-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME e5s-editor.png)
+  endforeach()
 
-# The manual page and Debian's changelog, compressed as Debian wants them;
-# the changelog must have an entry for this version.
-file(STRINGS packaging/debian/changelog changelogTop LIMIT_COUNT 1)
-if(NOT changelogTop MATCHES "^e5s-editor \\(${PROJECT_VERSION}\\)")
-  message(FATAL_ERROR "packaging/debian/changelog has no entry for version ${PROJECT_VERSION}")
-endif()
-configure_file(resources/e5s-editor.1 doc/e5s-editor.1 @ONLY)
-configure_file(packaging/debian/changelog doc/changelog COPYONLY)
-set(docs ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1.gz ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
-add_custom_command(OUTPUT ${docs}
-  COMMAND gzip -9nkf e5s-editor.1 changelog
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1 ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/doc
-  VERBATIM)
-add_custom_target(compressed-docs ALL DEPENDS ${docs})
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz packaging/debian/copyright
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The manual page and Debian's changelog, compressed as Debian wants them;
+  # the changelog must have an entry for this version.
+  file(STRINGS packaging/debian/changelog changelogTop LIMIT_COUNT 1)
+  if(NOT changelogTop MATCHES "^e5s-editor \\(${PROJECT_VERSION}\\)")
+    message(FATAL_ERROR "packaging/debian/changelog has no entry for version ${PROJECT_VERSION}")
+  endif()
+  configure_file(resources/e5s-editor.1 doc/e5s-editor.1 @ONLY)
+  configure_file(packaging/debian/changelog doc/changelog COPYONLY)
+  set(docs ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1.gz ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz)
+  add_custom_command(OUTPUT ${docs}
+    COMMAND gzip -9nkf e5s-editor.1 changelog
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1 ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/doc
+    VERBATIM)
+  add_custom_target(compressed-docs ALL DEPENDS ${docs})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/e5s-editor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz packaging/debian/copyright
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-# The window's Chinese text needs a CJK font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "save-game editor for two Three Kingdoms tactics games")
-set(CPACK_PACKAGE_DESCRIPTION [=[
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_STRIP_FILES ON)
+  # The window's Chinese text needs a CJK font.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "save-game editor for two Three Kingdoms tactics games")
+  set(CPACK_PACKAGE_DESCRIPTION [=[
 存档修改器 edits the saves of 新三国志英杰传 and 三国志曹操传, two
 turn-based tactics games of the Three Kingdoms period, which it tells
 apart by the length of the save. In one Simplified-Chinese window the
@@ -80,4 +76,6 @@ saved battle has reached; and the loyalty value.
 The editor writes only the bytes of the block being edited, in place,
 and never changes a file's length. If the game saved to the same file
 after the editor read it, nothing is written.]=])
+endif()
+
 include(CPack)

@@ -135,8 +135,7 @@ void EditorWindow::startUp()
 
 void EditorWindow::showWelcomeScreen()
 {
-    controls.showScreen(ControlSet::Screen::Welcome);
-    controls.shownFunction = ControlSet::Function::None;
+    controls.showFunction(ControlSet::Function::None);
     controls.setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
     controls.noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
     controls.noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));

@@ -62,8 +62,29 @@ void ControlSet::ensure(Screen screen)
     createScreen(screen);
 }
 
-void ControlSet::showScreen(Screen screen)
+ControlSet::Screen ControlSet::screenOf(Function function)
 {
+    switch (function) {
+    case Function::None:
+        return Screen::Welcome;
+    case Function::General:
+        return Screen::General;
+    case Function::EquipStock:
+        return Screen::EquipStock;
+    case Function::ItemStock:
+        return Screen::ItemStock;
+    case Function::Cash:
+    case Function::TurnCount:
+    case Function::Loyalty:
+        break;
+    }
+    return Screen::SingleValue;
+}
+
+void ControlSet::showFunction(Function function)
+{
+    shownFunction = function;
+    const Screen screen = screenOf(function);
     ensure(screen);
     // Hide first, so the field that has the focus never hands it to a
     // control that is about to be hidden too.
@@ -89,9 +110,4 @@ void ControlSet::setCaption(QLabel *label, const QString &caption)
     label->setText(caption);
     if (QWidget *labelled = label->buddy())
         labelled->setAccessibleName(caption);
-}
-
-bool ControlSet::isShown(const QWidget *control)
-{
-    return control && !control->isHidden();
 }

@@ -65,8 +65,8 @@ struct ControlSet {
 
     enum class Screen { Welcome, General, EquipStock, ItemStock, SingleValue };
 
-    // The editing function on screen, noted by each function's layout step
-    // and by the welcome screen; "保存修改" saves this function.
+    // The editing function on screen, None on the welcome screen; "保存修改"
+    // saves this function. Cash, turn count and loyalty share one screen.
     enum class Function { None, General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
     Function shownFunction = Function::None;
 
@@ -78,13 +78,11 @@ struct ControlSet {
     void ensure(Screen screen);
     bool exists(Screen screen) const { return made[int(screen)]; }
 
-    // Shows the controls of one screen and hides those of every other.
-    // The title labels the general selector on the general screen and no
-    // control elsewhere; noticeLabel and saveButton are left alone.
-    void showScreen(Screen screen);
-
-    // Whether a control exists and is not hidden.
-    static bool isShown(const QWidget *control);
+    // Notes the function and shows the controls of its screen, hiding those
+    // of every other. The title labels the general selector on the general
+    // screen and no control elsewhere; noticeLabel and saveButton are left
+    // alone.
+    void showFunction(Function function);
 
     // Sets the title label's caption and its left edge (in twips).
     void setTitle(const QString &caption, int leftTwips);
@@ -94,6 +92,7 @@ struct ControlSet {
     static void setCaption(QLabel *label, const QString &caption);
 
 private:
+    static Screen screenOf(Function function);
     QList<QWidget *> screenControls(Screen screen) const;
 
     std::array<bool, 5> made{true, false, false, false, false};

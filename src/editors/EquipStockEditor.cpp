@@ -31,8 +31,7 @@ void EquipStockEditor::readAndShow()
 
 void EquipStockEditor::showEquipStockLayout()
 {
-    controls.showScreen(ControlSet::Screen::EquipStock);
-    controls.shownFunction = ControlSet::Function::EquipStock;
+    controls.showFunction(ControlSet::Function::EquipStock);
     controls.setTitle(QStringLiteral("添加或删除装备"), 1500);
 }
 

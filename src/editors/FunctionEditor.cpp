@@ -95,8 +95,7 @@ std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEd
 void FunctionEditor::showSingleValueLayout(ControlSet::Function function, const QString &title,
                                            const QString &caption)
 {
-    controls.showScreen(ControlSet::Screen::SingleValue);
-    controls.shownFunction = function;
+    controls.showFunction(function);
     ControlSet::setCaption(controls.valueCaption, caption);
     controls.setTitle(title, 1800);
 }

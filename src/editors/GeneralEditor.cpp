@@ -55,17 +55,19 @@ public:
     }
 };
 
-// A slot whose code lies outside its category holds that category's
-// "none" code, the selector's blank last entry. Shown and stored records are
-// normalised; the buffer keeps the bytes as they are in the file.
-void normaliseEquipment(RecordView record)
+// The record as it is shown and stored: a slot whose code lies outside its
+// category holds that category's "none" code, the selector's blank last
+// entry. The buffer keeps the bytes as they are in the file.
+EditorState::GeneralRecordBytes normalisedRecord(EditorState::GeneralRecordBytes bytes, int size)
 {
+    RecordView record(bytes, size);
     if (record.at(record.weapon()) >= FirstArmourCode)
         record.at(record.weapon()) = FirstArmourCode;
     if (record.at(record.armour()) < FirstArmourCode || record.at(record.armour()) > FirstAuxiliaryCode)
         record.at(record.armour()) = FirstAuxiliaryCode;
     if (record.at(record.auxiliary()) < FirstAuxiliaryCode || record.at(record.auxiliary()) > NoEquipmentCode)
         record.at(record.auxiliary()) = NoEquipmentCode;
+    return bytes;
 }
 
 } // namespace
@@ -96,8 +98,7 @@ void GeneralEditor::enabledCheckClicked()
 
 void GeneralEditor::showGeneralLayout()
 {
-    controls.showScreen(ControlSet::Screen::General);
-    controls.shownFunction = ControlSet::Function::General;
+    controls.showFunction(ControlSet::Function::General);
     controls.setTitle(QStringLiteral("选择武将"), 600);
     for (QLineEdit *field : numberFields())
         field->clear();
@@ -129,9 +130,8 @@ void GeneralEditor::showGeneral(int row)
 {
     if (row < 1 || row > state.lastGeneralIndex + 1)
         return;
-    Record record = state.generalBuffer[row - 1];
+    Record record = normalisedRecord(state.generalBuffer[row - 1], state.generalRecordSize);
     RecordView b(record, state.generalRecordSize);
-    normaliseEquipment(b);
 
     const quint8 flag = b.at(1);
     controls.enabledCheck->setTristate(flag != EnabledFlag && flag != DisabledFlag);
@@ -164,9 +164,8 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
     if (!numbers)
         return std::nullopt;
 
-    StoredGeneral stored{state.generalBuffer[row - 1], {}};
+    StoredGeneral stored{normalisedRecord(state.generalBuffer[row - 1], state.generalRecordSize), {}};
     RecordView b(stored.record, state.generalRecordSize);
-    normaliseEquipment(b);
     auto limited = [&](int fieldIndex, qint64 limit) {
         const LimitedNumber number = cutToLimit(numbers->at(fieldIndex), limit);
         if (number.cut)

@@ -25,8 +25,7 @@ void ItemStockEditor::readAndShow()
 
 void ItemStockEditor::showItemStockLayout()
 {
-    controls.showScreen(ControlSet::Screen::ItemStock);
-    controls.shownFunction = ControlSet::Function::ItemStock;
+    controls.showFunction(ControlSet::Function::ItemStock);
     controls.setTitle(QStringLiteral("修改道具"), 1800);
     for (int kind = 0; kind < ItemKindCount; ++kind)
         ControlSet::setCaption(controls.itemLabels[kind], itemName(state.gameVersion, kind));
