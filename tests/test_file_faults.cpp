@@ -31,7 +31,8 @@ private slots:
         const QByteArray before = readFile(path);
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改：\r\n") + QDir::toNativeSeparators(path)});
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改。存档文件保持原样，本次修改没有保存：\r\n")
+                                                 + QDir::toNativeSeparators(path)});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(readFile(path), before);
 

@@ -21,7 +21,7 @@ private slots:
         const QByteArray original = patternBytes(1000);
         const QString path = writeFile(dir.filePath(QStringLiteral("read.e5s")), original);
         QByteArray block;
-        QCOMPARE(readBlock(path, 87, 600, &block), FileFault::None);
+        QCOMPARE(readBlock(path, 87, 600, &block).fault, FileFault::None);
         QCOMPARE(block, original.mid(87, 600));
         QCOMPARE(readFile(path), original);
     }
@@ -31,7 +31,8 @@ private slots:
         const QByteArray original = patternBytes(8000);
         const QString path = writeFile(dir.filePath(QStringLiteral("write.e5s")), original);
         const QByteArray block(37, char(0xAB));
-        QCOMPARE(writeBlock(path, 5380, original.mid(5380, 37), block, ByteAt{1, 0x42}), FileFault::None);
+        const BlockWrite write{5380, block, original.mid(5380, 37), {}, ByteAt{1, 0x42}};
+        QCOMPARE(writeBlock(path, write).fault, FileFault::None);
         QByteArray expected = original;
         expected.replace(5380, 37, block);
         expected[1] = char(0x42);
@@ -41,7 +42,7 @@ private slots:
     void blockEndingAtTheLastByteIsWritten()
     {
         const QString path = writeFile(dir.filePath(QStringLiteral("end.e5s")), patternBytes(40));
-        QCOMPARE(writeBlock(path, 38, patternBytes(40).mid(38), QByteArray(2, 'z')), FileFault::None);
+        QCOMPARE(writeBlock(path, {38, "zz", patternBytes(40).mid(38), {}, {}}).fault, FileFault::None);
         QCOMPARE(readFile(path).size(), 40);
         QCOMPARE(readFile(path).right(2), QByteArray("zz"));
     }
@@ -79,13 +80,14 @@ private slots:
 
         QByteArray block = "untouched";
         const bool readable = kind == QLatin1String("header") || kind == QLatin1String("changed");
-        QCOMPARE(int(readBlock(path, offset, 2, &block)), readable ? int(FileFault::None) : fault);
+        QCOMPARE(int(readBlock(path, offset, 2, &block).fault), readable ? int(FileFault::None) : fault);
         if (!readable)
             QCOMPARE(block, QByteArray("untouched"));
         // What the editor last read there: the file's bytes, unless another
         // program has changed them since.
         const QByteArray lastRead = kind == QLatin1String("changed") ? QByteArray("cc") : original.mid(offset, 2);
-        QCOMPARE(int(writeBlock(path, offset, lastRead.leftJustified(2, '\0', true), QByteArray(2, 'w'), header)), fault);
+        const BlockWrite write{offset, "ww", lastRead.leftJustified(2, '\0', true), {}, header};
+        QCOMPARE(int(writeBlock(path, write).fault), fault);
 
         if (kind == QLatin1String("missing"))
             QVERIFY(!QFileInfo::exists(path));
@@ -99,11 +101,35 @@ private slots:
     {
         const QString path = writeFile(dir.filePath(QStringLiteral("closed.e5s")), patternBytes(100));
         QByteArray block;
-        QCOMPARE(readBlock(path, 0, 10, &block), FileFault::None);
-        QCOMPARE(writeBlock(path, 0, block, block), FileFault::None);
+        QCOMPARE(readBlock(path, 0, 10, &block).fault, FileFault::None);
+        QCOMPARE(writeBlock(path, {0, block, block, {}, {}}).fault, FileFault::None);
         // Another program may now replace the file; nothing of ours holds it.
         QVERIFY(QFile::remove(path));
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // After writes that stopped part-way, each byte of the block may hold
+    // the old byte or one a write put there; anything else is another
+    // program's.
+    void blockMayHoldAByteWiseMixOfUnsettledWrites_data()
+    {
+        QTest::addColumn<QByteArray>("found");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as last read") << QByteArray("aaaa") << true;
+        QTest::newRow("the failed write, whole") << QByteArray("bbbb") << true;
+        QTest::newRow("the failed write, begun") << QByteArray("bbaa") << true;
+        QTest::newRow("two failed writes mixed") << QByteArray("bcaa") << true;
+        QTest::newRow("a byte of neither") << QByteArray("bbaz") << false;
+    }
+
+    void blockMayHoldAByteWiseMixOfUnsettledWrites()
+    {
+        QFETCH(QByteArray, found);
+        QFETCH(bool, accepted);
+        const QString path = writeFile(dir.filePath(QStringLiteral("mix.e5s")), "xx" + found + "yy");
+        const BlockWrite write{2, "dddd", "aaaa", {"bbbb", "cccc"}, ByteAt{0, 'h'}};
+        QCOMPARE(writeBlock(path, write).fault, accepted ? FileFault::None : FileFault::ChangedSinceRead);
+        QCOMPARE(readFile(path), accepted ? QByteArray("hxddddyy") : "xx" + found + "yy");
     }
 
     void versionByLength_data()

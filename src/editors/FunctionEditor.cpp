@@ -35,29 +35,55 @@ QString faultMessage(FileFault fault)
     case FileFault::WriteFailed:
         return QStringLiteral("写入存档文件失败");
     case FileFault::FlushFailed:
-        return QStringLiteral("无法把修改写入磁盘，存档文件可能没有保存完整");
-    case FileFault::ReadBackDiffers:
-        return QStringLiteral("写入后读回的数据与写入的不一致，存档文件可能没有保存完整");
+        return QStringLiteral("无法把修改写入磁盘");
+    case FileFault::ReadBackFailed:
+        return QStringLiteral("写入后读回核对失败");
     }
     return QString();
 }
 
-} // namespace
-
-bool FunctionEditor::succeeded(FileFault fault, const QString &path)
+// What failed, with the system's reason after it.
+QString failureText(const FileResult &result)
 {
-    if (fault == FileFault::None)
-        return true;
-    dialogs.showMessage(faultMessage(fault) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path));
-    return false;
+    QString text = faultMessage(result.fault);
+    if (!result.reason.isEmpty())
+        text += QStringLiteral("（%1）").arg(result.reason);
+    return text;
 }
+
+// A failed save tells what the file holds now. (The message of a block
+// another program changed says it already.)
+QString failedSaveText(const BlockWrite &write, const FileResult &result)
+{
+    const QString failed = failureText(result);
+    if (result.fault == FileFault::ChangedSinceRead)
+        return failed;
+    if (!result.mayBeDamaged)
+        return failed + QStringLiteral("。存档文件保持原样，本次修改没有保存");
+    QString bytes = QStringLiteral("偏移%1至%2处的字节").arg(write.offset).arg(write.offset + write.bytes.size() - 1);
+    if (write.headerByte)
+        bytes += QStringLiteral("和偏移%1处的字节").arg(write.headerByte->offset);
+    return failed + QStringLiteral("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytes);
+}
+
+QString withPath(const QString &text, const QString &path)
+{
+    return text + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path);
+}
+
+} // namespace
 
 bool FunctionEditor::readInto(const QString &path, qint64 offset, std::span<quint8> into)
 {
     QByteArray block;
-    if (!succeeded(readBlock(path, offset, qsizetype(into.size()), &block), path))
+    const FileResult result = readBlock(path, offset, qsizetype(into.size()), &block);
+    if (!result.succeeded()) {
+        dialogs.showMessage(withPath(failureText(result), path));
         return false;
+    }
     std::copy(block.cbegin(), block.cend(), into.begin());
+    // The block is known afresh: no earlier failed write is in question.
+    unsettledWrites.clear();
     return true;
 }
 
@@ -67,7 +93,16 @@ bool FunctionEditor::writeFrom(const QString &path, qint64 offset, std::span<con
     const auto asBytes = [](std::span<const quint8> span) {
         return QByteArray(reinterpret_cast<const char *>(span.data()), qsizetype(span.size()));
     };
-    return succeeded(writeBlock(path, offset, asBytes(expected), asBytes(bytes), headerByte), path);
+    const BlockWrite write{offset, asBytes(bytes), asBytes(expected), unsettledWrites.value(offset), headerByte};
+    const FileResult result = writeBlock(path, write);
+    if (result.succeeded()) {
+        unsettledWrites.remove(offset);
+        return true;
+    }
+    if (result.mayBeDamaged)
+        unsettledWrites[offset].append(write.bytes);
+    dialogs.showMessage(withPath(failedSaveText(write, result), path));
+    return false;
 }
 
 std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEdit *> &fields, BelowZero belowZero)

@@ -9,6 +9,7 @@
 #include "ControlSet.h"
 #include "Dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <optional>
 #include <span>
@@ -33,7 +34,8 @@ protected:
     // A failed read leaves `into` as it was. A write replaces `expected`,
     // what the function last read or wrote there, and nothing else: if the
     // file holds other bytes there now, another program (the game) saved in
-    // the meantime, and nothing is written.
+    // the meantime, and nothing is written. A write that fails is undone,
+    // and the message says whether the file is as it was.
     bool readInto(const QString &path, qint64 offset, std::span<quint8> into);
     bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected,
                    std::span<const quint8> bytes, std::optional<ByteAt> headerByte = std::nullopt);
@@ -54,7 +56,10 @@ protected:
     Dialogs &dialogs;
 
 private:
-    bool succeeded(FileFault fault, const QString &path);
+    // By block offset: the bytes of this function's writes that failed and
+    // could not be undone. They may be in the file, so the next save there
+    // must not take them for another program's change.
+    QHash<qint64, QList<QByteArray>> unsettledWrites;
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -15,7 +18,8 @@
 
 namespace {
 
-// Puts what was written to the file on the device, past the system's cache.
+// Puts what was written to the file on the device, past the system's cache;
+// on failure errno says why.
 bool flushToDevice(int descriptor)
 {
 #ifdef Q_OS_WIN
@@ -25,24 +29,35 @@ bool flushToDevice(int descriptor)
 #endif
 }
 
+QString reasonForErrno()
+{
+    return QString::fromLocal8Bit(std::generic_category().message(errno));
+}
+
+// The system's words for the file's last failure, if it gave any.
+QString reasonOf(const QFile &file)
+{
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
 // Opens an existing save for reading and writing without truncating it.
-FileFault openSaveFile(QFile &file)
+FileResult openSaveFile(QFile &file)
 {
     const QFileInfo info(file.fileName());
     if (!info.exists())
-        return FileFault::Missing;
+        return {FileFault::Missing};
     if (!info.isFile())
-        return FileFault::NotAFile;
+        return {FileFault::NotAFile};
     // A file whose mode grants nobody write permission is read-only, as the
     // player marked it; respect that even where the process could write
     // anyway (root). WriteUser is left out: it asks the system, not the mode.
     // On Windows the read-only attribute clears all three.
     constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!(info.permissions() & anyWrite))
-        return FileFault::ReadOnly;
+        return {FileFault::ReadOnly};
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return FileFault::CannotOpen;
-    return FileFault::None;
+        return {FileFault::CannotOpen, reasonOf(file)};
+    return {};
 }
 
 bool reaches(const QFile &file, qint64 offset, qint64 length)
@@ -50,61 +65,109 @@ bool reaches(const QFile &file, qint64 offset, qint64 length)
     return offset >= 0 && length >= 0 && offset + length <= file.size();
 }
 
+// Reads length bytes at offset. A read the system shortens is continued.
 std::optional<QByteArray> readAt(QFile &file, qint64 offset, qint64 length)
 {
-    if (!file.seek(offset))
-        return std::nullopt;
-    QByteArray bytes = file.read(length);
-    if (bytes.size() != length)
-        return std::nullopt;
-    return bytes;
+    QByteArray bytes;
+    bool moving = file.seek(offset);
+    while (moving && bytes.size() < length) {
+        const QByteArray more = file.read(length - bytes.size());
+        bytes += more;
+        moving = !more.isEmpty();
+    }
+    return moving ? std::optional(bytes) : std::nullopt;
 }
 
+// Writes bytes at offset. A write the system shortens is continued.
 bool writeAt(QFile &file, qint64 offset, const QByteArray &bytes)
 {
-    return file.seek(offset) && file.write(bytes) == bytes.size();
+    qint64 written = 0;
+    bool moving = file.seek(offset);
+    while (moving && written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        written += qMax(count, qint64(0));
+        moving = count > 0;
+    }
+    return moving;
+}
+
+struct BytesAt {
+    qint64 offset;
+    QByteArray bytes;
+};
+
+// Writes each piece, puts them on the device and reads them back.
+FileResult putOnDevice(QFile &file, const QList<BytesAt> &pieces)
+{
+    for (const BytesAt &piece : pieces) {
+        if (!writeAt(file, piece.offset, piece.bytes))
+            return {FileFault::WriteFailed, reasonOf(file)};
+    }
+    if (!flushToDevice(file.handle()))
+        return {FileFault::FlushFailed, reasonForErrno()};
+    for (const BytesAt &piece : pieces) {
+        if (readAt(file, piece.offset, piece.bytes.size()) != piece.bytes)
+            return {FileFault::ReadBackFailed, reasonOf(file)};
+    }
+    return {};
 }
 
 } // namespace
 
-FileFault readBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes)
+FileResult readBlock(const QString &path, qint64 offset, qsizetype length, QByteArray *bytes)
 {
     QFile file(path);
-    if (const FileFault fault = openSaveFile(file); fault != FileFault::None)
-        return fault;
+    if (const FileResult opened = openSaveFile(file); !opened.succeeded())
+        return opened;
     if (!reaches(file, offset, length))
-        return FileFault::TooShort;
+        return {FileFault::TooShort};
     const std::optional<QByteArray> read = readAt(file, offset, length);
     if (!read)
-        return FileFault::ReadFailed;
+        return {FileFault::ReadFailed, reasonOf(file)};
     *bytes = *read;
-    return FileFault::None;
+    return {};
 }
 
-FileFault writeBlock(const QString &path, qint64 offset, const QByteArray &expected, const QByteArray &bytes,
-                     std::optional<ByteAt> headerByte)
+FileResult writeBlock(const QString &path, const BlockWrite &write)
 {
-    Q_ASSERT(expected.size() == bytes.size());
+    Q_ASSERT(write.expected.size() == write.bytes.size());
     QFile file(path);
-    if (const FileFault fault = openSaveFile(file); fault != FileFault::None)
-        return fault;
-    if (!reaches(file, offset, bytes.size()) || (headerByte && !reaches(file, headerByte->offset, 1)))
-        return FileFault::TooShort;
+    if (const FileResult opened = openSaveFile(file); !opened.succeeded())
+        return opened;
+    const std::optional<ByteAt> header = write.headerByte;
+    if (!reaches(file, write.offset, write.bytes.size()) || (header && !reaches(file, header->offset, 1)))
+        return {FileFault::TooShort};
 
-    const std::optional<QByteArray> found = readAt(file, offset, bytes.size());
-    if (!found)
-        return FileFault::ReadFailed;
-    if (*found != expected)
-        return FileFault::ChangedSinceRead;
+    QList<BytesAt> saved{{write.offset, write.bytes}};
+    if (header)
+        saved.append({header->offset, QByteArray(1, char(header->value))});
+    // What the file holds there now is what a failed write puts back.
+    QList<BytesAt> found;
+    for (const BytesAt &piece : saved) {
+        const std::optional<QByteArray> bytes = readAt(file, piece.offset, piece.bytes.size());
+        if (!bytes)
+            return {FileFault::ReadFailed, reasonOf(file)};
+        found.append({piece.offset, *bytes});
+    }
+    if (!isByteWiseMixOf(found.first().bytes, QList<QByteArray>{write.expected} + write.unsettled))
+        return {FileFault::ChangedSinceRead};
 
-    const QByteArray header = headerByte ? QByteArray(1, char(headerByte->value)) : QByteArray();
-    if (!writeAt(file, offset, bytes) || (headerByte && !writeAt(file, headerByte->offset, header)))
-        return FileFault::WriteFailed;
-    if (!flushToDevice(file.handle()))
-        return FileFault::FlushFailed;
-    if (readAt(file, offset, bytes.size()) != bytes
-        || (headerByte && readAt(file, headerByte->offset, 1) != header))
-        return FileFault::ReadBackDiffers;
-    file.close();
-    return file.error() == QFileDevice::NoError ? FileFault::None : FileFault::WriteFailed;
+    FileResult result = putOnDevice(file, saved);
+    if (!result.succeeded())
+        result.mayBeDamaged = !putOnDevice(file, found).succeeded();
+    // A close that fails after the bytes were on the device and read back
+    // loses nothing: what it might report, the flush has reported already.
+    return result;
+}
+
+bool isByteWiseMixOf(const QByteArray &found, const QList<QByteArray> &candidates)
+{
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const auto holdsIt = [&](const QByteArray &candidate) {
+            return candidate.size() == found.size() && candidate[i] == found[i];
+        };
+        if (!std::any_of(candidates.cbegin(), candidates.cend(), holdsIt))
+            return false;
+    }
+    return true;
 }
