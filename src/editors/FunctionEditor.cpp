@@ -60,7 +60,9 @@ QString failedSaveText(const BlockWrite &write, const FileResult &result)
         return failed;
     if (!result.mayBeDamaged)
         return failed + QStringLiteral("。存档文件保持原样，本次修改没有保存");
-    QString bytes = QStringLiteral("偏移%1至%2处的字节").arg(write.offset).arg(write.offset + write.bytes.size() - 1);
+    const qint64 last = write.offset + write.bytes.size() - 1;
+    QString bytes = last == write.offset ? QStringLiteral("偏移%1处的字节").arg(write.offset)
+                                         : QStringLiteral("偏移%1至%2处的字节").arg(write.offset).arg(last);
     if (write.headerByte)
         bytes += QStringLiteral("和偏移%1处的字节").arg(write.headerByte->offset);
     return failed + QStringLiteral("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytes);

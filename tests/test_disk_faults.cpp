@@ -1,0 +1,347 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A disk that fails under the running editor, call by call (libfiu): the
+// player sees one message that names the file, what failed, the system's
+// reason and what the file holds; the save is never left half-written; what
+// the player entered stays on screen; and once the disk is well, "保存修改"
+// saves, without blaming the game for the editor's own bytes.
+
+#include "DiskFaults.h"
+#include "WindowFixture.h"
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
+const QStringList Menus{"editGeneralsAction", "editEquipmentAction", "editItemsAction",
+                        "editCashAction",     "editTurnCountAction", "editLoyaltyAction"};
+
+const QString Unchanged = QStringLiteral("。存档文件保持原样，本次修改没有保存");
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+struct Call {
+    const char *name;
+    QList<Fault> faults;
+    bool whenChosen; // when the function is chosen; otherwise when "保存修改" is pressed
+    QString failed;  // what the message says failed
+};
+
+const QList<Call> &failingCalls()
+{
+    static const QList<Call> calls{
+        {"open when chosen", {{"posix/io/oc/open", InQt::open}}, true, "无法打开存档文件，可能正被其他程序使用"},
+        {"read when chosen", {{"posix/io/rw/read", InQt::read}}, true, "读取存档文件失败"},
+        {"open", {{"posix/io/oc/open", InQt::open}}, false, "无法打开存档文件，可能正被其他程序使用"},
+        {"comparison read", {{"posix/io/rw/read", InQt::read}}, false, "读取存档文件失败"},
+        {"write", {{"posix/io/rw/write", InQt::write}}, false, "写入存档文件失败"},
+        {"flush", {{"posix/io/sync/fsync"}}, false, "无法把修改写入磁盘"},
+        {"read-back", {{"posix/io/rw/read", InQt::read, 0, true}}, false, "写入后读回核对失败"},
+    };
+    return calls;
+}
+
+Call callNamed(const QString &name)
+{
+    for (const Call &call : failingCalls()) {
+        if (name == QLatin1String(call.name))
+            return call;
+    }
+    qFatal("no call %s", qPrintable(name));
+}
+
+// A save pair in a folder of its own: an "LB" data save and a companion in a
+// battle at turn 5 of 30.
+struct SavePair {
+    explicit SavePair(const QString &folder)
+        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataSave(45000)))
+    {
+        QByteArray bytes = patternBytes(100, 3);
+        bytes[37] = char(4);
+        bytes[38] = char(30);
+        companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
+    }
+    QString fileOf(const QString &menu) const { return menu == QLatin1String("editTurnCountAction") ? companion : data; }
+
+    QString data;
+    QString companion;
+};
+
+// What the player changes on each function's screen: one more piece of
+// equipment in store, or 7 in one field (within every function's limits).
+void makeTheEdit(WindowFixture &f, const QString &menu)
+{
+    if (menu == QLatin1String("editEquipmentAction")) {
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
+        f.click(f.control(QStringLiteral("addButton")));
+    } else {
+        f.enter(f.field(menu == QLatin1String("editGeneralsAction") ? QStringLiteral("levelField")
+                            : menu == QLatin1String("editItemsAction") ? QStringLiteral("itemCountFields[2]")
+                                                                       : QStringLiteral("valueField")),
+                QStringLiteral("7"));
+    }
+}
+
+// How the screen shows that edit.
+QString theEditShown(WindowFixture &f, const QString &menu)
+{
+    if (menu == QLatin1String("editEquipmentAction")) {
+        const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
+        return QStringLiteral("%1 pieces, the last %2").arg(stock->count()).arg(stock->item(stock->count() - 1)->text());
+    }
+    if (menu == QLatin1String("editGeneralsAction"))
+        return f.field(QStringLiteral("levelField"))->text();
+    if (menu == QLatin1String("editItemsAction"))
+        return f.field(QStringLiteral("itemCountFields[2]"))->text();
+    return f.field(QStringLiteral("valueField"))->text();
+}
+
+} // namespace
+
+class TestDiskFaults : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int pairs = 0;
+    QHash<QString, QByteArray> savedFiles; // by function: its file after a save on a well disk
+    QHash<QString, QString> shownEdits;    // by function: its screen after the edit
+
+    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
+
+private slots:
+    // Each function's edit saved on a well disk: what every row compares with.
+    void initTestCase()
+    {
+        // The faults come from libfiu's preload library, or from nowhere.
+        QVERIFY2(qgetenv("LD_PRELOAD").contains("fiu_posix_preload.so"), "fiu_posix_preload.so must be in LD_PRELOAD");
+        {
+            const DiskFaults faults(QList<Fault>{{"posix/io/oc/open", InQt::open}});
+            QVERIFY(!QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly));
+        }
+        for (const QString &menu : Menus) {
+            const SavePair pair = newPair();
+            WindowFixture f;
+            f.open(pair.data);
+            f.choose(qPrintable(menu));
+            makeTheEdit(f, menu);
+            shownEdits[menu] = theEditShown(f, menu);
+            const QByteArray before = readFile(pair.fileOf(menu));
+            f.pressSave();
+            QVERIFY(f.dialogs.messages.isEmpty());
+            savedFiles[menu] = readFile(pair.fileOf(menu));
+            QVERIFY2(savedFiles[menu] != before, qPrintable(menu));
+        }
+    }
+
+    void everyFailingCallIsReportedAndSavedOnceWell_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("error");
+        const QList<QPair<const char *, int>> errors{{"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS}};
+        for (const QString &menu : Menus) {
+            for (const Call &call : failingCalls()) {
+                for (const auto &[errorName, error] : errors)
+                    QTest::addRow("%s, %s, %s", qPrintable(menu), call.name, errorName) << menu << call.name << error;
+            }
+        }
+    }
+
+    void everyFailingCallIsReportedAndSavedOnceWell()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, call);
+        QFETCH(int, error);
+        const Call failing = callNamed(call);
+        const SavePair pair = newPair();
+        const QString file = pair.fileOf(menu);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        makeTheEdit(f, menu);
+        const QString title = f.label(QStringLiteral("titleLabel"))->text();
+        const QByteArray before = readFile(file);
+
+        {
+            const DiskFaults faults(failing.faults, error);
+            if (failing.whenChosen)
+                f.choose(qPrintable(menu));
+            else
+                f.pressSave();
+        }
+        const QString message = failing.failed + QStringLiteral("（%1）").arg(systemReason(error))
+            + (failing.whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file);
+        QCOMPARE(f.dialogs.texts(), QStringList{message});
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
+        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+
+    void shortenedCallsAndAFailingCloseStillSave_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<Fault>("fault");
+        for (const QString &menu : Menus) {
+            // The system writes or reads fewer bytes than asked, every time.
+            QTest::addRow("%s, every write shortened", qPrintable(menu))
+                << menu << Fault{"posix/io/rw/write/reduce", InQt::write, 0, false, -1};
+            QTest::addRow("%s, every read shortened", qPrintable(menu))
+                << menu << Fault{"posix/io/rw/read/reduce", InQt::read, 0, false, -1};
+            // The bytes are on the device and read back when the close
+            // fails: it loses nothing, so the save stands.
+            QTest::addRow("%s, close fails", qPrintable(menu)) << menu << Fault{"posix/io/oc/close", InQt::close};
+        }
+    }
+
+    void shortenedCallsAndAFailingCloseStillSave()
+    {
+        QFETCH(QString, menu);
+        QFETCH(Fault, fault);
+        const SavePair pair = newPair();
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        makeTheEdit(f, menu);
+        {
+            const DiskFaults faults({fault});
+            f.pressSave();
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(pair.fileOf(menu)), savedFiles[menu]);
+    }
+
+    void writeThatStopsPartWayIsUndone_data()
+    {
+        QTest::addColumn<QString>("menu");
+        // The block is written, then writing the header byte after it fails.
+        QTest::newRow("general 0 and the header's copy of its level") << "editGeneralsAction";
+        QTest::newRow("turn and the header's copy of it") << "editTurnCountAction";
+    }
+
+    void writeThatStopsPartWayIsUndone()
+    {
+        QFETCH(QString, menu);
+        const SavePair pair = newPair();
+        const QString file = pair.fileOf(menu);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        makeTheEdit(f, menu);
+        const QByteArray before = readFile(file);
+        {
+            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
+            f.pressSave();
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
+                                                + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
+        QCOMPARE(readFile(file), before);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+
+    void undoThatFailsNamesTheBytes_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("bytes");
+        QTest::newRow("general 0") << "editGeneralsAction" << "偏移5343至5379处的字节和偏移1处的字节";
+        QTest::newRow("equipment stock") << "editEquipmentAction" << "偏移87至686处的字节";
+        QTest::newRow("item stock") << "editItemsAction" << "偏移687至703处的字节";
+        QTest::newRow("cash") << "editCashAction" << "偏移50至52处的字节";
+        QTest::newRow("turn count") << "editTurnCountAction" << "偏移37处的字节和偏移2处的字节";
+        QTest::newRow("loyalty") << "editLoyaltyAction" << "偏移86处的字节";
+    }
+
+    // Every write fails, the undo's too: the block written part-way (its
+    // header byte not at all) may stay so. The message names the bytes; the
+    // next save, once the disk is well, is not taken for the game's change.
+    void undoThatFailsNamesTheBytes()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, bytes);
+        const SavePair pair = newPair();
+        const QString file = pair.fileOf(menu);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        makeTheEdit(f, menu);
+        const QByteArray before = readFile(file);
+        {
+            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 0, false, -1}}, EIO);
+            f.pressSave();
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("写入存档文件失败（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
+                                                    .arg(systemReason(EIO), bytes)
+                                                + QDir::toNativeSeparators(file)});
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+
+    // A record written part-way when the disk failed: some bytes new, some
+    // old. The next save takes that mix for its own, but a change the game
+    // made to the record is still caught.
+    void partWrittenRecordIsTheEditorsOwnButTheGamesChangeIsCaught_data()
+    {
+        QTest::addColumn<bool>("gameSaves");
+        QTest::newRow("only the editor wrote") << false;
+        QTest::newRow("the game saved meanwhile") << true;
+    }
+
+    void partWrittenRecordIsTheEditorsOwnButTheGamesChangeIsCaught()
+    {
+        QFETCH(bool, gameSaves);
+        const QString menu = QStringLiteral("editGeneralsAction");
+        const SavePair pair = newPair();
+        WindowFixture f;
+        f.open(pair.data);
+        makeTheEdit(f, menu);
+        const QByteArray before = readFile(pair.data);
+        {
+            // The record's write may reach the file only in part; every
+            // write after it fails (the rest of the record, or the header
+            // byte), the undo's too.
+            const DiskFaults faults({{"posix/io/rw/write/reduce", InQt::write},
+                                     {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            f.pressSave();
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("偏移5343至5379处的字节和偏移1处的字节可能已损坏")));
+        const QByteArray partWritten = readFile(pair.data);
+        QVERIFY(partWritten != savedFiles[menu]);
+        for (int offset : differingOffsets(before, partWritten)) {
+            QVERIFY(offset >= 5343 && offset < 5380);
+            QCOMPARE(partWritten[offset], savedFiles[menu][offset]);
+        }
+
+        QByteArray expected = savedFiles[menu];
+        if (gameSaves) {
+            expected = partWritten;
+            expected[5343] = char(0x33); // neither the old nor the new enabled flag
+            writeFile(pair.data, expected);
+        }
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), gameSaves ? 2 : 1);
+        if (gameSaves)
+            QVERIFY(f.dialogs.messages[1].text.startsWith(QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
+        QCOMPARE(readFile(pair.data), expected);
+    }
+};
+
+QTEST_MAIN(TestDiskFaults)
+#include "test_disk_faults.moc"
