@@ -6,6 +6,8 @@
 
 #include "WindowFixture.h"
 
+#include <QAccessible>
+
 namespace {
 constexpr int CashOffset = 50;
 constexpr int LoyaltyOffset = 86;
@@ -287,6 +289,42 @@ private slots:
         QCOMPARE(bytesAt(pair.data, LoyaltyOffset, 1), QList<int>{written});
         for (int offset : differingOffsets(before, readFile(pair.data)))
             QCOMPARE(offset, LoyaltyOffset);
+    }
+
+    void entryThatSkippedTheFieldCheckIsRefusedBySave_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("inCompanion");
+        QTest::newRow("cash") << "editCashAction" << CashOffset << false;
+        QTest::newRow("turn count") << "editTurnCountAction" << TurnOffset << true;
+        QTest::newRow("loyalty") << "editLoyaltyAction" << LoyaltyOffset << false;
+    }
+
+    // A screen reader can replace a field's text without the field ever
+    // having the focus, so the leave-field check never sees it: the save
+    // itself refuses it and writes nothing.
+    void entryThatSkippedTheFieldCheckIsRefusedBySave()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, offset);
+        QFETCH(bool, inCompanion);
+        WindowFixture f;
+        const Pair pair = makePair(offset, {});
+        const QString file = inCompanion ? pair.companion : pair.data;
+        const QByteArray before = readFile(file);
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        QWidget *saveButton = f.control(QStringLiteral("saveButton"));
+        saveButton->setFocus(Qt::OtherFocusReason);
+        QLineEdit *field = f.field(QStringLiteral("valueField"));
+        QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
+        QVERIFY(text);
+        text->replaceText(0, int(field->text().size()), QStringLiteral("abc"));
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QTest::keyClick(saveButton, Qt::Key_Space);
+        QCOMPARE(f.dialogs.texts(), QStringList{field->accessibleName() + QStringLiteral("：只能输入数值")});
+        QCOMPARE(readFile(file), before);
     }
 };
 

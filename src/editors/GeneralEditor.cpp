@@ -114,8 +114,6 @@ QList<QLineEdit *> GeneralEditor::numberFields() const
 
 bool GeneralEditor::readGeneralBlock()
 {
-    if (!state.isSaveUsable())
-        return true;
     const int recordSize = state.generalRecordSize;
     const int records = state.lastGeneralIndex + 1;
     std::array<quint8, EditorState::MaxGenerals * EditorState::MaxGeneralRecordSize> block;

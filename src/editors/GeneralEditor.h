@@ -23,7 +23,7 @@ public:
     void save();
 
     void showGeneralLayout();
-    bool readGeneralBlock();   // false when the file failed (the player was told)
+    bool readGeneralBlock();   // with a usable save; false when the file failed (the player was told)
     void showGeneral(int row); // row = general number + 1
 
 private:
