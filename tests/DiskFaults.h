@@ -34,11 +34,11 @@ constexpr const char *close = "_ZN11QFileDevice5closeEv";
 } // namespace InQt
 
 struct Fault {
-    const char *point;             // libfiu's name for the call, e.g. "posix/io/rw/write"
-    const char *within = nullptr;  // the Qt function it must come from; null for any caller
-    int passFirst = 0;             // calls let through before the first failure
-    bool afterFlush = false;       // only calls after the file was flushed count
-    int failures = 1;              // how many calls fail; -1 for every one
+    const char *point;            // libfiu's name for the call, e.g. "posix/io/rw/write"
+    const char *within = nullptr; // the Qt function it must come from; null for any caller
+    int passFirst = 0;            // calls let through before the first failure
+    bool afterFlush = false;      // only calls after the file was flushed count
+    int failures = 1;             // how many calls fail; -1 for every one
 };
 
 class DiskFaults {

@@ -68,7 +68,10 @@ struct SavePair {
         bytes[38] = char(30);
         companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
     }
-    QString fileOf(const QString &menu) const { return menu == QLatin1String("editTurnCountAction") ? companion : data; }
+    QString fileOf(const QString &menu) const
+    {
+        return menu == QLatin1String("editTurnCountAction") ? companion : data;
+    }
 
     QString data;
     QString companion;
@@ -82,7 +85,7 @@ void makeTheEdit(WindowFixture &f, const QString &menu)
         f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
         f.click(f.control(QStringLiteral("addButton")));
     } else {
-        f.enter(f.field(menu == QLatin1String("editGeneralsAction") ? QStringLiteral("levelField")
+        f.enter(f.field(menu == QLatin1String("editGeneralsAction")    ? QStringLiteral("levelField")
                             : menu == QLatin1String("editItemsAction") ? QStringLiteral("itemCountFields[2]")
                                                                        : QStringLiteral("valueField")),
                 QStringLiteral("7"));
@@ -94,7 +97,9 @@ QString theEditShown(WindowFixture &f, const QString &menu)
 {
     if (menu == QLatin1String("editEquipmentAction")) {
         const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
-        return QStringLiteral("%1 pieces, the last %2").arg(stock->count()).arg(stock->item(stock->count() - 1)->text());
+        return QStringLiteral("%1 pieces, the last %2")
+            .arg(stock->count())
+            .arg(stock->item(stock->count() - 1)->text());
     }
     if (menu == QLatin1String("editGeneralsAction"))
         return f.field(QStringLiteral("levelField"))->text();
@@ -145,7 +150,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("error");
-        const QList<QPair<const char *, int>> errors{{"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS}};
+        const QList<QPair<const char *, int>> errors{
+            {"EIO", EIO}, {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS}};
         for (const QString &menu : Menus) {
             for (const Call &call : failingCalls()) {
                 for (const auto &[errorName, error] : errors)
@@ -243,8 +249,9 @@ private slots:
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
             f.pressSave();
         }
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
-                                                + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
+                             + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
 
         f.pressSave();
@@ -256,12 +263,18 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("general 0") << "editGeneralsAction" << "偏移5343至5379处的字节和偏移1处的字节";
-        QTest::newRow("equipment stock") << "editEquipmentAction" << "偏移87至686处的字节";
-        QTest::newRow("item stock") << "editItemsAction" << "偏移687至703处的字节";
-        QTest::newRow("cash") << "editCashAction" << "偏移50至52处的字节";
-        QTest::newRow("turn count") << "editTurnCountAction" << "偏移37处的字节和偏移2处的字节";
-        QTest::newRow("loyalty") << "editLoyaltyAction" << "偏移86处的字节";
+        QTest::newRow("general 0") << "editGeneralsAction"
+                                   << "偏移5343至5379处的字节和偏移1处的字节";
+        QTest::newRow("equipment stock") << "editEquipmentAction"
+                                         << "偏移87至686处的字节";
+        QTest::newRow("item stock") << "editItemsAction"
+                                    << "偏移687至703处的字节";
+        QTest::newRow("cash") << "editCashAction"
+                              << "偏移50至52处的字节";
+        QTest::newRow("turn count") << "editTurnCountAction"
+                                    << "偏移37处的字节和偏移2处的字节";
+        QTest::newRow("loyalty") << "editLoyaltyAction"
+                                 << "偏移86处的字节";
     }
 
     // Every write fails, the undo's too: the block written part-way (its
@@ -282,9 +295,11 @@ private slots:
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 0, false, -1}}, EIO);
             f.pressSave();
         }
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("写入存档文件失败（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
-                                                    .arg(systemReason(EIO), bytes)
-                                                + QDir::toNativeSeparators(file)});
+        QCOMPARE(
+            f.dialogs.texts(),
+            QStringList{QStringLiteral("写入存档文件失败（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
+                            .arg(systemReason(EIO), bytes)
+                        + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
 
@@ -316,8 +331,8 @@ private slots:
             // The record's write may reach the file only in part; every
             // write after it fails (the rest of the record, or the header
             // byte), the undo's too.
-            const DiskFaults faults({{"posix/io/rw/write/reduce", InQt::write},
-                                     {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            const DiskFaults faults(
+                {{"posix/io/rw/write/reduce", InQt::write}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
             f.pressSave();
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -338,7 +353,8 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), gameSaves ? 2 : 1);
         if (gameSaves)
-            QVERIFY(f.dialogs.messages[1].text.startsWith(QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
+            QVERIFY(f.dialogs.messages[1].text.startsWith(
+                QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
         QCOMPARE(readFile(pair.data), expected);
     }
 };
