@@ -194,6 +194,29 @@ private slots:
         QCOMPARE(readFile(file), savedFiles[menu]);
     }
 
+    // Opening a save reads its general block at once: when that read fails,
+    // the player is told and nothing can be edited until an open succeeds.
+    void openingASaveWhoseReadFails()
+    {
+        const SavePair pair = newPair();
+        const QByteArray before = readFile(pair.data);
+        WindowFixture f;
+        {
+            const DiskFaults faults({{"posix/io/rw/read", InQt::read}}, EIO);
+            f.open(pair.data);
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("读取存档文件失败（%1）：\r\n").arg(systemReason(EIO))
+                             + QDir::toNativeSeparators(pair.data)});
+        QVERIFY(!f.functionMenuEnabled());
+        QCOMPARE(readFile(pair.data), before);
+
+        f.open(pair.data);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.functionMenuEnabled());
+        QCOMPARE(f.field(QStringLiteral("levelField"))->text(), QStringLiteral("42"));
+    }
+
     void shortenedCallsAndAFailingCloseStillSave_data()
     {
         QTest::addColumn<QString>("menu");
