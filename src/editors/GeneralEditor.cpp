@@ -4,8 +4,8 @@
 
 #include "GeneralEditor.h"
 
-#include "../data/Equipment.h"
 #include "../data/GameVersion.h"
+#include "../save/GeneralRecord.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
@@ -19,56 +19,6 @@ constexpr int LastUnitClass = 52;
 constexpr int MaxHp = 9999;
 constexpr int MaxMp = 255;
 constexpr int MaxLevel = 99;
-constexpr quint8 EnabledFlag = 0;
-constexpr quint8 DisabledFlag = 255;
-
-// A general record addressed by 1-based record positions, as the game's
-// record tables count them; size is the record size.
-class RecordView {
-public:
-    RecordView(EditorState::GeneralRecordBytes &bytes, int size)
-        : bytes(bytes),
-          size(size)
-    {
-    }
-    quint8 &at(int position) { return bytes[position - 1]; }
-
-    EditorState::GeneralRecordBytes &bytes;
-    const int size;
-
-    // Record positions of the tail shared by both versions.
-    int hpLow() const { return size - 20; }
-    int hpHigh() const { return size - 19; }
-    int mp() const { return size - 18; }
-    int unitClass() const { return size - 17; }
-    int level() const { return size - 16; }
-    int weapon() const { return size - 14; }
-    int armour() const { return size - 11; }
-    int auxiliary() const { return size - 8; }
-
-    // Sets an equipment slot's code and the two bytes stored after it.
-    void placeEquipment(int slot, int code, EntryBytes entry)
-    {
-        at(slot) = quint8(code);
-        at(slot + 1) = entry.byte2;
-        at(slot + 2) = entry.byte3;
-    }
-};
-
-// The record as it is shown and stored: a slot whose code lies outside its
-// category holds that category's "none" code, the selector's blank last
-// entry. The buffer keeps the bytes as they are in the file.
-EditorState::GeneralRecordBytes normalisedRecord(EditorState::GeneralRecordBytes bytes, int size)
-{
-    RecordView record(bytes, size);
-    if (record.at(record.weapon()) >= FirstArmourCode)
-        record.at(record.weapon()) = FirstArmourCode;
-    if (record.at(record.armour()) < FirstArmourCode || record.at(record.armour()) > FirstAuxiliaryCode)
-        record.at(record.armour()) = FirstAuxiliaryCode;
-    if (record.at(record.auxiliary()) < FirstAuxiliaryCode || record.at(record.auxiliary()) > NoEquipmentCode)
-        record.at(record.auxiliary()) = NoEquipmentCode;
-    return bytes;
-}
 
 } // namespace
 
@@ -128,31 +78,25 @@ void GeneralEditor::showGeneral(int row)
 {
     if (row < 1 || row > state.lastGeneralIndex + 1)
         return;
-    Record record = normalisedRecord(state.generalBuffer[row - 1], state.generalRecordSize);
-    RecordView b(record, state.generalRecordSize);
+    const bool lb = isLB(state.gameVersion);
+    const General general = decodeGeneral(normalisedRecord(state.generalBuffer[row - 1], lb), lb);
 
-    const quint8 flag = b.at(1);
-    controls.enabledCheck->setTristate(flag != EnabledFlag && flag != DisabledFlag);
-    controls.enabledCheck->setCheckState(flag == EnabledFlag        ? Qt::Checked
-                                             : flag == DisabledFlag ? Qt::Unchecked
-                                                                    : Qt::PartiallyChecked);
-
+    controls.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
+    controls.enabledCheck->setCheckState(general.flag == EnabledFlag        ? Qt::Checked
+                                             : general.flag == DisabledFlag ? Qt::Unchecked
+                                                                            : Qt::PartiallyChecked);
     for (int i = 0; i < 5; ++i) {
-        const int ability = isLB(state.gameVersion) ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
-        const int attribute = isLB(state.gameVersion) ? b.at(12 + i) : 2 * b.at(7 + i);
-        controls.abilityFields[i]->setText(QString::number(ability));
-        controls.attributeFields[i]->setText(QString::number(attribute));
+        controls.abilityFields[i]->setText(QString::number(general.abilities[i]));
+        controls.attributeFields[i]->setText(QString::number(general.attributes[i]));
     }
-    controls.maxHpField->setText(QString::number(b.at(b.hpLow()) + 256 * b.at(b.hpHigh())));
-    controls.maxMpField->setText(QString::number(b.at(b.mp())));
+    controls.maxHpField->setText(QString::number(general.maxHp));
+    controls.maxMpField->setText(QString::number(general.maxMp));
     // A class code beyond the table selects nothing; saving then keeps it.
-    const int unitClass = b.at(b.unitClass());
-    controls.unitClassSelector->setCurrentIndex(unitClass <= LastUnitClass ? unitClass : -1);
-    controls.levelField->setText(QString::number(b.at(b.level())));
-
-    controls.equipmentSelectors[0]->setCurrentIndex(b.at(b.weapon()));
-    controls.equipmentSelectors[1]->setCurrentIndex(b.at(b.armour()) - FirstArmourCode);
-    controls.equipmentSelectors[2]->setCurrentIndex(b.at(b.auxiliary()) - FirstAuxiliaryCode);
+    controls.unitClassSelector->setCurrentIndex(general.unitClass <= LastUnitClass ? general.unitClass : -1);
+    controls.levelField->setText(QString::number(general.level));
+    controls.equipmentSelectors[0]->setCurrentIndex(general.weapon);
+    controls.equipmentSelectors[1]->setCurrentIndex(general.armour);
+    controls.equipmentSelectors[2]->setCurrentIndex(general.auxiliary);
 }
 
 std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
@@ -162,47 +106,29 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
     if (!numbers)
         return std::nullopt;
 
-    StoredGeneral stored{normalisedRecord(state.generalBuffer[row - 1], state.generalRecordSize), {}};
-    RecordView b(stored.record, state.generalRecordSize);
+    StoredGeneral stored;
     auto limited = [&](int fieldIndex, qint64 limit) {
         const LimitedNumber number = cutToLimit(numbers->at(fieldIndex), limit);
         if (number.cut)
             stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
-        return number.value;
+        return int(number.value);
     };
-
-    b.at(1) = controls.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
+    General values;
+    values.flag = controls.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
     for (int i = 0; i < 5; ++i) {
-        const qint64 ability = limited(i, state.abilityMax);
-        const qint64 attribute = limited(5 + i, state.attributeMax);
-        if (isLB(state.gameVersion)) {
-            b.at(2 + 2 * i) = quint8(ability % 256);
-            b.at(3 + 2 * i) = quint8(ability / 256);
-            b.at(12 + i) = quint8(attribute);
-        } else {
-            b.at(2 + i) = quint8(ability);
-            b.at(7 + i) = quint8(attribute / 2);
-        }
+        values.abilities[i] = limited(i, state.abilityMax);
+        values.attributes[i] = limited(5 + i, state.attributeMax);
     }
-    const qint64 hp = limited(10, MaxHp);
-    b.at(b.hpLow()) = quint8(hp % 256);
-    b.at(b.hpHigh()) = quint8(hp / 256);
-    b.at(b.mp()) = quint8(limited(11, MaxMp));
-    if (const int unitClass = controls.unitClassSelector->currentIndex(); unitClass >= 0)
-        b.at(b.unitClass()) = quint8(unitClass);
-    b.at(b.level()) = quint8(limited(12, MaxLevel));
+    values.maxHp = limited(10, MaxHp);
+    values.maxMp = limited(11, MaxMp);
+    values.unitClass = controls.unitClassSelector->currentIndex();
+    values.level = limited(12, MaxLevel);
+    values.weapon = controls.equipmentSelectors[0]->currentIndex();
+    values.armour = controls.equipmentSelectors[1]->currentIndex();
+    values.auxiliary = controls.equipmentSelectors[2]->currentIndex();
 
-    // A weapon or armour that stays the same keeps the two bytes after its
-    // code; a new one gets the defaults. The auxiliary's are always reset.
-    if (const int weapon = controls.equipmentSelectors[0]->currentIndex(); weapon >= 0 && b.at(b.weapon()) != weapon)
-        b.placeEquipment(b.weapon(), weapon, equipmentEntryDefaults(EquipmentCategory::Weapon, weapon));
-    if (const int armour = controls.equipmentSelectors[1]->currentIndex();
-        armour >= 0 && b.at(b.armour()) != FirstArmourCode + armour)
-        b.placeEquipment(b.armour(), FirstArmourCode + armour,
-                         equipmentEntryDefaults(EquipmentCategory::Armour, armour));
-    if (const int auxiliary = controls.equipmentSelectors[2]->currentIndex(); auxiliary >= 0)
-        b.placeEquipment(b.auxiliary(), FirstAuxiliaryCode + auxiliary,
-                         equipmentEntryDefaults(EquipmentCategory::Auxiliary, auxiliary));
+    const bool lb = isLB(state.gameVersion);
+    stored.record = encodeGeneral(normalisedRecord(state.generalBuffer[row - 1], lb), lb, values);
     return stored;
 }
 
@@ -212,7 +138,7 @@ bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
     // The file's header keeps a copy of general 0's level.
     std::optional<ByteAt> headerCopy;
     if (generalNumber == 0)
-        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[recordSize - 16 - 1]};
+        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(isLB(state.gameVersion)) - 1]};
     return writeFrom(state.savePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
                      std::span(state.generalBuffer[generalNumber]).first(recordSize),
                      std::span(record).first(recordSize), headerCopy);

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GeneralRecord.h"
+
+#include "../data/Equipment.h"
+
+namespace {
+
+constexpr int LbRecordSize = 37;
+constexpr int CcRecordSize = 32;
+
+// A record's bytes addressed by position from 1, with the positions of the
+// tail both versions share.
+class RecordView {
+public:
+    RecordView(GeneralRecordBytes &bytes, bool lb)
+        : bytes(bytes),
+          size(generalRecordSize(lb))
+    {
+    }
+    quint8 &at(int position) { return bytes[position - 1]; }
+
+    int hpLow() const { return size - 20; }
+    int hpHigh() const { return size - 19; }
+    int mp() const { return size - 18; }
+    int unitClass() const { return size - 17; }
+    int level() const { return size - 16; }
+    int weapon() const { return size - 14; }
+    int armour() const { return size - 11; }
+    int auxiliary() const { return size - 8; }
+
+    // Sets an equipment slot's code and the two bytes stored after it.
+    void placeEquipment(int slot, int code, EntryBytes entry)
+    {
+        at(slot) = quint8(code);
+        at(slot + 1) = entry.byte2;
+        at(slot + 2) = entry.byte3;
+    }
+
+private:
+    GeneralRecordBytes &bytes;
+    const int size;
+};
+
+} // namespace
+
+int generalRecordSize(bool lb)
+{
+    return lb ? LbRecordSize : CcRecordSize;
+}
+
+int levelPosition(bool lb)
+{
+    return generalRecordSize(lb) - 16;
+}
+
+GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, bool lb)
+{
+    RecordView b(record, lb);
+    if (b.at(b.weapon()) >= FirstArmourCode)
+        b.at(b.weapon()) = FirstArmourCode;
+    if (b.at(b.armour()) < FirstArmourCode || b.at(b.armour()) > FirstAuxiliaryCode)
+        b.at(b.armour()) = FirstAuxiliaryCode;
+    if (b.at(b.auxiliary()) < FirstAuxiliaryCode || b.at(b.auxiliary()) > NoEquipmentCode)
+        b.at(b.auxiliary()) = NoEquipmentCode;
+    return record;
+}
+
+General decodeGeneral(const GeneralRecordBytes &record, bool lb)
+{
+    GeneralRecordBytes bytes = record;
+    RecordView b(bytes, lb);
+    General general;
+    general.flag = b.at(1);
+    for (int i = 0; i < 5; ++i) {
+        general.abilities[i] = lb ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
+        general.attributes[i] = lb ? b.at(12 + i) : 2 * b.at(7 + i);
+    }
+    general.maxHp = b.at(b.hpLow()) + 256 * b.at(b.hpHigh());
+    general.maxMp = b.at(b.mp());
+    general.unitClass = b.at(b.unitClass());
+    general.level = b.at(b.level());
+    general.weapon = b.at(b.weapon());
+    general.armour = b.at(b.armour()) - FirstArmourCode;
+    general.auxiliary = b.at(b.auxiliary()) - FirstAuxiliaryCode;
+    return general;
+}
+
+GeneralRecordBytes encodeGeneral(GeneralRecordBytes record, bool lb, const General &values)
+{
+    RecordView b(record, lb);
+    b.at(1) = values.flag;
+    for (int i = 0; i < 5; ++i) {
+        if (lb) {
+            b.at(2 + 2 * i) = quint8(values.abilities[i] % 256);
+            b.at(3 + 2 * i) = quint8(values.abilities[i] / 256);
+            b.at(12 + i) = quint8(values.attributes[i]);
+        } else {
+            b.at(2 + i) = quint8(values.abilities[i]);
+            b.at(7 + i) = quint8(values.attributes[i] / 2);
+        }
+    }
+    b.at(b.hpLow()) = quint8(values.maxHp % 256);
+    b.at(b.hpHigh()) = quint8(values.maxHp / 256);
+    b.at(b.mp()) = quint8(values.maxMp);
+    if (values.unitClass >= 0)
+        b.at(b.unitClass()) = quint8(values.unitClass);
+    b.at(b.level()) = quint8(values.level);
+
+    if (values.weapon >= 0 && b.at(b.weapon()) != values.weapon)
+        b.placeEquipment(b.weapon(), values.weapon, equipmentEntryDefaults(EquipmentCategory::Weapon, values.weapon));
+    if (values.armour >= 0 && b.at(b.armour()) != FirstArmourCode + values.armour)
+        b.placeEquipment(b.armour(), FirstArmourCode + values.armour,
+                         equipmentEntryDefaults(EquipmentCategory::Armour, values.armour));
+    if (values.auxiliary >= 0)
+        b.placeEquipment(b.auxiliary(), FirstAuxiliaryCode + values.auxiliary,
+                         equipmentEntryDefaults(EquipmentCategory::Auxiliary, values.auxiliary));
+    return record;
+}

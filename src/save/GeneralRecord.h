@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "EditorState.h"
+
+#include <array>
+
+// A general's record in the data save and what its bytes mean. An "LB"
+// record is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with
+// one-byte abilities and halved attributes. Both end in the same 21-byte
+// tail, which is addressed from the record's end.
+using GeneralRecordBytes = EditorState::GeneralRecordBytes;
+
+constexpr quint8 EnabledFlag = 0;
+constexpr quint8 DisabledFlag = 255;
+
+struct General {
+    quint8 flag = EnabledFlag; // EnabledFlag, DisabledFlag, or another byte the game left
+    std::array<int, 5> abilities{};
+    std::array<int, 5> attributes{}; // as the game shows them: a "CC" record keeps half
+    int maxHp = 0;
+    int maxMp = 0;
+    int unitClass = 0; // when stored: -1 keeps the record's
+    int level = 0;
+    // Indices within each category (the codes less the category's first
+    // code). When stored: -1 keeps the record's piece.
+    int weapon = 0;
+    int armour = 0;
+    int auxiliary = 0;
+};
+
+int generalRecordSize(bool lb);
+
+// The record with each equipment code moved into its category's range: a
+// weapon code past the weapons becomes the first armour's, an armour code
+// outside the armour the first auxiliary's, an auxiliary code outside the
+// auxiliaries "none". The editor shows and saves a record so.
+GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, bool lb);
+
+// The values of a normalised record.
+General decodeGeneral(const GeneralRecordBytes &record, bool lb);
+
+// The record with the values stored in it, every other byte kept. A weapon
+// or armour that stays the same keeps the two bytes after its code; a new one
+// gets its defaults. The auxiliary's two bytes are always reset.
+GeneralRecordBytes encodeGeneral(GeneralRecordBytes record, bool lb, const General &values);
+
+// Record position (from 1) of the level, which the file's header copies
+// for general 0.
+int levelPosition(bool lb);

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A general's record and its bytes, without the window.
+
+#include "SaveFiles.h"
+#include "data/Equipment.h"
+#include "save/GeneralRecord.h"
+
+#include <QTest>
+
+namespace {
+
+GeneralRecordBytes recordOf(const QByteArray &bytes)
+{
+    GeneralRecordBytes record{};
+    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
+    return record;
+}
+
+QByteArray bytesOf(const GeneralRecordBytes &record, bool lb)
+{
+    return QByteArray(reinterpret_cast<const char *>(record.data()), generalRecordSize(lb));
+}
+
+} // namespace
+
+class TestGeneralRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decodesBothVersions_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<QList<int>>("abilities");
+        QTest::addColumn<QList<int>>("attributes");
+        QTest::newRow("LB: two-byte abilities")
+            << true << QList<int>{100, 200, 300, 400, 9999} << QList<int>{50, 51, 52, 53, 100};
+        QTest::newRow("CC: attributes kept halved")
+            << false << QList<int>{10, 11, 12, 13, 255} << QList<int>{40, 42, 44, 46, 200};
+    }
+
+    void decodesBothVersions()
+    {
+        QFETCH(bool, lb);
+        QFETCH(QList<int>, abilities);
+        QFETCH(QList<int>, attributes);
+        const General general = decodeGeneral(recordOf(saneGeneralRecord(lb)), lb);
+        QCOMPARE(general.flag, EnabledFlag);
+        QCOMPARE(QList<int>(general.abilities.begin(), general.abilities.end()), abilities);
+        QCOMPARE(QList<int>(general.attributes.begin(), general.attributes.end()), attributes);
+        QCOMPARE(general.maxHp, 1234);
+        QCOMPARE(general.maxMp, 56);
+        QCOMPARE(general.unitClass, 3);
+        QCOMPARE(general.level, 42);
+        QCOMPARE(general.weapon, 4);
+        QCOMPARE(general.armour, 40 - FirstArmourCode);
+        QCOMPARE(general.auxiliary, 60 - FirstAuxiliaryCode);
+    }
+
+    // Storing what was decoded changes only the auxiliary's two bytes, which
+    // are always reset; every byte the editor does not show is kept.
+    void storingTheDecodedValuesKeepsTheRecord_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::newRow("LB") << true;
+        QTest::newRow("CC") << false;
+    }
+
+    void storingTheDecodedValuesKeepsTheRecord()
+    {
+        QFETCH(bool, lb);
+        const GeneralRecordBytes record = recordOf(saneGeneralRecord(lb));
+        QByteArray expected = saneGeneralRecord(lb);
+        const int auxiliary = generalRecordSize(lb) - 8 - 1;
+        const EntryBytes defaults = equipmentEntryDefaults(EquipmentCategory::Auxiliary, 60 - FirstAuxiliaryCode);
+        putBytes(expected, auxiliary + 1, {defaults.byte2, defaults.byte3});
+        QCOMPARE(bytesOf(encodeGeneral(record, lb, decodeGeneral(record, lb)), lb), expected);
+    }
+
+    void storesNewValues()
+    {
+        const GeneralRecordBytes record = recordOf(saneGeneralRecord(true));
+        General values = decodeGeneral(record, true);
+        values.flag = DisabledFlag;
+        values.abilities[4] = 1000;
+        values.maxHp = 300;
+        values.level = 7;
+        values.unitClass = -1; // kept
+        values.weapon = 5;     // a new weapon: its defaults follow
+        values.armour = -1;    // kept with its two bytes
+        const QByteArray bytes = bytesOf(encodeGeneral(record, true, values), true);
+        QCOMPARE(quint8(bytes[0]), DisabledFlag);
+        QCOMPARE(bytes.mid(9, 2), QByteArray("\xE8\x03"));
+        QCOMPARE(bytes.mid(16, 2), QByteArray("\x2C\x01"));
+        QCOMPARE(quint8(bytes[19]), quint8(3));
+        QCOMPARE(quint8(bytes[levelPosition(true) - 1]), quint8(7));
+        const EntryBytes weapon = equipmentEntryDefaults(EquipmentCategory::Weapon, 5);
+        QCOMPARE(bytes.mid(22, 3), QByteArray(1, char(5)).append(char(weapon.byte2)).append(char(weapon.byte3)));
+        QCOMPARE(bytes.mid(25, 3), saneGeneralRecord(true).mid(25, 3));
+    }
+
+    // Codes outside their category's range are moved into it before a
+    // record is shown or stored.
+    void normalisesEquipmentCodes_data()
+    {
+        QTest::addColumn<int>("fromEnd"); // the slot's position counted back from the record's end
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("normalised");
+        QTest::newRow("weapon past the weapons") << 14 << 50 << FirstArmourCode;
+        QTest::newRow("last weapon kept") << 14 << FirstArmourCode - 1 << FirstArmourCode - 1;
+        QTest::newRow("armour below the armour") << 11 << 3 << FirstAuxiliaryCode;
+        QTest::newRow("armour past the armour") << 11 << 54 << FirstAuxiliaryCode;
+        QTest::newRow("auxiliary below the auxiliaries") << 8 << 40 << NoEquipmentCode;
+        QTest::newRow("auxiliary past none") << 8 << 200 << NoEquipmentCode;
+        QTest::newRow("auxiliary none kept") << 8 << NoEquipmentCode << NoEquipmentCode;
+    }
+
+    void normalisesEquipmentCodes()
+    {
+        QFETCH(int, fromEnd);
+        QFETCH(int, code);
+        QFETCH(int, normalised);
+        for (bool lb : {true, false}) {
+            QByteArray bytes = saneGeneralRecord(lb);
+            const int index = generalRecordSize(lb) - fromEnd - 1;
+            bytes[index] = char(code);
+            QByteArray expected = bytes;
+            expected[index] = char(normalised);
+            QCOMPARE(bytesOf(normalisedRecord(recordOf(bytes), lb), lb), expected);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGeneralRecord)
+#include "test_general_record.moc"
