@@ -88,7 +88,7 @@ private slots:
 
         QCOMPARE(f.dialogs.texts(), QStringList{message});
         QCOMPARE(f.window.editorState().savePath, first);
-        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.window.editorState().game, Game::CC);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
         QCOMPARE(f.field(QStringLiteral("itemCountFields[2]"))->text(), QStringLiteral("77"));
         QVERIFY(f.functionMenuEnabled());

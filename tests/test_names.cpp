@@ -12,12 +12,13 @@
 #include <QTest>
 
 namespace {
-const QString LB = QStringLiteral("LB");
-const QString CC = QStringLiteral("CC");
+constexpr Game LB = Game::LB;
+constexpr Game CC = Game::CC;
 }
 
-using Lookup = QString (*)(const QString &, qint16);
+using Lookup = QString (*)(Game, qint16);
 Q_DECLARE_METATYPE(Lookup)
+Q_DECLARE_METATYPE(Game)
 
 class TestNames : public QObject {
     Q_OBJECT
@@ -25,7 +26,7 @@ private slots:
     void lookups_data()
     {
         QTest::addColumn<Lookup>("lookup");
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<Game>("version");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         const Lookup unitClass = unitClassName, general = generalName, weapon = weaponName, armour = armourName,
@@ -51,8 +52,6 @@ private slots:
         QTest::newRow("general 54 CC") << general << CC << 54 << "张苞";
         QTest::newRow("general 55 CC") << general << CC << 55 << "";
         QTest::newRow("general -1 LB") << general << LB << -1 << "";
-        QTest::newRow("general no version") << general << QString() << 0 << "曹操";
-        QTest::newRow("general lower-case lb") << general << QStringLiteral("lb") << 0 << "曹操";
         QTest::newRow("weapon 0 LB") << weapon << LB << 0 << "青铜剑";
         QTest::newRow("weapon 0 CC") << weapon << CC << 0 << "短剑";
         QTest::newRow("weapon 14 LB") << weapon << LB << 14 << "霹雳车";
@@ -80,7 +79,7 @@ private slots:
     void lookups()
     {
         QFETCH(Lookup, lookup);
-        QFETCH(QString, version);
+        QFETCH(Game, version);
         QFETCH(int, index);
         QFETCH(QString, name);
         QCOMPARE(lookup(version, qint16(index)), name);
@@ -88,7 +87,7 @@ private slots:
 
     void tablesHoldNoNameTwice()
     {
-        for (const QString &version : {LB, CC}) {
+        for (const Game version : {LB, CC}) {
             QSet<QString> equipment;
             for (int code = 0; code < NoEquipmentCode; ++code)
                 equipment.insert(equipmentCodeName(version, code));
@@ -102,7 +101,7 @@ private slots:
 
     void equipmentCodeNames_data()
     {
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<Game>("version");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
         QTest::newRow("37 LB") << LB << 37 << "古锭刀";
@@ -118,7 +117,7 @@ private slots:
 
     void equipmentCodeNames()
     {
-        QFETCH(QString, version);
+        QFETCH(Game, version);
         QFETCH(int, code);
         QFETCH(QString, name);
         QCOMPARE(equipmentCodeName(version, code), name);
@@ -180,7 +179,7 @@ private slots:
 
     void itemNames_data()
     {
-        QTest::addColumn<QString>("version");
+        QTest::addColumn<Game>("version");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         QTest::newRow("0 LB") << LB << 0 << "干粮";
@@ -195,7 +194,7 @@ private slots:
 
     void itemNames()
     {
-        QFETCH(QString, version);
+        QFETCH(Game, version);
         QFETCH(int, kind);
         QFETCH(QString, name);
         QCOMPARE(itemName(version, kind), name);

@@ -51,11 +51,11 @@ private slots:
                                                 "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
             QCOMPARE(f.dialogs.messages[0].title, QString());
             QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
-            QCOMPARE(f.window.editorState().gameVersion, QString());
+            QCOMPARE(f.window.editorState().game, Game::CC); // the tables before any save
             verifyWelcome(f);
         } else {
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(f.window.editorState().gameVersion, version);
+            QCOMPARE(f.window.editorState().game, version == QLatin1String("LB") ? Game::LB : Game::CC);
             QCOMPARE(f.window.editorState().savePath, path);
             QVERIFY(f.functionMenuEnabled());
         }
@@ -163,7 +163,7 @@ private slots:
         WindowFixture f;
         const QString path = writeFile(dir.filePath(QStringLiteral("any/abc.dat")), dataSave(22000));
         f.open(path);
-        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("CC"));
+        QCOMPARE(f.window.editorState().game, Game::CC);
         QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
     }
 
@@ -188,7 +188,7 @@ private slots:
         f.open(good);
         f.open(bad);
         QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
-        QCOMPARE(f.window.editorState().gameVersion, QStringLiteral("LB"));
+        QCOMPARE(f.window.editorState().game, Game::LB);
         f.dialogs.messages.clear();
         const QByteArray goodBefore = readFile(good);
         for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})

@@ -153,7 +153,7 @@ private slots:
         QFETCH(qint64, length);
         QFETCH(QString, version);
         const std::optional<SaveVersion> found = classifySaveLength(length);
-        QCOMPARE(found ? found->gameVersion : QString(), version);
+        QCOMPARE(found ? QString(found->game == Game::LB ? "LB" : "CC") : QString(), version);
         if (version == QLatin1String("LB")) {
             QCOMPARE(found->lastGeneralIndex, 42);
             QCOMPARE(found->generalRecordSize, 37);

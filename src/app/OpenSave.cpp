@@ -65,14 +65,14 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
         return;
     }
 
-    state.gameVersion = version->gameVersion;
+    state.game = version->game;
     state.lastGeneralIndex = version->lastGeneralIndex;
     state.abilityMax = version->abilityMax;
     state.attributeMax = version->attributeMax;
     state.generalRecordSize = version->generalRecordSize;
     // The two games store these two abilities in opposite order.
     controls.ensure(ControlSet::Screen::General);
-    const bool lb = isLB(state.gameVersion);
+    const bool lb = state.game == Game::LB;
     ControlSet::setCaption(controls.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
     ControlSet::setCaption(controls.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
     state.companionPath = companionPathFor(state.savePath);
@@ -99,19 +99,19 @@ void EditorWindow::fillSelectors()
 {
     controls.ensure(ControlSet::Screen::General);
     controls.ensure(ControlSet::Screen::EquipStock);
-    const QString &version = state.gameVersion;
+    const Game game = state.game;
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);
         for (int i = 0; i < count; ++i)
             selector->addItem(name(qint16(i)));
     };
-    fill(controls.generalSelector, state.lastGeneralIndex + 1, [&](qint16 i) { return generalName(version, i); });
-    fill(controls.unitClassSelector, 53, [&](qint16 i) { return unitClassName(version, i); });
-    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(version, i); });
-    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(version, i); });
-    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(version, i); });
+    fill(controls.generalSelector, state.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
+    fill(controls.unitClassSelector, 53, [&](qint16 i) { return unitClassName(game, i); });
+    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); });
+    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(game, i); });
+    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); });
     for (int code = 0; code < NoEquipmentCode; ++code)
-        controls.allEquipmentList->addItem(equipmentCodeName(version, code));
+        controls.allEquipmentList->addItem(equipmentCodeName(game, code));
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)

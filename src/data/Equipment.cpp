@@ -63,29 +63,29 @@ EntryBytes groupedDefaults(int index, int groupedCount)
 
 } // namespace
 
-QString weaponName(const QString &gameVersion, qint16 index)
+QString weaponName(Game game, qint16 index)
 {
-    return isLB(gameVersion) ? tableEntry(kWeaponsLB, index) : tableEntry(kWeaponsCC, index);
+    return game == Game::LB ? tableEntry(kWeaponsLB, index) : tableEntry(kWeaponsCC, index);
 }
 
-QString armourName(const QString &gameVersion, qint16 index)
+QString armourName(Game game, qint16 index)
 {
-    return isLB(gameVersion) ? tableEntry(kArmourLB, index) : tableEntry(kArmourCC, index);
+    return game == Game::LB ? tableEntry(kArmourLB, index) : tableEntry(kArmourCC, index);
 }
 
-QString auxiliaryName(const QString &gameVersion, qint16 index)
+QString auxiliaryName(Game game, qint16 index)
 {
-    return isLB(gameVersion) ? tableEntry(kAuxiliaryLB, index) : tableEntry(kAuxiliaryCC, index);
+    return game == Game::LB ? tableEntry(kAuxiliaryLB, index) : tableEntry(kAuxiliaryCC, index);
 }
 
-QString equipmentCodeName(const QString &gameVersion, int code)
+QString equipmentCodeName(Game game, int code)
 {
     if (code < FirstArmourCode)
-        return weaponName(gameVersion, qint16(code));
+        return weaponName(game, qint16(code));
     if (code < FirstAuxiliaryCode)
-        return armourName(gameVersion, qint16(code - FirstArmourCode));
+        return armourName(game, qint16(code - FirstArmourCode));
     if (code < NoEquipmentCode)
-        return auxiliaryName(gameVersion, qint16(code - FirstAuxiliaryCode));
+        return auxiliaryName(game, qint16(code - FirstAuxiliaryCode));
     return QString();
 }
 

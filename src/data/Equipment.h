@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "GameVersion.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -20,12 +22,12 @@ constexpr int FirstArmourCode = WeaponCount;                     // 38
 constexpr int FirstAuxiliaryCode = FirstArmourCode + ArmourCount; // 53
 constexpr int NoEquipmentCode = FirstAuxiliaryCode + AuxiliaryCount; // 87
 
-QString weaponName(const QString &gameVersion, qint16 index);
-QString armourName(const QString &gameVersion, qint16 index);
-QString auxiliaryName(const QString &gameVersion, qint16 index);
+QString weaponName(Game game, qint16 index);
+QString armourName(Game game, qint16 index);
+QString auxiliaryName(Game game, qint16 index);
 
 // The name of an equipment code 0..86; callers check the range first.
-QString equipmentCodeName(const QString &gameVersion, int code);
+QString equipmentCodeName(Game game, int code);
 
 // Byte 2 and byte 3 stored after the code of a newly placed piece.
 struct EntryBytes {

@@ -4,12 +4,7 @@
 
 #pragma once
 
-#include <QString>
-
-// Every version-dependent rule asks one question: is this an "LB" save?
-// Anything else, the empty text before the first open included, takes the
-// "CC" branch.
-inline bool isLB(const QString &gameVersion)
-{
-    return gameVersion == QLatin1String("LB");
-}
+// The two games the editor knows, told apart by the save's length:
+// 《新三国志英杰传》 ("LB") and 《三国志曹操传》 ("CC"). Every version-dependent
+// rule and table is chosen by it.
+enum class Game { LB, CC };

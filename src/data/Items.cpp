@@ -23,7 +23,7 @@ static_assert(std::size(kItemsLB) == ItemKindCount && std::size(kItemsCC) == Ite
 
 } // namespace
 
-QString itemName(const QString &gameVersion, int kind)
+QString itemName(Game game, int kind)
 {
-    return isLB(gameVersion) ? tableEntry(kItemsLB, kind) : tableEntry(kItemsCC, kind);
+    return game == Game::LB ? tableEntry(kItemsLB, kind) : tableEntry(kItemsCC, kind);
 }

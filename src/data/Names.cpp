@@ -49,12 +49,12 @@ static_assert(std::size(kGeneralsLB) == 43 && std::size(kGeneralsCC) == 55);
 
 } // namespace
 
-QString unitClassName(const QString &gameVersion, qint16 index)
+QString unitClassName(Game game, qint16 index)
 {
-    return isLB(gameVersion) ? tableEntry(kUnitClassesLB, index) : tableEntry(kUnitClassesCC, index);
+    return game == Game::LB ? tableEntry(kUnitClassesLB, index) : tableEntry(kUnitClassesCC, index);
 }
 
-QString generalName(const QString &gameVersion, qint16 index)
+QString generalName(Game game, qint16 index)
 {
-    return isLB(gameVersion) ? tableEntry(kGeneralsLB, index) : tableEntry(kGeneralsCC, index);
+    return game == Game::LB ? tableEntry(kGeneralsLB, index) : tableEntry(kGeneralsCC, index);
 }

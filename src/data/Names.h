@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include "GameVersion.h"
+
 #include <QString>
 #include <QtGlobal>
 
 // Index-to-name lookups of the two games' tables. An index outside a table
 // gives the empty text, never an error.
 
-QString unitClassName(const QString &gameVersion, qint16 index); // 0..52
-QString generalName(const QString &gameVersion, qint16 index);   // LB 0..42, CC 0..54
+QString unitClassName(Game game, qint16 index); // 0..52
+QString generalName(Game game, qint16 index);   // LB 0..42, CC 0..54

@@ -55,7 +55,7 @@ void EquipStockEditor::fillEquipStockList()
         const int code = state.equipStockBuffer[3 * slot];
         if (code >= NoEquipmentCode)
             continue;
-        controls.stockList->addItem(equipmentCodeName(state.gameVersion, code));
+        controls.stockList->addItem(equipmentCodeName(state.game, code));
         state.equipStockCodes.append(qint16(code));
     }
     // Only the fill sets the buttons: "<<" stays as the stock was found.
@@ -70,7 +70,7 @@ void EquipStockEditor::addSelectedEquipment()
         dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    controls.stockList->addItem(equipmentCodeName(state.gameVersion, code));
+    controls.stockList->addItem(equipmentCodeName(state.game, code));
     state.equipStockCodes.append(qint16(code));
 }
 

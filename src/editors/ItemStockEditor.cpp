@@ -28,7 +28,7 @@ void ItemStockEditor::showItemStockLayout()
     controls.showFunction(ControlSet::Function::ItemStock);
     controls.setTitle(QStringLiteral("修改道具"), 1800);
     for (int kind = 0; kind < ItemKindCount; ++kind)
-        ControlSet::setCaption(controls.itemLabels[kind], itemName(state.gameVersion, kind));
+        ControlSet::setCaption(controls.itemLabels[kind], itemName(state.game, kind));
 }
 
 bool ItemStockEditor::readItemStockBlock()

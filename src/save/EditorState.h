@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "../data/GameVersion.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -20,7 +22,7 @@ struct EditorState {
 
     QString savePath;      // empty before the first open, "x" after a rejected file
     QString companionPath; // the turn-count save beside it
-    QString gameVersion;   // "LB" or "CC"; empty before the first accepted open
+    Game game = Game::CC;  // the last accepted save's; before the first, the "CC" tables
 
     qint16 lastGeneralIndex = 0;
     qint16 generalRecordSize = 0;

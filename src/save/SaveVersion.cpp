@@ -7,9 +7,9 @@
 std::optional<SaveVersion> classifySaveLength(qint64 length)
 {
     if (length >= 20001 && length <= 24999)
-        return SaveVersion{QStringLiteral("CC"), 55, 32, 255, 200};
+        return SaveVersion{Game::CC, 55, 32, 255, 200};
     if (length >= 40001 && length <= 49999)
-        return SaveVersion{QStringLiteral("LB"), 42, 37, 9999, 100};
+        return SaveVersion{Game::LB, 42, 37, 9999, 100};
     return std::nullopt;
 }
 

@@ -4,12 +4,14 @@
 
 #pragma once
 
+#include "../data/GameVersion.h"
+
 #include <QString>
 #include <optional>
 
 // What a save's length says about the game it belongs to.
 struct SaveVersion {
-    QString gameVersion;      // "LB" or "CC"
+    Game game;
     qint16 lastGeneralIndex;
     qint16 generalRecordSize;
     qint32 abilityMax;
