@@ -5,6 +5,7 @@
 #include "CashEditor.h"
 
 #include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "Numbers.h"
 
 #include <QLineEdit>
@@ -41,8 +42,7 @@ void CashEditor::showCash()
         controls.valueField->clear();
         return;
     }
-    const auto &b = state.cashBuffer;
-    state.shownCash = b[0] + 256 * b[1] + 65536 * b[2];
+    state.shownCash = cashAmount(state.cashBuffer);
     controls.valueField->setText(QString::number(state.shownCash));
 }
 
@@ -56,8 +56,7 @@ void CashEditor::save()
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
     const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, state.shownCash));
-    const std::array<quint8, 3> cash{quint8(amount.value % 256), quint8(amount.value / 256 % 256),
-                                     quint8(amount.value / 65536)};
+    const CashBytes cash = cashBytes(qint32(amount.value));
     if (!writeFrom(state.savePath, SaveLayout::CashOffset, state.cashBuffer, cash))
         return;
     state.cashBuffer = cash;

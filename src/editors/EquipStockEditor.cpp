@@ -6,6 +6,7 @@
 
 #include "../data/Equipment.h"
 #include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -50,14 +51,9 @@ void EquipStockEditor::fillEquipStockList()
         controls.removeButton->setEnabled(false);
         return;
     }
-    state.equipStockCodes.clear();
-    for (int slot = 0; slot < SaveLayout::EquipStockSlots; ++slot) {
-        const int code = state.equipStockBuffer[3 * slot];
-        if (code >= NoEquipmentCode)
-            continue;
+    state.equipStockCodes = equipStockCodes(state.equipStockBuffer);
+    for (const qint16 code : std::as_const(state.equipStockCodes))
         controls.stockList->addItem(equipmentCodeName(state.game, code));
-        state.equipStockCodes.append(qint16(code));
-    }
     // Only the fill sets the buttons: "<<" stays as the stock was found.
     controls.addButton->setEnabled(true);
     controls.removeButton->setEnabled(controls.stockList->count() > 0);
@@ -91,16 +87,7 @@ void EquipStockEditor::save()
 {
     if (!state.isSaveUsable())
         return;
-    // Byte 2 and byte 3 of every entry come from its code alone.
-    std::array<quint8, SaveLayout::EquipStockLength> block;
-    block.fill(0xFF);
-    for (int entry = 0; entry < state.equipStockCodes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
-        const int code = state.equipStockCodes.at(entry);
-        const EntryBytes defaults = equipmentEntryDefaultsForCode(code);
-        block[3 * entry] = quint8(code);
-        block[3 * entry + 1] = defaults.byte2;
-        block[3 * entry + 2] = defaults.byte3;
-    }
+    const EquipStockBytes block = equipStockBlock(state.equipStockCodes);
     if (writeFrom(state.savePath, SaveLayout::EquipStockOffset, state.equipStockBuffer, block))
         state.equipStockBuffer = block;
 }
