@@ -92,6 +92,14 @@ void makeTheEdit(WindowFixture &f, const QString &menu)
     }
 }
 
+// Opens the pair, chooses the function and makes its edit.
+void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &menu)
+{
+    f.open(pair.data);
+    f.choose(qPrintable(menu));
+    makeTheEdit(f, menu);
+}
+
 // How the screen shows that edit.
 QString theEditShown(WindowFixture &f, const QString &menu)
 {
@@ -133,9 +141,7 @@ private slots:
         for (const QString &menu : Menus) {
             const SavePair pair = newPair();
             WindowFixture f;
-            f.open(pair.data);
-            f.choose(qPrintable(menu));
-            makeTheEdit(f, menu);
+            openAndEdit(f, pair, menu);
             shownEdits[menu] = theEditShown(f, menu);
             const QByteArray before = readFile(pair.fileOf(menu));
             f.pressSave();
@@ -169,9 +175,7 @@ private slots:
         const SavePair pair = newPair();
         const QString file = pair.fileOf(menu);
         WindowFixture f;
-        f.open(pair.data);
-        f.choose(qPrintable(menu));
-        makeTheEdit(f, menu);
+        openAndEdit(f, pair, menu);
         const QString title = f.label(QStringLiteral("titleLabel"))->text();
         const QByteArray before = readFile(file);
 
@@ -239,9 +243,7 @@ private slots:
         QFETCH(Fault, fault);
         const SavePair pair = newPair();
         WindowFixture f;
-        f.open(pair.data);
-        f.choose(qPrintable(menu));
-        makeTheEdit(f, menu);
+        openAndEdit(f, pair, menu);
         {
             const DiskFaults faults({fault});
             f.pressSave();
@@ -264,9 +266,7 @@ private slots:
         const SavePair pair = newPair();
         const QString file = pair.fileOf(menu);
         WindowFixture f;
-        f.open(pair.data);
-        f.choose(qPrintable(menu));
-        makeTheEdit(f, menu);
+        openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
         {
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
@@ -310,9 +310,7 @@ private slots:
         const SavePair pair = newPair();
         const QString file = pair.fileOf(menu);
         WindowFixture f;
-        f.open(pair.data);
-        f.choose(qPrintable(menu));
-        makeTheEdit(f, menu);
+        openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
         {
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 0, false, -1}}, EIO);

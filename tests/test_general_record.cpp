@@ -19,9 +19,14 @@ GeneralRecordBytes recordOf(const QByteArray &bytes)
     return record;
 }
 
+Game gameOf(bool lb)
+{
+    return lb ? Game::LB : Game::CC;
+}
+
 QByteArray bytesOf(const GeneralRecordBytes &record, bool lb)
 {
-    return QByteArray(reinterpret_cast<const char *>(record.data()), generalRecordSize(lb));
+    return QByteArray(reinterpret_cast<const char *>(record.data()), generalRecordSize(gameOf(lb)));
 }
 
 } // namespace
@@ -46,7 +51,7 @@ private slots:
         QFETCH(bool, lb);
         QFETCH(QList<int>, abilities);
         QFETCH(QList<int>, attributes);
-        const General general = decodeGeneral(recordOf(saneGeneralRecord(lb)), lb);
+        const General general = decodeGeneral(recordOf(saneGeneralRecord(lb)), gameOf(lb));
         QCOMPARE(general.flag, EnabledFlag);
         QCOMPARE(QList<int>(general.abilities.begin(), general.abilities.end()), abilities);
         QCOMPARE(QList<int>(general.attributes.begin(), general.attributes.end()), attributes);
@@ -73,16 +78,16 @@ private slots:
         QFETCH(bool, lb);
         const GeneralRecordBytes record = recordOf(saneGeneralRecord(lb));
         QByteArray expected = saneGeneralRecord(lb);
-        const int auxiliary = generalRecordSize(lb) - 8 - 1;
+        const int auxiliary = generalRecordSize(gameOf(lb)) - 8 - 1;
         const EntryBytes defaults = equipmentEntryDefaults(EquipmentCategory::Auxiliary, 60 - FirstAuxiliaryCode);
         putBytes(expected, auxiliary + 1, {defaults.byte2, defaults.byte3});
-        QCOMPARE(bytesOf(encodeGeneral(record, lb, decodeGeneral(record, lb)), lb), expected);
+        QCOMPARE(bytesOf(encodeGeneral(record, gameOf(lb), decodeGeneral(record, gameOf(lb))), lb), expected);
     }
 
     void storesNewValues()
     {
         const GeneralRecordBytes record = recordOf(saneGeneralRecord(true));
-        General values = decodeGeneral(record, true);
+        General values = decodeGeneral(record, Game::LB);
         values.flag = DisabledFlag;
         values.abilities[4] = 1000;
         values.maxHp = 300;
@@ -90,12 +95,12 @@ private slots:
         values.unitClass = -1; // kept
         values.weapon = 5;     // a new weapon: its defaults follow
         values.armour = -1;    // kept with its two bytes
-        const QByteArray bytes = bytesOf(encodeGeneral(record, true, values), true);
+        const QByteArray bytes = bytesOf(encodeGeneral(record, Game::LB, values), true);
         QCOMPARE(quint8(bytes[0]), DisabledFlag);
         QCOMPARE(bytes.mid(9, 2), QByteArray("\xE8\x03"));
         QCOMPARE(bytes.mid(16, 2), QByteArray("\x2C\x01"));
         QCOMPARE(quint8(bytes[19]), quint8(3));
-        QCOMPARE(quint8(bytes[levelPosition(true) - 1]), quint8(7));
+        QCOMPARE(quint8(bytes[levelPosition(Game::LB) - 1]), quint8(7));
         const EntryBytes weapon = equipmentEntryDefaults(EquipmentCategory::Weapon, 5);
         QCOMPARE(bytes.mid(22, 3), QByteArray(1, char(5)).append(char(weapon.byte2)).append(char(weapon.byte3)));
         QCOMPARE(bytes.mid(25, 3), saneGeneralRecord(true).mid(25, 3));
@@ -124,11 +129,11 @@ private slots:
         QFETCH(int, normalised);
         for (bool lb : {true, false}) {
             QByteArray bytes = saneGeneralRecord(lb);
-            const int index = generalRecordSize(lb) - fromEnd - 1;
+            const int index = generalRecordSize(gameOf(lb)) - fromEnd - 1;
             bytes[index] = char(code);
             QByteArray expected = bytes;
             expected[index] = char(normalised);
-            QCOMPARE(bytesOf(normalisedRecord(recordOf(bytes), lb), lb), expected);
+            QCOMPARE(bytesOf(normalisedRecord(recordOf(bytes), gameOf(lb)), lb), expected);
         }
     }
 };

@@ -4,7 +4,6 @@
 
 #include "GeneralEditor.h"
 
-#include "../data/GameVersion.h"
 #include "../save/GeneralRecord.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
@@ -78,8 +77,7 @@ void GeneralEditor::showGeneral(int row)
 {
     if (row < 1 || row > state.lastGeneralIndex + 1)
         return;
-    const bool lb = state.game == Game::LB;
-    const General general = decodeGeneral(normalisedRecord(state.generalBuffer[row - 1], lb), lb);
+    const General general = decodeGeneral(state.generalBuffer[row - 1], state.game);
 
     controls.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
     controls.enabledCheck->setCheckState(general.flag == EnabledFlag        ? Qt::Checked
@@ -127,8 +125,7 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
     values.armour = controls.equipmentSelectors[1]->currentIndex();
     values.auxiliary = controls.equipmentSelectors[2]->currentIndex();
 
-    const bool lb = state.game == Game::LB;
-    stored.record = encodeGeneral(normalisedRecord(state.generalBuffer[row - 1], lb), lb, values);
+    stored.record = encodeGeneral(state.generalBuffer[row - 1], state.game, values);
     return stored;
 }
 
@@ -138,7 +135,7 @@ bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
     // The file's header keeps a copy of general 0's level.
     std::optional<ByteAt> headerCopy;
     if (generalNumber == 0)
-        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(state.game == Game::LB) - 1]};
+        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(state.game) - 1]};
     return writeFrom(state.savePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
                      std::span(state.generalBuffer[generalNumber]).first(recordSize),
                      std::span(record).first(recordSize), headerCopy);

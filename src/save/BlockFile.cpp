@@ -134,13 +134,13 @@ FileResult writeBlock(const QString &path, const BlockWrite &write)
     QFile file(path);
     if (const FileResult opened = openSaveFile(file); !opened.succeeded())
         return opened;
-    const std::optional<ByteAt> header = write.headerByte;
-    if (!reaches(file, write.offset, write.bytes.size()) || (header && !reaches(file, header->offset, 1)))
-        return {FileFault::TooShort};
-
     QList<BytesAt> saved{{write.offset, write.bytes}};
-    if (header)
-        saved.append({header->offset, QByteArray(1, char(header->value))});
+    if (write.headerByte)
+        saved.append({write.headerByte->offset, QByteArray(1, char(write.headerByte->value))});
+    for (const BytesAt &piece : saved) {
+        if (!reaches(file, piece.offset, piece.bytes.size()))
+            return {FileFault::TooShort};
+    }
     // What the file holds there now is what a failed write puts back.
     QList<BytesAt> found;
     for (const BytesAt &piece : saved) {

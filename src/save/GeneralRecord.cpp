@@ -15,9 +15,9 @@ constexpr int CcRecordSize = 32;
 // tail both versions share.
 class RecordView {
 public:
-    RecordView(GeneralRecordBytes &bytes, bool lb)
+    RecordView(GeneralRecordBytes &bytes, Game game)
         : bytes(bytes),
-          size(generalRecordSize(lb))
+          size(generalRecordSize(game))
     {
     }
     quint8 &at(int position) { return bytes[position - 1]; }
@@ -46,19 +46,19 @@ private:
 
 } // namespace
 
-int generalRecordSize(bool lb)
+int generalRecordSize(Game game)
 {
-    return lb ? LbRecordSize : CcRecordSize;
+    return game == Game::LB ? LbRecordSize : CcRecordSize;
 }
 
-int levelPosition(bool lb)
+int levelPosition(Game game)
 {
-    return generalRecordSize(lb) - 16;
+    return generalRecordSize(game) - 16;
 }
 
-GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, bool lb)
+GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, Game game)
 {
-    RecordView b(record, lb);
+    RecordView b(record, game);
     if (b.at(b.weapon()) >= FirstArmourCode)
         b.at(b.weapon()) = FirstArmourCode;
     if (b.at(b.armour()) < FirstArmourCode || b.at(b.armour()) > FirstAuxiliaryCode)
@@ -68,10 +68,11 @@ GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, bool lb)
     return record;
 }
 
-General decodeGeneral(const GeneralRecordBytes &record, bool lb)
+General decodeGeneral(const GeneralRecordBytes &record, Game game)
 {
-    GeneralRecordBytes bytes = record;
-    RecordView b(bytes, lb);
+    const bool lb = game == Game::LB;
+    GeneralRecordBytes bytes = normalisedRecord(record, game);
+    RecordView b(bytes, game);
     General general;
     general.flag = b.at(1);
     for (int i = 0; i < 5; ++i) {
@@ -88,9 +89,11 @@ General decodeGeneral(const GeneralRecordBytes &record, bool lb)
     return general;
 }
 
-GeneralRecordBytes encodeGeneral(GeneralRecordBytes record, bool lb, const General &values)
+GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, const General &values)
 {
-    RecordView b(record, lb);
+    const bool lb = game == Game::LB;
+    GeneralRecordBytes record = normalisedRecord(original, game);
+    RecordView b(record, game);
     b.at(1) = values.flag;
     for (int i = 0; i < 5; ++i) {
         if (lb) {

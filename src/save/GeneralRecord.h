@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "../data/GameVersion.h"
 #include "EditorState.h"
 
 #include <array>
@@ -32,22 +33,23 @@ struct General {
     int auxiliary = 0;
 };
 
-int generalRecordSize(bool lb);
+int generalRecordSize(Game game);
 
 // The record with each equipment code moved into its category's range: a
 // weapon code past the weapons becomes the first armour's, an armour code
 // outside the armour the first auxiliary's, an auxiliary code outside the
-// auxiliaries "none". The editor shows and saves a record so.
-GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, bool lb);
+// auxiliaries "none". The editor shows and saves a record so: decoding and
+// encoding normalise first.
+GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, Game game);
 
-// The values of a normalised record.
-General decodeGeneral(const GeneralRecordBytes &record, bool lb);
+General decodeGeneral(const GeneralRecordBytes &record, Game game);
 
-// The record with the values stored in it, every other byte kept. A weapon
-// or armour that stays the same keeps the two bytes after its code; a new one
-// gets its defaults. The auxiliary's two bytes are always reset.
-GeneralRecordBytes encodeGeneral(GeneralRecordBytes record, bool lb, const General &values);
+// The normalised record with the values stored in it, every other byte
+// kept. A weapon or armour that stays the same keeps the two bytes after its
+// code; a new one gets its defaults. The auxiliary's two bytes are always
+// reset.
+GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &record, Game game, const General &values);
 
 // Record position (from 1) of the level, which the file's header copies
 // for general 0.
-int levelPosition(bool lb);
+int levelPosition(Game game);

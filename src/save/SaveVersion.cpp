@@ -4,12 +4,14 @@
 
 #include "SaveVersion.h"
 
+#include "GeneralRecord.h"
+
 std::optional<SaveVersion> classifySaveLength(qint64 length)
 {
     if (length >= 20001 && length <= 24999)
-        return SaveVersion{Game::CC, 55, 32, 255, 200};
+        return SaveVersion{Game::CC, 55, qint16(generalRecordSize(Game::CC)), 255, 200};
     if (length >= 40001 && length <= 49999)
-        return SaveVersion{Game::LB, 42, 37, 9999, 100};
+        return SaveVersion{Game::LB, 42, qint16(generalRecordSize(Game::LB)), 9999, 100};
     return std::nullopt;
 }
 
