@@ -39,8 +39,8 @@ private slots:
         QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
         QCOMPARE(f.dialogs.openDialogs, 0);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.editorState().savePath, path);
-        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
+        QCOMPARE(f.window.openedSave()->path, path);
+        QCOMPARE(f.window.openedSave()->companionPath, dir.filePath(QStringLiteral("我的 存档/Sv01s.e5s")));
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 43);
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
@@ -53,7 +53,7 @@ private slots:
         QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
         QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                                                "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
-        QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
+        QVERIFY(!f.window.openedSave());
         QVERIFY(!f.functionMenuEnabled());
     }
 
@@ -87,8 +87,8 @@ private slots:
         QVERIFY(drop(f, urls));
 
         QCOMPARE(f.dialogs.texts(), QStringList{message});
-        QCOMPARE(f.window.editorState().savePath, first);
-        QCOMPARE(f.window.editorState().game, Game::CC);
+        QCOMPARE(f.window.openedSave()->path, first);
+        QCOMPARE(f.window.openedSave()->version.game, Game::CC);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
         QCOMPARE(f.field(QStringLiteral("itemCountFields[2]"))->text(), QStringLiteral("77"));
         QVERIFY(f.functionMenuEnabled());

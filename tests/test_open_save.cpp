@@ -50,13 +50,12 @@ private slots:
                      QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                                 "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
             QCOMPARE(f.dialogs.messages[0].title, QString());
-            QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
-            QCOMPARE(f.window.editorState().game, Game::CC); // the tables before any save
+            QVERIFY(!f.window.openedSave());
             verifyWelcome(f);
         } else {
             QVERIFY(f.dialogs.messages.isEmpty());
-            QCOMPARE(f.window.editorState().game, version == QLatin1String("LB") ? Game::LB : Game::CC);
-            QCOMPARE(f.window.editorState().savePath, path);
+            QCOMPARE(f.window.openedSave()->version.game, version == QLatin1String("LB") ? Game::LB : Game::CC);
+            QCOMPARE(f.window.openedSave()->path, path);
             QVERIFY(f.functionMenuEnabled());
         }
         QCOMPARE(readFile(path), before);
@@ -67,7 +66,7 @@ private slots:
         WindowFixture f;
         const QString path = writeFile(dir.filePath(QStringLiteral("lb/Sv03d.e5s")), dataSave(45000));
         f.open(path);
-        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
+        QCOMPARE(f.window.openedSave()->companionPath, dir.filePath(QStringLiteral("lb/Sv03s.e5s")));
         QPushButton *save = f.control<QPushButton>(QStringLiteral("saveButton"));
         QVERIFY(save->isVisible() && save->isEnabled());
         QVERIFY(f.functionMenuEnabled());
@@ -139,7 +138,7 @@ private slots:
         verifyWelcome(f);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 0);
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 0);
-        QCOMPARE(f.window.editorState().savePath, path);
+        QCOMPARE(f.window.openedSave()->path, path);
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
@@ -150,7 +149,7 @@ private slots:
         f.open(missing);
         verifyWelcome(f);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.editorState().savePath, missing);
+        QVERIFY(!f.window.openedSave());
         QVERIFY(!QFileInfo::exists(missing));
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder/Sv01d.e5s"))));
         f.open(dir.filePath(QStringLiteral("folder/Sv01d.e5s")));
@@ -163,8 +162,8 @@ private slots:
         WindowFixture f;
         const QString path = writeFile(dir.filePath(QStringLiteral("any/abc.dat")), dataSave(22000));
         f.open(path);
-        QCOMPARE(f.window.editorState().game, Game::CC);
-        QCOMPARE(f.window.editorState().companionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
+        QCOMPARE(f.window.openedSave()->version.game, Game::CC);
+        QCOMPARE(f.window.openedSave()->companionPath, dir.filePath(QStringLiteral("any/abs.e5s")));
     }
 
     void chinesePathWithBlanksOpens()
@@ -173,7 +172,7 @@ private slots:
         const QString path = writeFile(dir.filePath(QStringLiteral("我的 存档/曹操 传/Sv02d.e5s")), dataSave(22000));
         f.open(path);
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(f.window.editorState().savePath, path);
+        QCOMPARE(f.window.openedSave()->path, path);
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.field(QStringLiteral("abilityFields[4]"))->text(), QStringLiteral("255"));
     }
@@ -187,8 +186,8 @@ private slots:
         const QString bad = writeFile(dir.filePath(QStringLiteral("rej/bad.e5s")), patternBytes(30000));
         f.open(good);
         f.open(bad);
-        QCOMPARE(f.window.editorState().savePath, QStringLiteral("x"));
-        QCOMPARE(f.window.editorState().game, Game::LB);
+        QVERIFY(!f.window.openedSave());
+        verifyWelcome(f);
         f.dialogs.messages.clear();
         const QByteArray goodBefore = readFile(good);
         for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
@@ -199,7 +198,7 @@ private slots:
 
         f.open(good);
         QVERIFY(f.functionMenuEnabled());
-        QCOMPARE(f.window.editorState().savePath, good);
+        QCOMPARE(f.window.openedSave()->path, good);
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 };

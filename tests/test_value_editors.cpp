@@ -130,7 +130,9 @@ private slots:
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0xE8, 0x03, 0x00}));
         enterAndSave(f, QStringLiteral("1500000"));
         QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0x60, 0xE3, 0x16}));
-        QCOMPARE(f.window.editorState().shownCash, 1500000);
+        enterAndSave(f, QStringLiteral("1600000"));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("1500000"));
+        QCOMPARE(bytesAt(pair.data, CashOffset, 3), (QList<int>{0x60, 0xE3, 0x16}));
         // Opened anew on 1000, the cap is 999999 again.
         enterAndSave(f, QStringLiteral("1000"));
         f.choose("editCashAction");

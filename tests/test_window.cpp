@@ -123,37 +123,35 @@ private slots:
         qInfo("宋体 is drawn with %s", qPrintable(QFontInfo(title).family()));
     }
 
-    void menusCarryTheirCaptionsIndicesAndKeys_data()
+    void menusCarryTheirCaptionsAndKeys_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("index");
         QTest::addColumn<QString>("keys");
-        QTest::newRow("openAction") << "openAction" << "打开存档(&O)" << 2 << "Ctrl+O";
-        QTest::newRow("exitAction") << "exitAction" << "退出(&X)" << 3 << "Ctrl+X";
-        QTest::newRow("editGeneralsAction") << "editGeneralsAction" << "修改武将" << 5 << "";
-        QTest::newRow("editEquipmentAction") << "editEquipmentAction" << "修改装备" << 6 << "";
-        QTest::newRow("editItemsAction") << "editItemsAction" << "修改道具" << 7 << "";
-        QTest::newRow("editCashAction") << "editCashAction" << "修改现金" << 8 << "";
-        QTest::newRow("editTurnCountAction") << "editTurnCountAction" << "修改回合数" << 13 << "";
-        QTest::newRow("editLoyaltyAction") << "editLoyaltyAction" << "修改忠奸值" << 14 << "";
-        QTest::newRow("instructionsAction") << "instructionsAction" << "使用说明" << 10 << "";
-        QTest::newRow("aboutAction") << "aboutAction" << "版本说明" << 12 << "";
+        QTest::newRow("openAction") << "openAction" << "打开存档(&O)" << "Ctrl+O";
+        QTest::newRow("exitAction") << "exitAction" << "退出(&X)" << "Ctrl+X";
+        QTest::newRow("editGeneralsAction") << "editGeneralsAction" << "修改武将" << "";
+        QTest::newRow("editEquipmentAction") << "editEquipmentAction" << "修改装备" << "";
+        QTest::newRow("editItemsAction") << "editItemsAction" << "修改道具" << "";
+        QTest::newRow("editCashAction") << "editCashAction" << "修改现金" << "";
+        QTest::newRow("editTurnCountAction") << "editTurnCountAction" << "修改回合数" << "";
+        QTest::newRow("editLoyaltyAction") << "editLoyaltyAction" << "修改忠奸值" << "";
+        QTest::newRow("instructionsAction") << "instructionsAction" << "使用说明" << "";
+        QTest::newRow("aboutAction") << "aboutAction" << "版本说明" << "";
     }
 
-    void menusCarryTheirCaptionsIndicesAndKeys()
+    void menusCarryTheirCaptionsAndKeys()
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QFETCH(int, index);
         QFETCH(QString, keys);
         WindowFixture f;
         QAction *entry = f.menuEntry(name);
         QCOMPARE(entry->text(), caption);
-        QCOMPARE(entry->property("menuIndex").toInt(), index);
         QCOMPARE(entry->shortcut().toString(), keys);
     }
 
+    // What the player reads down each menu.
     void menuBarHoldsThreeMenusInOrder()
     {
         WindowFixture f;
@@ -161,11 +159,16 @@ private slots:
         for (QAction *menu : f.window.menuBar()->actions())
             captions.append(menu->text());
         QCOMPARE(captions, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("功能(&E)"), QStringLiteral("帮助(&H)")}));
-        QStringList functions;
-        for (QAction *entry : f.control<QMenu>(QStringLiteral("functionMenu"))->actions())
-            functions.append(entry->objectName());
-        QCOMPARE(functions, (QStringList{QStringLiteral("editGeneralsAction"), QStringLiteral("editEquipmentAction"), QStringLiteral("editItemsAction"),
-                                         QStringLiteral("editCashAction"), QStringLiteral("editTurnCountAction"), QStringLiteral("editLoyaltyAction")}));
+        auto entries = [&f](const char *menu) {
+            QStringList list;
+            for (QAction *entry : f.control<QMenu>(QLatin1String(menu))->actions())
+                list.append(entry->text());
+            return list;
+        };
+        QCOMPARE(entries("fileMenu"), (QStringList{QStringLiteral("打开存档(&O)"), QStringLiteral("退出(&X)")}));
+        QCOMPARE(entries("functionMenu"), (QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"), QStringLiteral("修改道具"),
+                                                       QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}));
+        QCOMPARE(entries("helpMenu"), (QStringList{QStringLiteral("使用说明"), QStringLiteral("版本说明")}));
     }
 
     void helpAndAboutShowTheirTextsInEveryState()

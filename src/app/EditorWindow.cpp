@@ -4,40 +4,32 @@
 
 #include "EditorWindow.h"
 
-#include "../editors/SaveChanges.h"
-#include "../editors/Twips.h"
+#include "../pages/Twips.h"
 #include "HelpTexts.h"
 #include "LeaveFieldCheck.h"
 #include "QtDialogs.h"
-#include "WindowControls.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
 namespace {
 
-QAction *addEntry(QMenu *menu, const char *name, int index, const QString &caption,
-                  const QKeySequence &keys = QKeySequence())
+QAction *addEntry(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys = QKeySequence())
 {
     QAction *entry = menu->addAction(caption);
     entry->setObjectName(QLatin1String(name));
-    entry->setProperty("menuIndex", index);
     entry->setShortcut(keys);
     return entry;
 }
 
-QMenu *addMenu(QMenuBar *bar, const char *name, int index, const QString &caption)
+QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
 {
     QMenu *menu = bar->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
-    menu->setProperty("menuIndex", index);
     return menu;
 }
 
@@ -58,17 +50,14 @@ EditorWindow::EditorWindow(Dialogs *dialogs)
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
     setCentralWidget(client);
-    // Start-up makes only what the welcome screen shows; each function's
-    // controls are made the first time they are needed.
-    controls = createSharedControls(client);
-    controls.createScreen = [this, client](ControlSet::Screen screen) {
-        createScreenControls(client, controls, screen);
-        connectScreen(screen);
-    };
-    editors = std::make_unique<Editors>(state, controls, this->dialogs);
+    screen = std::make_unique<EditorScreen>(client);
+    functions = makeEditingFunctions({currentSave, *screen, this->dialogs});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(controls.saveButton, &QPushButton::clicked, this, [this] { saveChanges(controls, *editors); });
+    connect(screen->saveButton, &QPushButton::clicked, this, [this] {
+        if (EditingFunction *shown = screen->shownFunction())
+            shown->save();
+    });
     startUp();
 }
 
@@ -77,48 +66,25 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *fileMenu = addMenu(bar, "fileMenu", 1, QStringLiteral("文件(&F)"));
-    QAction *openAction = addEntry(fileMenu, "openAction", 2, QStringLiteral("打开存档(&O)"),
+    QMenu *fileMenu = addMenu(bar, "fileMenu", QStringLiteral("文件(&F)"));
+    QAction *openAction = addEntry(fileMenu, "openAction", QStringLiteral("打开存档(&O)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *exitAction = addEntry(fileMenu, "exitAction", 3, QStringLiteral("退出(&X)"),
+    QAction *exitAction = addEntry(fileMenu, "exitAction", QStringLiteral("退出(&X)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 
-    controls.functionMenu = addMenu(bar, "functionMenu", 4, QStringLiteral("功能(&E)"));
-    QMenu *f = controls.functionMenu;
-    Editors &e = *editors;
-    connect(addEntry(f, "editGeneralsAction", 5, QStringLiteral("修改武将")), &QAction::triggered, this,
-            [&e] { e.general.readAndShow(); });
-    connect(addEntry(f, "editEquipmentAction", 6, QStringLiteral("修改装备")), &QAction::triggered, this,
-            [&e] { e.equipStock.readAndShow(); });
-    connect(addEntry(f, "editItemsAction", 7, QStringLiteral("修改道具")), &QAction::triggered, this,
-            [&e] { e.itemStock.readAndShow(); });
-    connect(addEntry(f, "editCashAction", 8, QStringLiteral("修改现金")), &QAction::triggered, this,
-            [&e] { e.cash.readAndShow(); });
-    connect(addEntry(f, "editTurnCountAction", 13, QStringLiteral("修改回合数")), &QAction::triggered, this,
-            [&e] { e.turnCount.readAndShow(); });
-    connect(addEntry(f, "editLoyaltyAction", 14, QStringLiteral("修改忠奸值")), &QAction::triggered, this,
-            [&e] { e.loyalty.readAndShow(); });
-
-    QMenu *helpMenu = addMenu(bar, "helpMenu", 9, QStringLiteral("帮助(&H)"));
-    connect(addEntry(helpMenu, "instructionsAction", 10, QStringLiteral("使用说明")), &QAction::triggered, this,
-            [this] { dialogs.showMessage(helpText, QStringLiteral("使用说明")); });
-    connect(addEntry(helpMenu, "aboutAction", 12, QStringLiteral("版本说明")), &QAction::triggered, this,
-            [this] { dialogs.showMessage(aboutText, QStringLiteral("版本信息")); });
-}
-
-void EditorWindow::connectScreen(ControlSet::Screen screen)
-{
-    Editors &e = *editors;
-    if (screen == ControlSet::Screen::General) {
-        connect(controls.generalSelector, &QComboBox::currentIndexChanged, this,
-                [&e](int index) { e.general.showSelectedGeneral(index); });
-        connect(controls.enabledCheck, &QCheckBox::clicked, this, [&e] { e.general.enabledCheckClicked(); });
-    } else if (screen == ControlSet::Screen::EquipStock) {
-        connect(controls.addButton, &QPushButton::clicked, this, [&e] { e.equipStock.addSelectedEquipment(); });
-        connect(controls.removeButton, &QPushButton::clicked, this, [&e] { e.equipStock.removeSelectedStock(); });
+    functionMenu = addMenu(bar, "functionMenu", QStringLiteral("功能(&E)"));
+    for (const std::unique_ptr<EditingFunction> &function : functions) {
+        QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
+        connect(entry, &QAction::triggered, this, [shown = function.get()] { shown->readAndShow(); });
     }
+
+    QMenu *helpMenu = addMenu(bar, "helpMenu", QStringLiteral("帮助(&H)"));
+    connect(addEntry(helpMenu, "instructionsAction", QStringLiteral("使用说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(helpText, QStringLiteral("使用说明")); });
+    connect(addEntry(helpMenu, "aboutAction", QStringLiteral("版本说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(aboutText, QStringLiteral("版本信息")); });
 }
 
 // Start-up: caption, the leave-field check on every number field, the help
@@ -135,10 +101,10 @@ void EditorWindow::startUp()
 
 void EditorWindow::showWelcomeScreen()
 {
-    controls.showFunction(ControlSet::Function::None);
-    controls.setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
-    controls.noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
-    controls.noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
-    controls.saveButton->hide();
-    controls.functionMenu->menuAction()->setEnabled(false);
+    screen->showNoPage();
+    screen->setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
+    screen->noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
+    screen->noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
+    screen->saveButton->hide();
+    functionMenu->menuAction()->setEnabled(false);
 }

@@ -4,20 +4,20 @@
 
 #pragma once
 
-#include "../editors/ControlSet.h"
 #include "../editors/Dialogs.h"
-#include "../save/EditorState.h"
+#include "../editors/FunctionList.h"
+#include "../pages/EditorScreen.h"
+#include "../save/OpenedSave.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <optional>
 
-struct Editors;
-class QAction;
+class QMenu;
 
-// The editor's one window. It carries the controls of all six editing
-// functions on one client area and shows those of one function at a time.
+// The editor's one window: a menu bar over one client area, which shows the
+// page of one editing function at a time.
 class EditorWindow : public QMainWindow {
 public:
     // Without dialogs of its own the window shows Qt's message boxes and
@@ -25,7 +25,8 @@ public:
     explicit EditorWindow(Dialogs *dialogs = nullptr);
     ~EditorWindow() override;
 
-    const EditorState &editorState() const { return state; }
+    // The save the editing functions read and write, if any.
+    const std::optional<OpenedSave> &openedSave() const { return currentSave; }
 
     void showWelcomeScreen();
     void openSave();
@@ -39,14 +40,13 @@ private:
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
     void startUp();
     void createMenus();
-    void connectScreen(ControlSet::Screen screen);
-    void fillSelectors();
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs &dialogs;
-    EditorState state;
-    ControlSet controls;
-    std::unique_ptr<Editors> editors;
+    std::optional<OpenedSave> currentSave;
+    std::unique_ptr<EditorScreen> screen;
+    EditingFunctions functions;
+    QMenu *functionMenu = nullptr; // "功能(&E)"
     QString aboutText;
     QString helpText;
 };

@@ -3,26 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // "打开存档(&O)": choose a data save, tell its game by its length, and come up
-// in the general editor on general number 0.
+// in the first editing function, the generals, on general number 0.
 
 #include "EditorWindow.h"
 
-#include "../data/Equipment.h"
-#include "../data/GameVersion.h"
-#include "../data/Names.h"
-#include "../editors/SaveChanges.h"
-#include "../editors/Twips.h"
+#include "../pages/Twips.h"
 #include "../save/SaveVersion.h"
 
-#include <QComboBox>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 void EditorWindow::openSave()
 {
@@ -37,81 +30,40 @@ void EditorWindow::openSave()
 void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
     showWelcomeScreen();
-    if (controls.exists(ControlSet::Screen::General)) {
-        for (QComboBox *selector :
-             {controls.generalSelector, controls.unitClassSelector, controls.equipmentSelectors[0],
-              controls.equipmentSelectors[1], controls.equipmentSelectors[2]}) {
-            const QSignalBlocker quiet(selector);
-            selector->clear();
-        }
-    }
-    if (controls.exists(ControlSet::Screen::EquipStock))
-        controls.allEquipmentList->clear();
+    for (const std::unique_ptr<EditingFunction> &function : functions)
+        function->forgetSave();
 
     const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
-    state.savePath = *chosen;
-
     // A name that is not a file has no length to tell a version by.
-    const QFileInfo chosenFile(state.savePath);
-    if (!chosenFile.isFile())
+    const QFileInfo chosenFile(*chosen);
+    if (!chosenFile.isFile()) {
+        currentSave.reset();
         return;
+    }
     const std::optional<SaveVersion> version = classifySaveLength(chosenFile.size());
     if (!version) {
-        state.savePath = QStringLiteral("x");
+        currentSave.reset();
         dialogs.showMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                            "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
         return;
     }
 
-    state.game = version->game;
-    state.lastGeneralIndex = version->lastGeneralIndex;
-    state.abilityMax = version->abilityMax;
-    state.attributeMax = version->attributeMax;
-    state.generalRecordSize = version->generalRecordSize;
-    // The two games store these two abilities in opposite order.
-    controls.ensure(ControlSet::Screen::General);
-    const bool lb = state.game == Game::LB;
-    ControlSet::setCaption(controls.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
-    ControlSet::setCaption(controls.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
-    state.companionPath = companionPathFor(state.savePath);
-    fillSelectors();
-
-    GeneralEditor &general = editors->general;
-    if (!general.readGeneralBlock())
+    currentSave = OpenedSave{*chosen, companionPathFor(*chosen), *version};
+    for (const std::unique_ptr<EditingFunction> &function : functions)
+        function->prepareFor(*currentSave);
+    // The save comes up in the first function; when its block cannot be
+    // read (the player was told), the welcome screen stays.
+    functions.front()->readAndShow();
+    if (!screen->shownFunction())
         return;
-    general.showGeneralLayout();
-    general.showGeneral(1);
-    controls.generalSelector->setCurrentIndex(0);
 
-    controls.functionMenu->menuAction()->setEnabled(true);
-    controls.saveButton->show();
-    controls.saveButton->setEnabled(true);
-    controls.noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
-    controls.noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
-}
-
-// Entry i of each selector names index i of its table; each equipment
-// selector ends in one blank entry for "none". Filling runs no selection
-// handler: the general is shown once the block has been read.
-void EditorWindow::fillSelectors()
-{
-    controls.ensure(ControlSet::Screen::General);
-    controls.ensure(ControlSet::Screen::EquipStock);
-    const Game game = state.game;
-    auto fill = [](QComboBox *selector, int count, auto name) {
-        const QSignalBlocker quiet(selector);
-        for (int i = 0; i < count; ++i)
-            selector->addItem(name(qint16(i)));
-    };
-    fill(controls.generalSelector, state.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
-    fill(controls.unitClassSelector, 53, [&](qint16 i) { return unitClassName(game, i); });
-    fill(controls.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); });
-    fill(controls.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(game, i); });
-    fill(controls.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); });
-    for (int code = 0; code < NoEquipmentCode; ++code)
-        controls.allEquipmentList->addItem(equipmentCodeName(game, code));
+    functionMenu->menuAction()->setEnabled(true);
+    screen->saveButton->show();
+    screen->saveButton->setEnabled(true);
+    screen->noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+    screen->noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -4,10 +4,12 @@
 
 #include "CashEditor.h"
 
+#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "../save/StockAndValueBytes.h"
 #include "Numbers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -18,48 +20,39 @@ constexpr qint32 MaxNewCash = 999999;
 
 void CashEditor::readAndShow()
 {
-    if (!readCashBlock())
+    if (openedSave && !readInto(openedSave->path, SaveLayout::CashOffset, cashBuffer))
         return;
-    showCashLayout();
-    showCash();
+    ValuePage &page = screen.show<ValuePage>(*this);
+    setCaption(page.valueCaption, QStringLiteral("现金"));
+    screen.setTitle(QStringLiteral("修改现金"), 1800);
+    showCash(page);
 }
 
-void CashEditor::showCashLayout()
+void CashEditor::showCash(ValuePage &page)
 {
-    showSingleValueLayout(ControlSet::Function::Cash, QStringLiteral("修改现金"), QStringLiteral("现金"));
-}
-
-bool CashEditor::readCashBlock()
-{
-    if (!state.isSaveUsable())
-        return true;
-    return readInto(state.savePath, SaveLayout::CashOffset, state.cashBuffer);
-}
-
-void CashEditor::showCash()
-{
-    if (!state.isSaveUsable()) {
-        controls.valueField->clear();
+    if (!openedSave) {
+        page.valueField->clear();
         return;
     }
-    state.shownCash = cashAmount(state.cashBuffer);
-    controls.valueField->setText(QString::number(state.shownCash));
+    shownCash = cashAmount(cashBuffer);
+    page.valueField->setText(QString::number(shownCash));
 }
 
 void CashEditor::save()
 {
-    if (!state.isSaveUsable())
+    if (!openedSave)
         return;
-    const std::optional<QList<double>> number = storableNumbers({controls.valueField});
+    QLineEdit *field = screen.page<ValuePage>().valueField;
+    const std::optional<QList<double>> number = storableNumbers({field});
     if (!number)
         return;
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
-    const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, state.shownCash));
+    const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, shownCash));
     const CashBytes cash = cashBytes(qint32(amount.value));
-    if (!writeFrom(state.savePath, SaveLayout::CashOffset, state.cashBuffer, cash))
+    if (!writeFrom(openedSave->path, SaveLayout::CashOffset, cashBuffer, cash))
         return;
-    state.cashBuffer = cash;
+    cashBuffer = cash;
     if (amount.cut)
-        controls.valueField->setText(QString::number(amount.value));
+        field->setText(QString::number(amount.value));
 }

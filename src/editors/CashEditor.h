@@ -6,15 +6,23 @@
 
 #include "FunctionEditor.h"
 
+#include <array>
+
+class ValuePage;
+
 // "修改现金": the player's money, three bytes least significant first.
 class CashEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
-    void save();
+    const char *menuEntryName() const override { return "editCashAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改现金"); }
+    void readAndShow() override;
+    void save() override;
 
-    void showCashLayout();
-    bool readCashBlock();
-    void showCash();
+private:
+    void showCash(ValuePage &page);
+
+    std::array<quint8, 3> cashBuffer{};
+    qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

@@ -5,6 +5,7 @@
 #include "EquipStockEditor.h"
 
 #include "../data/Equipment.h"
+#include "../pages/EquipStockPage.h"
 #include "../save/SaveLayout.h"
 #include "../save/StockAndValueBytes.h"
 
@@ -22,72 +23,93 @@ int selectedRow(const QListWidget *list)
 
 } // namespace
 
+// The page, its buttons connected the first time it is made.
+// The page, with its two buttons connected to this editor.
+EquipStockPage &EquipStockEditor::page()
+{
+    EquipStockPage &page = screen.page<EquipStockPage>();
+    if (!buttonsConnected) {
+        QObject::connect(page.addButton, &QPushButton::clicked, &page, [this] { addSelectedEquipment(); });
+        QObject::connect(page.removeButton, &QPushButton::clicked, &page, [this] { removeSelectedStock(); });
+        buttonsConnected = true;
+    }
+    return page;
+}
+
+void EquipStockEditor::forgetSave()
+{
+    if (EquipStockPage *existing = screen.existingPage<EquipStockPage>())
+        existing->allEquipmentList->clear();
+}
+
+void EquipStockEditor::prepareFor(const OpenedSave &save)
+{
+    QListWidget *all = page().allEquipmentList;
+    for (int code = 0; code < NoEquipmentCode; ++code)
+        all->addItem(equipmentCodeName(save.version.game, code));
+}
+
 void EquipStockEditor::readAndShow()
 {
-    if (!readEquipStockBlock())
+    if (openedSave && !readInto(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer))
         return;
-    showEquipStockLayout();
-    fillEquipStockList();
+    page(); // made, with its buttons connected
+    screen.show<EquipStockPage>(*this);
+    screen.setTitle(QStringLiteral("添加或删除装备"), 1500);
+    fillStockList();
 }
 
-void EquipStockEditor::showEquipStockLayout()
+void EquipStockEditor::fillStockList()
 {
-    controls.showFunction(ControlSet::Function::EquipStock);
-    controls.setTitle(QStringLiteral("添加或删除装备"), 1500);
-}
-
-bool EquipStockEditor::readEquipStockBlock()
-{
-    if (!state.isSaveUsable())
-        return true;
-    return readInto(state.savePath, SaveLayout::EquipStockOffset, state.equipStockBuffer);
-}
-
-void EquipStockEditor::fillEquipStockList()
-{
-    controls.stockList->clear();
-    if (!state.isSaveUsable()) {
-        controls.addButton->setEnabled(false);
-        controls.removeButton->setEnabled(false);
+    EquipStockPage &shown = page();
+    shown.stockList->clear();
+    if (!openedSave) {
+        shown.addButton->setEnabled(false);
+        shown.removeButton->setEnabled(false);
         return;
     }
-    state.equipStockCodes = equipStockCodes(state.equipStockBuffer);
-    for (const qint16 code : std::as_const(state.equipStockCodes))
-        controls.stockList->addItem(equipmentCodeName(state.game, code));
+    stockCodes = equipStockCodes(equipStockBuffer);
+    for (const qint16 code : std::as_const(stockCodes))
+        shown.stockList->addItem(equipmentCodeName(openedSave->version.game, code));
     // Only the fill sets the buttons: "<<" stays as the stock was found.
-    controls.addButton->setEnabled(true);
-    controls.removeButton->setEnabled(controls.stockList->count() > 0);
+    shown.addButton->setEnabled(true);
+    shown.removeButton->setEnabled(shown.stockList->count() > 0);
 }
 
 void EquipStockEditor::addSelectedEquipment()
 {
-    const int code = selectedRow(controls.allEquipmentList);
-    if (controls.stockList->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
+    if (!openedSave)
+        return;
+    EquipStockPage &shown = page();
+    const int code = selectedRow(shown.allEquipmentList);
+    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0
+        || code >= NoEquipmentCode) {
         dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    controls.stockList->addItem(equipmentCodeName(state.game, code));
-    state.equipStockCodes.append(qint16(code));
+    shown.stockList->addItem(equipmentCodeName(openedSave->version.game, code));
+    stockCodes.append(qint16(code));
 }
 
 void EquipStockEditor::removeSelectedStock()
 {
-    const int row = selectedRow(controls.stockList);
-    if (row < 0 || row >= state.equipStockCodes.size())
+    EquipStockPage &shown = page();
+    const int row = selectedRow(shown.stockList);
+    if (row < 0 || row >= stockCodes.size())
         return;
-    state.equipStockCodes.removeAt(row);
-    delete controls.stockList->takeItem(row);
+    stockCodes.removeAt(row);
+    delete shown.stockList->takeItem(row);
     // Like the removed row, the selection is gone: another click removes
     // nothing until the player picks a row again.
-    controls.stockList->clearSelection();
-    controls.stockList->setCurrentRow(-1);
+    shown.stockList->clearSelection();
+    shown.stockList->setCurrentRow(-1);
 }
 
 void EquipStockEditor::save()
 {
-    if (!state.isSaveUsable())
+    if (!openedSave)
         return;
-    const EquipStockBytes block = equipStockBlock(state.equipStockCodes);
-    if (writeFrom(state.savePath, SaveLayout::EquipStockOffset, state.equipStockBuffer, block))
-        state.equipStockBuffer = block;
+    const EquipStockBytes block = equipStockBlock(stockCodes);
+    if (writeFrom(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer, block))
+        equipStockBuffer = block;
 }

@@ -6,6 +6,10 @@
 
 #include "FunctionEditor.h"
 
+#include <array>
+
+class EquipStockPage;
+
 // "修改装备": the up to 200 pieces of equipment held in store, three bytes a
 // slot. Slots whose code names no equipment are empty wherever they lie; a
 // save packs the stock into the first slots and fills the rest with FF.
@@ -13,12 +17,20 @@ class EquipStockEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
+    const char *menuEntryName() const override { return "editEquipmentAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改装备"); }
+    void readAndShow() override;
+    void save() override;
+    void forgetSave() override;
+    void prepareFor(const OpenedSave &save) override;
+
+private:
+    EquipStockPage &page();
+    void fillStockList();
     void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
     void removeSelectedStock();  // "<<": remove the selected stock row
-    void save();
 
-    void showEquipStockLayout();
-    bool readEquipStockBlock();
-    void fillEquipStockList();
+    std::array<quint8, 600> equipStockBuffer{};
+    QList<qint16> stockCodes; // one code per stock row; its size is the stock count
+    bool buttonsConnected = false;
 };

@@ -7,7 +7,6 @@
 #include "Numbers.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -127,14 +126,6 @@ std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEd
         numbers.append(*number);
     }
     return numbers;
-}
-
-void FunctionEditor::showSingleValueLayout(ControlSet::Function function, const QString &title,
-                                           const QString &caption)
-{
-    controls.showFunction(function);
-    ControlSet::setCaption(controls.valueCaption, caption);
-    controls.setTitle(title, 1800);
 }
 
 void applyTexts(const QList<PendingText> &texts)

@@ -4,10 +4,11 @@
 
 #pragma once
 
+#include "../pages/EditorScreen.h"
 #include "../save/BlockFile.h"
-#include "../save/EditorState.h"
-#include "ControlSet.h"
+#include "../save/OpenedSave.h"
 #include "Dialogs.h"
+#include "EditingFunction.h"
 
 #include <QHash>
 #include <QList>
@@ -16,15 +17,20 @@
 
 class QLineEdit;
 
-// What every editing function shares: the editor state, the window's
-// controls and the dialogs seam, and the way a function tells the player
-// about a file that could not be read or written.
-// Each function adds readAndShow(), its menu command, and save(), which
-// "保存修改" calls while the function is on screen.
-class FunctionEditor {
+// What an editing function may reach: the open save, if any, the window's
+// screen and the dialogs seam.
+struct FunctionContext {
+    const std::optional<OpenedSave> &openedSave;
+    EditorScreen &screen;
+    Dialogs &dialogs;
+};
+
+// What every editing function shares: its context, and the way a function
+// tells the player about a file that could not be read or written.
+class FunctionEditor : public EditingFunction {
 public:
-    FunctionEditor(EditorState &state, ControlSet &controls, Dialogs &dialogs)
-        : state(state), controls(controls), dialogs(dialogs)
+    explicit FunctionEditor(const FunctionContext &context)
+        : openedSave(context.openedSave), screen(context.screen), dialogs(context.dialogs)
     {
     }
 
@@ -48,11 +54,8 @@ protected:
     std::optional<QList<double>> storableNumbers(const QList<QLineEdit *> &fields,
                                                  BelowZero belowZero = BelowZero::Refuse);
 
-    // Cash, turn count and loyalty share one caption and one field.
-    void showSingleValueLayout(ControlSet::Function function, const QString &title, const QString &caption);
-
-    EditorState &state;
-    ControlSet &controls;
+    const std::optional<OpenedSave> &openedSave;
+    EditorScreen &screen;
     Dialogs &dialogs;
 
 private:

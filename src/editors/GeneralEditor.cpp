@@ -4,100 +4,145 @@
 
 #include "GeneralEditor.h"
 
-#include "../save/GeneralRecord.h"
+#include "../data/Equipment.h"
+#include "../data/Names.h"
+#include "../pages/GeneralPage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
-constexpr int LastUnitClass = 52;
+constexpr int UnitClassCount = 53;
 constexpr int MaxHp = 9999;
 constexpr int MaxMp = 255;
 constexpr int MaxLevel = 99;
 
 } // namespace
 
+// The page, with the general selector and the check box connected to this
+// editor.
+GeneralPage &GeneralEditor::page()
+{
+    GeneralPage &page = screen.page<GeneralPage>();
+    if (!controlsConnected) {
+        QObject::connect(page.generalSelector, &QComboBox::currentIndexChanged, &page, [this](int index) {
+            if (openedSave)
+                showGeneral(index);
+        });
+        // The grayed state only ever comes from a record; a click makes the
+        // box checked or unchecked, never grayed again.
+        QObject::connect(page.enabledCheck, &QCheckBox::clicked, &page,
+                         [check = page.enabledCheck] { check->setTristate(false); });
+        controlsConnected = true;
+    }
+    return page;
+}
+
+void GeneralEditor::forgetSave()
+{
+    GeneralPage *existing = screen.existingPage<GeneralPage>();
+    if (!existing)
+        return;
+    for (QComboBox *selector : {existing->generalSelector, existing->unitClassSelector,
+                                existing->equipmentSelectors[0], existing->equipmentSelectors[1],
+                                existing->equipmentSelectors[2]}) {
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+    }
+}
+
+// Entry i of each selector names index i of its table; each equipment
+// selector ends in one blank entry for "none". Filling runs no selection
+// handler: the general is shown once the block has been read.
+void GeneralEditor::prepareFor(const OpenedSave &save)
+{
+    GeneralPage &shown = page();
+    const Game game = save.version.game;
+    // The two games store these two abilities in opposite order.
+    const bool lb = game == Game::LB;
+    setCaption(shown.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
+    setCaption(shown.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
+
+    auto fill = [](QComboBox *selector, int count, auto name) {
+        const QSignalBlocker quiet(selector);
+        for (int i = 0; i < count; ++i)
+            selector->addItem(name(qint16(i)));
+    };
+    fill(shown.generalSelector, save.version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
+    fill(shown.unitClassSelector, UnitClassCount, [&](qint16 i) { return unitClassName(game, i); });
+    fill(shown.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); });
+    fill(shown.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(game, i); });
+    fill(shown.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); });
+}
+
 void GeneralEditor::readAndShow()
 {
-    if (state.isSaveUsable() && !readGeneralBlock())
+    if (openedSave && !readGeneralBlock())
         return;
-    showGeneralLayout();
-    if (!state.isSaveUsable())
-        return;
-    showGeneral(1);
-    controls.generalSelector->setCurrentIndex(0);
-}
-
-void GeneralEditor::showSelectedGeneral(int index)
-{
-    if (state.isSaveUsable() && index >= 0)
-        showGeneral(index + 1);
-}
-
-void GeneralEditor::enabledCheckClicked()
-{
-    // The grayed state only ever comes from a record; a click makes the box
-    // checked or unchecked, never grayed again.
-    controls.enabledCheck->setTristate(false);
-}
-
-void GeneralEditor::showGeneralLayout()
-{
-    controls.showFunction(ControlSet::Function::General);
-    controls.setTitle(QStringLiteral("选择武将"), 600);
+    page(); // made, with its controls connected
+    screen.show<GeneralPage>(*this);
+    screen.setTitle(QStringLiteral("选择武将"), 600);
     for (QLineEdit *field : numberFields())
         field->clear();
+    if (!openedSave)
+        return;
+    showGeneral(0);
+    page().generalSelector->setCurrentIndex(0);
 }
 
-QList<QLineEdit *> GeneralEditor::numberFields() const
+QList<QLineEdit *> GeneralEditor::numberFields()
 {
-    QList<QLineEdit *> fields(controls.abilityFields.begin(), controls.abilityFields.end());
-    fields.append(QList<QLineEdit *>(controls.attributeFields.begin(), controls.attributeFields.end()));
-    fields.append({controls.maxHpField, controls.maxMpField, controls.levelField});
+    GeneralPage &shown = page();
+    QList<QLineEdit *> fields(shown.abilityFields.begin(), shown.abilityFields.end());
+    fields.append(QList<QLineEdit *>(shown.attributeFields.begin(), shown.attributeFields.end()));
+    fields.append({shown.maxHpField, shown.maxMpField, shown.levelField});
     return fields;
 }
 
 bool GeneralEditor::readGeneralBlock()
 {
-    const int recordSize = state.generalRecordSize;
-    const int records = state.lastGeneralIndex + 1;
-    std::array<quint8, EditorState::MaxGenerals * EditorState::MaxGeneralRecordSize> block;
-    if (!readInto(state.savePath, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
+    const int recordSize = openedSave->version.generalRecordSize;
+    const int records = openedSave->version.lastGeneralIndex + 1;
+    std::array<quint8, MaxGenerals * MaxGeneralRecordSize> block;
+    if (!readInto(openedSave->path, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
         return false;
     for (int n = 0; n < records; ++n)
-        std::copy_n(block.begin() + n * recordSize, recordSize, state.generalBuffer[n].begin());
+        std::copy_n(block.begin() + n * recordSize, recordSize, generalBuffer[n].begin());
     return true;
 }
 
-void GeneralEditor::showGeneral(int row)
+void GeneralEditor::showGeneral(int generalNumber)
 {
-    if (row < 1 || row > state.lastGeneralIndex + 1)
+    if (generalNumber < 0 || generalNumber > openedSave->version.lastGeneralIndex)
         return;
-    const General general = decodeGeneral(state.generalBuffer[row - 1], state.game);
+    const General general = decodeGeneral(generalBuffer[generalNumber], openedSave->version.game);
+    GeneralPage &shown = page();
 
-    controls.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
-    controls.enabledCheck->setCheckState(general.flag == EnabledFlag        ? Qt::Checked
-                                             : general.flag == DisabledFlag ? Qt::Unchecked
-                                                                            : Qt::PartiallyChecked);
+    shown.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
+    shown.enabledCheck->setCheckState(general.flag == EnabledFlag        ? Qt::Checked
+                                          : general.flag == DisabledFlag ? Qt::Unchecked
+                                                                         : Qt::PartiallyChecked);
     for (int i = 0; i < 5; ++i) {
-        controls.abilityFields[i]->setText(QString::number(general.abilities[i]));
-        controls.attributeFields[i]->setText(QString::number(general.attributes[i]));
+        shown.abilityFields[i]->setText(QString::number(general.abilities[i]));
+        shown.attributeFields[i]->setText(QString::number(general.attributes[i]));
     }
-    controls.maxHpField->setText(QString::number(general.maxHp));
-    controls.maxMpField->setText(QString::number(general.maxMp));
+    shown.maxHpField->setText(QString::number(general.maxHp));
+    shown.maxMpField->setText(QString::number(general.maxMp));
     // A class code beyond the table selects nothing; saving then keeps it.
-    controls.unitClassSelector->setCurrentIndex(general.unitClass <= LastUnitClass ? general.unitClass : -1);
-    controls.levelField->setText(QString::number(general.level));
-    controls.equipmentSelectors[0]->setCurrentIndex(general.weapon);
-    controls.equipmentSelectors[1]->setCurrentIndex(general.armour);
-    controls.equipmentSelectors[2]->setCurrentIndex(general.auxiliary);
+    shown.unitClassSelector->setCurrentIndex(general.unitClass < UnitClassCount ? general.unitClass : -1);
+    shown.levelField->setText(QString::number(general.level));
+    shown.equipmentSelectors[0]->setCurrentIndex(general.weapon);
+    shown.equipmentSelectors[1]->setCurrentIndex(general.armour);
+    shown.equipmentSelectors[2]->setCurrentIndex(general.auxiliary);
 }
 
-std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
+std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int generalNumber)
 {
     const QList<QLineEdit *> fields = numberFields();
     const std::optional<QList<double>> numbers = storableNumbers(fields);
@@ -111,44 +156,48 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int row)
             stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
         return int(number.value);
     };
+    const SaveVersion &version = openedSave->version;
+    const GeneralPage &shown = page();
     General values;
-    values.flag = controls.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
+    values.flag = shown.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
     for (int i = 0; i < 5; ++i) {
-        values.abilities[i] = limited(i, state.abilityMax);
-        values.attributes[i] = limited(5 + i, state.attributeMax);
+        values.abilities[i] = limited(i, version.abilityMax);
+        values.attributes[i] = limited(5 + i, version.attributeMax);
     }
     values.maxHp = limited(10, MaxHp);
     values.maxMp = limited(11, MaxMp);
-    values.unitClass = controls.unitClassSelector->currentIndex();
+    values.unitClass = shown.unitClassSelector->currentIndex();
     values.level = limited(12, MaxLevel);
-    values.weapon = controls.equipmentSelectors[0]->currentIndex();
-    values.armour = controls.equipmentSelectors[1]->currentIndex();
-    values.auxiliary = controls.equipmentSelectors[2]->currentIndex();
+    values.weapon = shown.equipmentSelectors[0]->currentIndex();
+    values.armour = shown.equipmentSelectors[1]->currentIndex();
+    values.auxiliary = shown.equipmentSelectors[2]->currentIndex();
 
-    stored.record = encodeGeneral(state.generalBuffer[row - 1], state.game, values);
+    stored.record = encodeGeneral(generalBuffer[generalNumber], version.game, values);
     return stored;
 }
 
 bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
 {
-    const int recordSize = state.generalRecordSize;
+    const int recordSize = openedSave->version.generalRecordSize;
     // The file's header keeps a copy of general 0's level.
     std::optional<ByteAt> headerCopy;
     if (generalNumber == 0)
-        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(state.game) - 1]};
-    return writeFrom(state.savePath, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
-                     std::span(state.generalBuffer[generalNumber]).first(recordSize),
-                     std::span(record).first(recordSize), headerCopy);
+        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(openedSave->version.game) - 1]};
+    return writeFrom(openedSave->path, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
+                     std::span(generalBuffer[generalNumber]).first(recordSize), std::span(record).first(recordSize),
+                     headerCopy);
 }
 
 void GeneralEditor::save()
 {
-    const int generalNumber = controls.generalSelector->currentIndex();
-    if (!state.isSaveUsable() || generalNumber < 0 || generalNumber > state.lastGeneralIndex)
+    if (!openedSave)
         return;
-    std::optional<StoredGeneral> stored = storeGeneral(generalNumber + 1);
+    const int generalNumber = page().generalSelector->currentIndex();
+    if (generalNumber < 0 || generalNumber > openedSave->version.lastGeneralIndex)
+        return;
+    std::optional<StoredGeneral> stored = storeGeneral(generalNumber);
     if (!stored || !writeGeneralRecord(generalNumber, stored->record))
         return;
-    state.generalBuffer[generalNumber] = stored->record;
+    generalBuffer[generalNumber] = stored->record;
     applyTexts(stored->texts);
 }

@@ -4,37 +4,47 @@
 
 #pragma once
 
+#include "../save/GeneralRecord.h"
 #include "FunctionEditor.h"
 
-// "修改武将": one general at a time, chosen in generalSelector. An "LB" record
-// is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with one-byte
-// abilities and halved attributes. Both end in the same 21-byte tail, which
-// is addressed from the record's end.
+#include <array>
+
+class GeneralPage;
+
+// "修改武将": one general at a time, chosen in generalSelector. The record's
+// bytes are read and written by GeneralRecord; this editor moves its numbers
+// between the page's fields and the save.
 class GeneralEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
-    void showSelectedGeneral(int index);
-    void enabledCheckClicked();
-
-    // The save command: stores the fields of the selected general and writes
-    // its record.
-    void save();
-
-    void showGeneralLayout();
-    bool readGeneralBlock();   // with a usable save; false when the file failed (the player was told)
-    void showGeneral(int row); // row = general number + 1
+    const char *menuEntryName() const override { return "editGeneralsAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改武将"); }
+    // Reads the whole block and shows general number 0.
+    void readAndShow() override;
+    // Stores the fields of the selected general and writes its record.
+    void save() override;
+    void forgetSave() override;
+    void prepareFor(const OpenedSave &save) override;
 
 private:
-    using Record = EditorState::GeneralRecordBytes;
+    static constexpr int MaxGenerals = 56;
+    using Record = GeneralRecordBytes;
     struct StoredGeneral {
         Record record;
         QList<PendingText> texts;
     };
 
+    GeneralPage &page();
+    bool readGeneralBlock();
+    void showGeneral(int generalNumber); // when the number names no general, nothing
     // The number fields in the order the record stores them.
-    QList<QLineEdit *> numberFields() const;
-    std::optional<StoredGeneral> storeGeneral(int row);
+    QList<QLineEdit *> numberFields();
+    std::optional<StoredGeneral> storeGeneral(int generalNumber);
     bool writeGeneralRecord(int generalNumber, const Record &record);
+
+    // Row n holds the record of general number n; only the first
+    // recordSize bytes of the save's generals are used.
+    std::array<Record, MaxGenerals> generalBuffer{};
+    bool controlsConnected = false;
 };

@@ -5,6 +5,7 @@
 #include "ItemStockEditor.h"
 
 #include "../data/Items.h"
+#include "../pages/ItemStockPage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
@@ -17,55 +18,38 @@ constexpr int MaxItemCount = 255;
 
 void ItemStockEditor::readAndShow()
 {
-    if (!readItemStockBlock())
+    if (openedSave && !readInto(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer))
         return;
-    showItemStockLayout();
-    showItemStock();
-}
-
-void ItemStockEditor::showItemStockLayout()
-{
-    controls.showFunction(ControlSet::Function::ItemStock);
-    controls.setTitle(QStringLiteral("修改道具"), 1800);
-    for (int kind = 0; kind < ItemKindCount; ++kind)
-        ControlSet::setCaption(controls.itemLabels[kind], itemName(state.game, kind));
-}
-
-bool ItemStockEditor::readItemStockBlock()
-{
-    if (!state.isSaveUsable())
-        return true;
-    return readInto(state.savePath, SaveLayout::ItemStockOffset, state.itemStockBuffer);
-}
-
-void ItemStockEditor::showItemStock()
-{
+    ItemStockPage &page = screen.show<ItemStockPage>(*this);
+    screen.setTitle(QStringLiteral("修改道具"), 1800);
+    // Without a save, the names are the "CC" game's.
+    const Game game = openedSave ? openedSave->version.game : Game::CC;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        controls.itemCountFields[kind]->setText(state.isSaveUsable() ? QString::number(state.itemStockBuffer[kind])
-                                                                     : QString());
+        setCaption(page.itemLabels[kind], itemName(game, kind));
+        page.itemCountFields[kind]->setText(openedSave ? QString::number(itemStockBuffer[kind]) : QString());
     }
 }
 
 void ItemStockEditor::save()
 {
-    if (!state.isSaveUsable())
+    if (!openedSave)
         return;
-    const QList<QLineEdit *> fields(controls.itemCountFields.begin(), controls.itemCountFields.end());
-    const std::optional<QList<double>> numbers = storableNumbers(fields);
+    const std::array<QLineEdit *, 17> &fields = screen.page<ItemStockPage>().itemCountFields;
+    const std::optional<QList<double>> numbers = storableNumbers({fields.begin(), fields.end()});
     if (!numbers)
         return;
 
     // Every count is written, changed or not; one above 255 becomes 255.
-    auto counts = state.itemStockBuffer;
+    auto counts = itemStockBuffer;
     QList<PendingText> texts;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         const LimitedNumber count = cutToLimit(numbers->at(kind), largerOf(MaxItemCount, int(counts[kind])));
         if (count.cut)
-            texts.append({fields.at(kind), QString::number(count.value)});
+            texts.append({fields[kind], QString::number(count.value)});
         counts[kind] = quint8(count.value);
     }
-    if (!writeFrom(state.savePath, SaveLayout::ItemStockOffset, state.itemStockBuffer, counts))
+    if (!writeFrom(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer, counts))
         return;
-    state.itemStockBuffer = counts;
+    itemStockBuffer = counts;
     applyTexts(texts);
 }

@@ -6,16 +6,19 @@
 
 #include "FunctionEditor.h"
 
+#include <array>
+
 // "修改道具": how many of each of the 17 item kinds the player holds, one
 // byte each.
 class ItemStockEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
-    void save();
+    const char *menuEntryName() const override { return "editItemsAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改道具"); }
+    void readAndShow() override;
+    void save() override;
 
-    void showItemStockLayout();
-    bool readItemStockBlock();
-    void showItemStock();
+private:
+    std::array<quint8, 17> itemStockBuffer{};
 };

@@ -4,49 +4,37 @@
 
 #include "LoyaltyEditor.h"
 
+#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 void LoyaltyEditor::readAndShow()
 {
-    if (!readLoyaltyByte())
+    if (openedSave && !readInto(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1)))
         return;
-    showLoyaltyLayout();
-    showLoyalty();
-}
-
-void LoyaltyEditor::showLoyaltyLayout()
-{
-    showSingleValueLayout(ControlSet::Function::Loyalty, QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
-}
-
-bool LoyaltyEditor::readLoyaltyByte()
-{
-    if (!state.isSaveUsable())
-        return true;
-    return readInto(state.savePath, SaveLayout::LoyaltyOffset, std::span(&state.loyaltyValue, 1));
-}
-
-void LoyaltyEditor::showLoyalty()
-{
-    if (state.isSaveUsable())
-        controls.valueField->setText(QString::number(state.loyaltyValue));
+    ValuePage &page = screen.show<ValuePage>(*this);
+    setCaption(page.valueCaption, QStringLiteral("忠奸值(0~100)"));
+    screen.setTitle(QStringLiteral("修改忠奸值"), 1800);
+    if (openedSave)
+        page.valueField->setText(QString::number(loyaltyValue));
 }
 
 void LoyaltyEditor::save()
 {
-    if (!state.isSaveUsable())
+    if (!openedSave)
         return;
-    const std::optional<QList<double>> number = storableNumbers({controls.valueField}, BelowZero::Allow);
+    QLineEdit *field = screen.page<ValuePage>().valueField;
+    const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;
     const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!writeFrom(state.savePath, SaveLayout::LoyaltyOffset, std::span(&state.loyaltyValue, 1), std::span(&value, 1)))
+    if (!writeFrom(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1), std::span(&value, 1)))
         return;
-    state.loyaltyValue = value;
+    loyaltyValue = value;
     if (loyalty.cut)
-        controls.valueField->setText(QString::number(loyalty.value));
+        field->setText(QString::number(loyalty.value));
 }

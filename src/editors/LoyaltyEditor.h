@@ -6,15 +6,16 @@
 
 #include "FunctionEditor.h"
 
-// "修改忠奸值": the loyalty value, one byte kept within 1 to 99.
+// "修改忠奸值": the loyalty value, one byte.
 class LoyaltyEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
-    void save();
+    const char *menuEntryName() const override { return "editLoyaltyAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改忠奸值"); }
+    void readAndShow() override;
+    void save() override;
 
-    void showLoyaltyLayout();
-    bool readLoyaltyByte();
-    void showLoyalty();
+private:
+    quint8 loyaltyValue = 0;
 };

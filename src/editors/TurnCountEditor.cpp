@@ -4,61 +4,53 @@
 
 #include "TurnCountEditor.h"
 
+#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 void TurnCountEditor::readAndShow()
 {
     // Asked each time: the companion may come and go between two commands.
     // A folder of that name is no companion save.
-    if (!QFileInfo(state.companionPath).isFile()) {
+    if (!openedSave || !QFileInfo(openedSave->companionPath).isFile()) {
         dialogs.showMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
         return;
     }
     // The caption shows the turn limit, so the block is read first.
-    if (!readTurnBlock())
+    if (!readInto(openedSave->companionPath, SaveLayout::TurnOffset, turnBuffer))
         return;
-    showTurnCountLayout();
-    showTurnCount();
-}
-
-bool TurnCountEditor::readTurnBlock()
-{
-    return readInto(state.companionPath, SaveLayout::TurnOffset, state.turnBuffer);
-}
-
-void TurnCountEditor::showTurnCountLayout()
-{
-    showSingleValueLayout(ControlSet::Function::TurnCount, QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(state.turnBuffer[1]));
-}
-
-void TurnCountEditor::showTurnCount()
-{
-    controls.valueField->setText(QString::number(state.turnBuffer[0] + 1));
+    ValuePage &page = screen.show<ValuePage>(*this);
+    setCaption(page.valueCaption, QStringLiteral("回合数(<%1)").arg(turnBuffer[1]));
+    screen.setTitle(QStringLiteral("修改回合数"), 1800);
+    page.valueField->setText(QString::number(turnBuffer[0] + 1));
 }
 
 void TurnCountEditor::save()
 {
+    if (!openedSave)
+        return;
     // The turn, counted from 1, must stay below the battle's limit.
-    const int limit = state.turnBuffer[1];
+    const int limit = turnBuffer[1];
     if (limit < 2) {
         dialogs.showMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
     }
-    const std::optional<QList<double>> number = storableNumbers({controls.valueField}, BelowZero::Allow);
+    QLineEdit *field = screen.page<ValuePage>().valueField;
+    const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;
     const LimitedNumber turn = cutToRange(number->first(), 1, limit - 1);
     // The turn is kept counted from 0; the header holds it counted from 1.
     const quint8 fromZero = quint8(turn.value - 1);
     const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
-    if (!writeFrom(state.companionPath, SaveLayout::TurnOffset, std::span(&state.turnBuffer[0], 1),
+    if (!writeFrom(openedSave->companionPath, SaveLayout::TurnOffset, std::span(&turnBuffer[0], 1),
                    std::span(&fromZero, 1), headerCopy))
         return;
-    state.turnBuffer[0] = fromZero;
+    turnBuffer[0] = fromZero;
     if (turn.cut)
-        controls.valueField->setText(QString::number(turn.value));
+        field->setText(QString::number(turn.value));
 }

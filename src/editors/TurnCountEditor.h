@@ -6,16 +6,19 @@
 
 #include "FunctionEditor.h"
 
+#include <array>
+
 // "修改回合数": the turn the saved battle has reached, kept in the companion
 // save together with the battle's turn limit.
 class TurnCountEditor : public FunctionEditor {
 public:
     using FunctionEditor::FunctionEditor;
 
-    void readAndShow();
-    void save();
+    const char *menuEntryName() const override { return "editTurnCountAction"; }
+    QString menuCaption() const override { return QStringLiteral("修改回合数"); }
+    void readAndShow() override;
+    void save() override;
 
-    bool readTurnBlock();
-    void showTurnCountLayout();
-    void showTurnCount();
+private:
+    std::array<quint8, 2> turnBuffer{}; // current turn (from 0), turn limit
 };

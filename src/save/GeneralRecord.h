@@ -5,15 +5,15 @@
 #pragma once
 
 #include "../data/GameVersion.h"
-#include "EditorState.h"
-
+#include <QtGlobal>
 #include <array>
 
 // A general's record in the data save and what its bytes mean. An "LB"
 // record is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with
 // one-byte abilities and halved attributes. Both end in the same 21-byte
 // tail, which is addressed from the record's end.
-using GeneralRecordBytes = EditorState::GeneralRecordBytes;
+constexpr int MaxGeneralRecordSize = 37;
+using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
 
 constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;

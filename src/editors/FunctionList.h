@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "FunctionEditor.h"
+
+#include <memory>
+#include <vector>
+
+using EditingFunctions = std::vector<std::unique_ptr<EditingFunction>>;
+
+// The editing functions in the order of the function menu. A save, once
+// opened, comes up in the first.
+EditingFunctions makeEditingFunctions(const FunctionContext &context);

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "EditorScreen.h"
+
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+EditorScreen::EditorScreen(QWidget *clientArea) : clientArea(clientArea)
+{
+    // The window asks for "宋体"; where it is missing, another Song-style
+    // face with Simplified-Chinese glyphs stands in.
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
+                                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+                                QStringLiteral("Noto Sans CJK SC")});
+
+    titleLabel = makeLabel(clientArea, QStringLiteral("titleLabel"), songFont(14.25, true));
+    noticeLabel = makeLabel(clientArea, QStringLiteral("noticeLabel"), songFont(10.5));
+    QPalette red = noticeLabel->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    noticeLabel->setPalette(red);
+    saveButton = makeControl<QPushButton>(clientArea, QStringLiteral("saveButton"), songFont(10.5, true));
+    saveButton->setText(QStringLiteral("保存修改"));
+    saveButton->hide();
+
+    // In twips: left, top, width, height. The title and the notice move
+    // from there per screen.
+    place(titleLabel, 600, 150, 3525, 405);
+    place(noticeLabel, 0, 600, 6375, 270);
+    place(saveButton, 4200, 100, 1450, 405);
+}
+
+void EditorScreen::addPage(Page *page)
+{
+    pages.push_back(page);
+    // Pages lie over the title and the notice, which stay visible through
+    // them; the page's own controls (the general selector) take clicks
+    // there. "保存修改" stays on top.
+    page->stackUnder(saveButton);
+    const QList<QWidget *> order = page->tabOrder(saveButton);
+    // A page's controls follow one another in the window's tab chain, so
+    // Tab goes round the page's controls and the shared button.
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void EditorScreen::showOnly(Page *shown, EditingFunction *function)
+{
+    onScreen = function;
+    // Hide first, so the field that has the focus never hands it to a
+    // control that is about to be hidden too.
+    for (Page *page : pages) {
+        if (page != shown)
+            page->hide();
+    }
+    if (shown)
+        shown->show();
+
+    // A screen reader finds a control's label only beside the control, so
+    // the title sits on the page whose control it names, under the page's
+    // controls, which take the clicks.
+    QWidget *titled = shown ? shown->titledControl() : nullptr;
+    QWidget *titleParent = titled ? shown : clientArea;
+    if (titleLabel->parentWidget() != titleParent) {
+        titleLabel->setParent(titleParent);
+        titleLabel->lower();
+        titleLabel->show();
+    }
+    titleLabel->setBuddy(titled);
+}
+
+void EditorScreen::showNoPage()
+{
+    showOnly(nullptr, nullptr);
+}
+
+void EditorScreen::setTitle(const QString &caption, int leftTwips)
+{
+    titleLabel->setText(caption);
+    titleLabel->move(twipsToPixels(leftTwips), titleLabel->y());
+}

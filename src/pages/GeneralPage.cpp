@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GeneralPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+GeneralPage::GeneralPage(QWidget *clientArea) : Page(clientArea)
+{
+    setObjectName(QStringLiteral("generalPage"));
+    generalSelector = makeControl<QComboBox>(this, QStringLiteral("generalSelector"), songFont(12, true));
+    generalSelector->setAccessibleName(QStringLiteral("选择武将"));
+
+    const QString abilities[5] = {QStringLiteral("攻击"), QString(), QString(), QStringLiteral("爆发"),
+                                  QStringLiteral("士气")};
+    const QString attributes[5] = {QStringLiteral("武力"), QStringLiteral("统率"), QStringLiteral("智力"),
+                                   QStringLiteral("敏捷"), QStringLiteral("运气")};
+    for (int i = 0; i < 5; ++i) {
+        abilityLabels[i] = makeLabel(this, indexedName("abilityLabels", i));
+        abilityFields[i] = makeField(this, indexedName("abilityFields", i));
+        labelControl(abilityLabels[i], abilityFields[i], abilities[i]);
+        attributeLabels[i] = makeLabel(this, indexedName("attributeLabels", i));
+        attributeFields[i] = makeField(this, indexedName("attributeFields", i));
+        labelControl(attributeLabels[i], attributeFields[i], attributes[i]);
+    }
+
+    maxHpLabel = makeLabel(this, QStringLiteral("maxHpLabel"));
+    maxHpField = makeField(this, QStringLiteral("maxHpField"));
+    labelControl(maxHpLabel, maxHpField, QStringLiteral("HPMax"));
+    maxMpLabel = makeLabel(this, QStringLiteral("maxMpLabel"));
+    maxMpField = makeField(this, QStringLiteral("maxMpField"));
+    labelControl(maxMpLabel, maxMpField, QStringLiteral("MPMax"));
+
+    levelLabel = makeLabel(this, QStringLiteral("levelLabel"));
+    levelField = makeField(this, QStringLiteral("levelField"));
+    useButtonTextColour(levelField);
+    labelControl(levelLabel, levelField, QStringLiteral("等级"));
+
+    unitClassSelector = makeControl<QComboBox>(this, QStringLiteral("unitClassSelector"));
+    useButtonTextColour(unitClassSelector);
+    for (int i = 0; i < 3; ++i)
+        equipmentSelectors[i] = makeControl<QComboBox>(this, indexedName("equipmentSelectors", i));
+    unitClassLabel = makeLabel(this, QStringLiteral("unitClassLabel"));
+    labelControl(unitClassLabel, unitClassSelector, QStringLiteral("兵种"));
+    const QString equipmentKinds[3] = {QStringLiteral("武器"), QStringLiteral("护具"), QStringLiteral("辅助")};
+    for (int i = 0; i < 3; ++i) {
+        equipmentLabels[i] = makeLabel(this, indexedName("equipmentLabels", i));
+        labelControl(equipmentLabels[i], equipmentSelectors[i], equipmentKinds[i]);
+    }
+
+    enabledCheck = makeControl<QCheckBox>(this, QStringLiteral("enabledCheck"), songFont(12, true));
+    enabledCheck->setText(QStringLiteral("启用该武将"));
+
+    placeControls();
+}
+
+// Where each control sits, in twips: left, top, width, height.
+void GeneralPage::placeControls()
+{
+    place(generalSelector, 1900, 100, 1600, 360);
+    place(maxHpLabel, 105, 1425, 885, 405);
+    place(maxHpField, 1050, 1425, 820, 405);
+    place(maxMpLabel, 2100, 1425, 885, 405);
+    place(maxMpField, 3030, 1425, 820, 405);
+    place(levelLabel, 4095, 1425, 885, 405);
+    place(levelField, 5050, 1425, 800, 405);
+    place(abilityLabels[0], 105, 1920, 885, 405);
+    place(abilityLabels[1], 105, 2415, 885, 405);
+    place(abilityLabels[2], 105, 2925, 885, 405);
+    place(abilityLabels[3], 105, 3420, 885, 405);
+    place(abilityLabels[4], 105, 3915, 885, 405);
+    place(abilityFields[0], 1050, 1920, 820, 405);
+    place(abilityFields[1], 1050, 2415, 820, 405);
+    place(abilityFields[2], 1050, 2925, 820, 405);
+    place(abilityFields[3], 1050, 3420, 820, 405);
+    place(abilityFields[4], 1050, 3915, 820, 405);
+    place(attributeLabels[0], 2100, 1920, 885, 405);
+    place(attributeLabels[1], 2100, 2415, 885, 405);
+    place(attributeLabels[2], 2100, 2925, 885, 405);
+    place(attributeLabels[3], 2100, 3420, 885, 405);
+    place(attributeLabels[4], 2100, 3915, 885, 405);
+    place(attributeFields[0], 3030, 1920, 820, 405);
+    place(attributeFields[1], 3030, 2415, 820, 405);
+    place(attributeFields[2], 3030, 2925, 820, 405);
+    place(attributeFields[3], 3030, 3420, 820, 405);
+    place(attributeFields[4], 3030, 3915, 820, 405);
+    place(unitClassLabel, 4080, 1920, 600, 405);
+    place(equipmentLabels[0], 4080, 2415, 600, 405);
+    place(equipmentLabels[1], 4080, 2925, 600, 405);
+    place(equipmentLabels[2], 4080, 3420, 600, 405);
+    place(unitClassSelector, 4720, 1920, 1750, 405);
+    place(equipmentSelectors[0], 4720, 2415, 1750, 405);
+    place(equipmentSelectors[1], 4720, 2925, 1750, 405);
+    place(equipmentSelectors[2], 4720, 3420, 1750, 405);
+    place(enabledCheck, 4440, 3915, 2000, 405);
+}
+
+QWidget *GeneralPage::titledControl() const
+{
+    return generalSelector;
+}
+
+QList<QWidget *> GeneralPage::tabOrder(QWidget *saveButton) const
+{
+    QList<QWidget *> order{abilityFields[0], attributeFields[0], maxHpField, saveButton, generalSelector};
+    for (int i = 1; i < 5; ++i)
+        order.append(abilityFields[i]);
+    for (int i = 1; i < 5; ++i)
+        order.append(attributeFields[i]);
+    order.append({maxMpField, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2], enabledCheck,
+                  levelField, unitClassSelector});
+    return order;
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ItemStockPage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+ItemStockPage::ItemStockPage(QWidget *clientArea) : Page(clientArea)
+{
+    setObjectName(QStringLiteral("itemStockPage"));
+    for (int i = 0; i < 17; ++i) {
+        itemLabels[i] = makeLabel(this, indexedName("itemLabels", i));
+        itemCountFields[i] = makeField(this, indexedName("itemCountFields", i));
+        itemLabels[i]->setBuddy(itemCountFields[i]);
+    }
+
+    // Three columns of 6, 6 and 5, each label left of its field; in twips:
+    // left, top, width, height.
+    const int labelLefts[3] = {105, 2100, 4095};
+    const int fieldLefts[3] = {1035, 3030, 5025};
+    const int tops[6] = {1425, 1920, 2415, 2910, 3405, 3900};
+    for (int i = 0; i < 17; ++i) {
+        const int column = i / 6;
+        const int row = i % 6;
+        place(itemLabels[i], labelLefts[column], tops[row], 885, 405);
+        place(itemCountFields[i], fieldLefts[column], tops[row], 820, 405);
+    }
+}
+
+QList<QWidget *> ItemStockPage::tabOrder(QWidget *) const
+{
+    return {itemCountFields.begin(), itemCountFields.end()};
+}

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Page.h"
+
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <limits>
+
+Page::Page(QWidget *clientArea) : QWidget(clientArea)
+{
+    setGeometry(QRect(QPoint(0, 0), clientArea->size()));
+    hide();
+}
+
+QFont songFont(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void prepareControl(QWidget *control, const QString &name, const QFont &font)
+{
+    control->setObjectName(name);
+    control->setAcceptDrops(false);
+    control->setFont(font);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font)
+{
+    auto *label = makeControl<QLabel>(parent, name, font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit *makeField(QWidget *parent, const QString &name)
+{
+    auto *field = makeControl<QLineEdit>(parent, name);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
+}
+
+QString indexedName(const char *name, int index)
+{
+    return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(index);
+}
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void labelControl(QLabel *label, QWidget *labelled, const QString &caption)
+{
+    label->setBuddy(labelled);
+    setCaption(label, caption);
+}
+
+void setCaption(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    if (QWidget *labelled = label->buddy())
+        labelled->setAccessibleName(caption);
+}
+
+void useButtonTextColour(QWidget *control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
+    control->setPalette(palette);
+}

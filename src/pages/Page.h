@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// One screen's controls. A page covers the whole client area, so each
+// control sits at the place, in twips, the window was designed with; the
+// window shows one page at a time.
+class Page : public QWidget {
+public:
+    explicit Page(QWidget *clientArea);
+
+    // The control the window's title names, if any; the title then labels it.
+    virtual QWidget *titledControl() const { return nullptr; }
+
+    // The order Tab follows through the page's controls. One page may give
+    // the window's shared "保存修改" button a place among them; on every
+    // other page it follows the page's last control.
+    virtual QList<QWidget *> tabOrder(QWidget *saveButton) const = 0;
+};
+
+// The window's typeface: "宋体" at the given size.
+QFont songFont(qreal points, bool bold = false);
+
+// Gives a new control its object name (for tests and tools) and its font.
+// A save dropped anywhere on the window is the window's to open, so no
+// control takes a drop.
+void prepareControl(QWidget *control, const QString &name, const QFont &font);
+
+template <typename W>
+W *makeControl(QWidget *parent, const QString &name, const QFont &font = songFont(14.25))
+{
+    auto *control = new W(parent);
+    prepareControl(control, name, font);
+    return control;
+}
+
+// A label, its text at the top left.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font = songFont(14.25));
+
+// An edit field; it takes text of any length (Qt's default stops at 32767).
+QLineEdit *makeField(QWidget *parent, const QString &name);
+
+// The element of a row of controls: "abilityFields[2]".
+QString indexedName(const char *name, int index);
+
+// Puts a control at its designed place, in twips.
+void place(QWidget *control, int left, int top, int width, int height);
+
+// The label names the control beside it, also for screen readers.
+void labelControl(QLabel *label, QWidget *labelled, const QString &caption = QString());
+
+// Sets a label's caption; the control it labels is then announced by
+// screen readers under the same name.
+void setCaption(QLabel *label, const QString &caption);
+
+// Text in the system's button-text colour.
+void useButtonTextColour(QWidget *control);

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ValuePage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+ValuePage::ValuePage(QWidget *clientArea) : Page(clientArea)
+{
+    setObjectName(QStringLiteral("valuePage"));
+    valueCaption = makeLabel(this, QStringLiteral("valueCaption"));
+    valueField = makeField(this, QStringLiteral("valueField"));
+    valueCaption->setBuddy(valueField);
+
+    // In twips: left, top, width, height.
+    place(valueCaption, 600, 1650, 2000, 375);
+    place(valueField, 2700, 1600, 1500, 495);
+}
+
+QList<QWidget *> ValuePage::tabOrder(QWidget *) const
+{
+    return {valueField};
+}

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Page.h"
+
+// One number with its caption: cash, turn count and loyalty share it.
+class ValuePage : public Page {
+public:
+    explicit ValuePage(QWidget *clientArea);
+
+    QList<QWidget *> tabOrder(QWidget *saveButton) const override;
+
+    QLabel *valueCaption;
+    QLineEdit *valueField;
+};
