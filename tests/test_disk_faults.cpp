@@ -151,6 +151,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void everyFailingCallIsReportedAndSavedOnceWell_data()
     {
         QTest::addColumn<QString>("menu");
@@ -165,6 +166,7 @@ private slots:
             }
         }
     }
+    // clang-format on
 
     void everyFailingCallIsReportedAndSavedOnceWell()
     {
@@ -221,6 +223,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("levelField"))->text(), QStringLiteral("42"));
     }
 
+    // clang-format off
     void shortenedCallsAndAFailingCloseStillSave_data()
     {
         QTest::addColumn<QString>("menu");
@@ -236,6 +239,7 @@ private slots:
             QTest::addRow("%s, close fails", qPrintable(menu)) << menu << Fault{"posix/io/oc/close", InQt::close};
         }
     }
+    // clang-format on
 
     void shortenedCallsAndAFailingCloseStillSave()
     {
@@ -252,6 +256,7 @@ private slots:
         QCOMPARE(readFile(pair.fileOf(menu)), savedFiles[menu]);
     }
 
+    // clang-format off
     void writeThatStopsPartWayIsUndone_data()
     {
         QTest::addColumn<QString>("menu");
@@ -259,6 +264,7 @@ private slots:
         QTest::newRow("general 0 and the header's copy of its level") << "editGeneralsAction";
         QTest::newRow("turn and the header's copy of it") << "editTurnCountAction";
     }
+    // clang-format on
 
     void writeThatStopsPartWayIsUndone()
     {
@@ -282,6 +288,7 @@ private slots:
         QCOMPARE(readFile(file), savedFiles[menu]);
     }
 
+    // clang-format off
     void undoThatFailsNamesTheBytes_data()
     {
         QTest::addColumn<QString>("menu");
@@ -299,6 +306,7 @@ private slots:
         QTest::newRow("loyalty") << "editLoyaltyAction"
                                  << "偏移86处的字节";
     }
+    // clang-format on
 
     // Every write fails, the undo's too: the block written part-way (its
     // header byte not at all) may stay so. The message names the bytes; the
@@ -332,12 +340,14 @@ private slots:
     // A record written part-way when the disk failed: some bytes new, some
     // old. The next save takes that mix for its own, but a change the game
     // made to the record is still caught.
+    // clang-format off
     void partWrittenRecordIsTheEditorsOwnButTheGamesChangeIsCaught_data()
     {
         QTest::addColumn<bool>("gameSaves");
         QTest::newRow("only the editor wrote") << false;
         QTest::newRow("the game saved meanwhile") << true;
     }
+    // clang-format on
 
     void partWrittenRecordIsTheEditorsOwnButTheGamesChangeIsCaught()
     {

@@ -57,6 +57,7 @@ private slots:
         QVERIFY(!f.functionMenuEnabled());
     }
 
+    // clang-format off
     void dropsThatCannotBeOpenedChangeNothing_data()
     {
         QTest::addColumn<QString>("kind");
@@ -65,6 +66,7 @@ private slots:
         QTest::newRow("a folder") << "folder" << "这是一个文件夹，请拖入存档文件（Sv0?d.e5s）";
         QTest::newRow("a web address") << "web" << "只能打开本机上的存档文件（Sv0?d.e5s）";
     }
+    // clang-format on
 
     void dropsThatCannotBeOpenedChangeNothing()
     {

@@ -48,6 +48,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
     }
 
+    // clang-format off
     void everyFunctionReportsAVanishedSave_data()
     {
         QTest::addColumn<QString>("menu");
@@ -59,6 +60,7 @@ private slots:
             QTest::addRow("%s read-only", menu) << menu << "read-only";
         }
     }
+    // clang-format on
 
     // The function's read fails: the message comes and the window keeps the
     // function that was on screen. Its save fails the same way.
@@ -115,6 +117,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("1234"));
     }
 
+    // clang-format off
     void unreadableOrShortCompanionIsReported_data()
     {
         QTest::addColumn<QString>("how");
@@ -124,6 +127,7 @@ private slots:
 #endif
         QTest::newRow("too short") << "short" << "存档文件长度不对，无法读写相应数据";
     }
+    // clang-format on
 
     void unreadableOrShortCompanionIsReported()
     {

@@ -63,6 +63,7 @@ private slots:
         QCOMPARE(quint8(after[5380 + 11]), quint8(100));
     }
 
+    // clang-format off
     void savingUnchangedWritesTheSameBytes_data()
     {
         QTest::addColumn<bool>("lb");
@@ -74,6 +75,7 @@ private slots:
         QTest::newRow("CC general 0") << false << 0 << QList<int>{1};
         QTest::newRow("CC general 55") << false << 55 << QList<int>{};
     }
+    // clang-format on
 
     void savingUnchangedWritesTheSameBytes()
     {
@@ -92,6 +94,7 @@ private slots:
             QCOMPARE(quint8(after[1]), quint8(42));
     }
 
+    // clang-format off
     void showsTheRecord_data()
     {
         QTest::addColumn<bool>("lb");
@@ -101,6 +104,7 @@ private slots:
         QTest::newRow("CC attributes doubled")
             << false << QStringList{"10", "11", "12", "13", "255", "40", "42", "44", "46", "200", "1234", "56", "42"};
     }
+    // clang-format on
 
     void showsTheRecord()
     {
@@ -119,6 +123,7 @@ private slots:
         QCOMPARE(f.control<QCheckBox>(QStringLiteral("enabledCheck"))->checkState(), Qt::Checked);
     }
 
+    // clang-format off
     void limitsApplyInTheFieldAndTheFile_data()
     {
         QTest::addColumn<bool>("lb");
@@ -143,6 +148,7 @@ private slots:
         QTest::newRow("level -0.4") << true << "levelField" << "-0.4" << "-0.4" << -16 << QList<int>{0};
         QTest::newRow("level with blanks") << true << "levelField" << " 42 " << " 42 " << -16 << QList<int>{42};
     }
+    // clang-format on
 
     void limitsApplyInTheFieldAndTheFile()
     {
@@ -177,6 +183,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("150"));
     }
 
+    // clang-format off
     void equipment_data()
     {
         QTest::addColumn<int>("slot");        // R - 14 weapon, R - 11 armour, R - 8 auxiliary
@@ -199,6 +206,7 @@ private slots:
         QTest::newRow("auxiliary unchanged gets 255 255") << -8 << QList<int>{60, 1, 2} << "equipmentSelectors[2]" << 7 << -1 << QList<int>{60, 255, 255};
         QTest::newRow("auxiliary 87 stays blank") << -8 << QList<int>{87, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
     }
+    // clang-format on
 
     void equipment()
     {
@@ -225,6 +233,7 @@ private slots:
                  written);
     }
 
+    // clang-format off
     void enableFlag_data()
     {
         QTest::addColumn<int>("flag");
@@ -239,6 +248,7 @@ private slots:
         QTest::newRow("grayed, clicked twice") << 7 << int(Qt::PartiallyChecked) << 2 << 255;
         QTest::newRow("grayed, clicked three times") << 7 << int(Qt::PartiallyChecked) << 3 << 0;
     }
+    // clang-format on
 
     void enableFlag()
     {
@@ -287,12 +297,14 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("9999"));
     }
 
+    // clang-format off
     void headerCopyOnlyForGeneralZero_data()
     {
         QTest::addColumn<bool>("lb");
         QTest::newRow("LB") << true;
         QTest::newRow("CC") << false;
     }
+    // clang-format on
 
     // The header keeps a copy of general 0's level, in both games.
     void headerCopyOnlyForGeneralZero()

@@ -35,6 +35,7 @@ class TestGeneralRecord : public QObject {
     Q_OBJECT
 
 private slots:
+    // clang-format off
     void decodesBothVersions_data()
     {
         QTest::addColumn<bool>("lb");
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("CC: attributes kept halved")
             << false << QList<int>{10, 11, 12, 13, 255} << QList<int>{40, 42, 44, 46, 200};
     }
+    // clang-format on
 
     void decodesBothVersions()
     {
@@ -66,12 +68,14 @@ private slots:
 
     // Storing what was decoded changes only the auxiliary's two bytes, which
     // are always reset; every byte the editor does not show is kept.
+    // clang-format off
     void storingTheDecodedValuesKeepsTheRecord_data()
     {
         QTest::addColumn<bool>("lb");
         QTest::newRow("LB") << true;
         QTest::newRow("CC") << false;
     }
+    // clang-format on
 
     void storingTheDecodedValuesKeepsTheRecord()
     {
@@ -108,6 +112,7 @@ private slots:
 
     // Codes outside their category's range are moved into it before a
     // record is shown or stored.
+    // clang-format off
     void normalisesEquipmentCodes_data()
     {
         QTest::addColumn<int>("fromEnd"); // the slot's position counted back from the record's end
@@ -121,6 +126,7 @@ private slots:
         QTest::newRow("auxiliary past none") << 8 << 200 << NoEquipmentCode;
         QTest::newRow("auxiliary none kept") << 8 << NoEquipmentCode << NoEquipmentCode;
     }
+    // clang-format on
 
     void normalisesEquipmentCodes()
     {

@@ -109,6 +109,7 @@ private slots:
         QCOMPARE(checked, 31);
     }
 
+    // clang-format off
     void eachFunctionStoresTheEntry_data()
     {
         QTest::addColumn<QString>("input");
@@ -128,6 +129,7 @@ private slots:
         QTest::newRow("1E+3") << "1E+3" << 1000 << 100 << 255 << 1000 << 29 << 99;
         QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << 0 << 0 << 0 << 0 << 1 << 1;
     }
+    // clang-format on
 
     void eachFunctionStoresTheEntry()
     {

@@ -19,6 +19,7 @@ class TestLeaveField : public QObject {
     }
 
 private slots:
+    // clang-format off
     void tabChecksTheFieldBeingLeft_data()
     {
         QTest::addColumn<QString>("text");
@@ -38,6 +39,7 @@ private slots:
         QTest::newRow("3.7") << "3.7" << "";
         QTest::newRow("42 between blanks") << " 42 " << "";
     }
+    // clang-format on
 
     void tabChecksTheFieldBeingLeft()
     {
@@ -82,6 +84,7 @@ private slots:
         QCOMPARE(quint8(readFile(path)[GeneralBlockOffset + 11]), quint8(60));
     }
 
+    // clang-format off
     void clicksOnControlsThatTakeFocusAreChecked_data()
     {
         QTest::addColumn<QString>("target");
@@ -94,6 +97,7 @@ private slots:
         QTest::newRow("the notice") << "noticeLabel" << false;
         QTest::newRow("the same field") << "abilityFields[3]" << false;
     }
+    // clang-format on
 
     void clicksOnControlsThatTakeFocusAreChecked()
     {

@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(Game)
 class TestNames : public QObject {
     Q_OBJECT
 private slots:
+    // clang-format off
     void lookups_data()
     {
         QTest::addColumn<Lookup>("lookup");
@@ -75,6 +76,7 @@ private slots:
         QTest::newRow("auxiliary 34") << auxiliary << LB << 34 << "";
         QTest::newRow("auxiliary -1") << auxiliary << CC << -1 << "";
     }
+    // clang-format on
 
     void lookups()
     {
@@ -99,6 +101,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void equipmentCodeNames_data()
     {
         QTest::addColumn<Game>("version");
@@ -114,6 +117,7 @@ private slots:
         QTest::newRow("86 LB") << LB << 86 << "白虎玉";
         QTest::newRow("86 CC") << CC << 86 << "白虎宝玉";
     }
+    // clang-format on
 
     void equipmentCodeNames()
     {
@@ -123,6 +127,7 @@ private slots:
         QCOMPARE(equipmentCodeName(version, code), name);
     }
 
+    // clang-format off
     void entryDefaults_data()
     {
         QTest::addColumn<int>("category");
@@ -149,6 +154,7 @@ private slots:
         QTest::newRow("auxiliary 33") << auxiliary << 33 << 255 << 255;
         QTest::newRow("auxiliary blank 34") << auxiliary << 34 << 255 << 255;
     }
+    // clang-format on
 
     void entryDefaults()
     {
@@ -177,6 +183,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void itemNames_data()
     {
         QTest::addColumn<Game>("version");
@@ -191,6 +198,7 @@ private slots:
         QTest::newRow("16 CC") << CC << 16 << "经验果";
         QTest::newRow("17") << LB << 17 << "";
     }
+    // clang-format on
 
     void itemNames()
     {

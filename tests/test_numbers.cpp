@@ -14,6 +14,7 @@
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
+    // clang-format off
     void parse_data()
     {
         QTest::addColumn<QString>("text");
@@ -55,6 +56,7 @@ private slots:
         QTest::newRow("10000 digits") << QString(10000, u'9') << false << 0.0;
         QTest::newRow("10000-character fraction") << QStringLiteral("0.") + QString(9998, u'1') << true << 0.1111111111111111;
     }
+    // clang-format on
 
     void parse()
     {
@@ -84,6 +86,7 @@ private slots:
             qInfo("de_DE.UTF-8 is not installed; only Qt's default locale was German");
     }
 
+    // clang-format off
     void roundsHalfToEven_data()
     {
         QTest::addColumn<double>("number");
@@ -99,6 +102,7 @@ private slots:
         QTest::newRow("-1.5") << -1.5 << -2.0;
         QTest::newRow("254.6") << 254.6 << 255.0;
     }
+    // clang-format on
 
     void roundsHalfToEven()
     {

@@ -21,6 +21,7 @@ class TestOpenSave : public QObject {
     }
 
 private slots:
+    // clang-format off
     void versionIsToldByLength_data()
     {
         QTest::addColumn<int>("length");
@@ -34,6 +35,7 @@ private slots:
         QTest::newRow("49999") << 49999 << "LB";
         QTest::newRow("50000") << 50000 << "";
     }
+    // clang-format on
 
     void versionIsToldByLength()
     {
@@ -81,6 +83,7 @@ private slots:
         QVERIFY(!f.visible(QStringLiteral("allEquipmentList")));
     }
 
+    // clang-format off
     void selectorsAreFilledForTheVersion_data()
     {
         QTest::addColumn<int>("length");
@@ -91,6 +94,7 @@ private slots:
         QTest::newRow("LB") << 45000 << 43 << "曹洪" << "精神" << "防御";
         QTest::newRow("CC") << 22000 << 56 << "" << "防御" << "精神";
     }
+    // clang-format on
 
     void selectorsAreFilledForTheVersion()
     {

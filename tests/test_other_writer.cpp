@@ -49,6 +49,7 @@ class TestOtherWriter : public QObject {
     }
 
 private slots:
+    // clang-format off
     void saveKeepsWhatAnotherProgramWrote_data()
     {
         QTest::addColumn<QString>("menu");
@@ -75,6 +76,7 @@ private slots:
         QTest::newRow("turn count, its limit") << "editTurnCountAction" << "valueField" << "7" << true << 38 << false;
         QTest::newRow("before the loyalty") << "editLoyaltyAction" << "valueField" << "50" << false << 85 << false;
     }
+    // clang-format on
 
     void saveKeepsWhatAnotherProgramWrote()
     {

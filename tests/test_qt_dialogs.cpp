@@ -38,12 +38,14 @@ class TestQtDialogs : public QObject {
 
 private slots:
     // Names with Chinese characters and blanks come back as they are.
+    // clang-format off
     void openDialogReturnsTheChosenSave_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::newRow("plain") << "saves";
         QTest::newRow("Chinese and blanks") << "我的 存档/曹操 传";
     }
+    // clang-format on
 
     void openDialogReturnsTheChosenSave()
     {
@@ -79,6 +81,7 @@ private slots:
 
     // Lines break with CR LF in the texts; the box shows plain lines, and a
     // box without a title of its own shows the program's.
+    // clang-format off
     void messageBoxShowsTextAndTitle_data()
     {
         QTest::addColumn<QString>("title");
@@ -86,6 +89,7 @@ private slots:
         QTest::newRow("no title") << "" << "存档修改器";
         QTest::newRow("own title") << "版本信息" << "版本信息";
     }
+    // clang-format on
 
     void messageBoxShowsTextAndTitle()
     {

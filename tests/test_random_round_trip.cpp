@@ -176,6 +176,7 @@ class TestRandomRoundTrip : public QObject {
     }
 
 private slots:
+    // clang-format off
     void savesChangeOnlyTheirBlocks_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -184,6 +185,7 @@ private slots:
         for (quint32 seed = 1; seed <= 24; ++seed)
             QTest::addRow("seed %u", seed) << seed << lengths[seed % 6];
     }
+    // clang-format on
 
     void savesChangeOnlyTheirBlocks()
     {
@@ -238,6 +240,7 @@ private slots:
 
     // Every general of every save is shown and saved once: all byte values
     // at all record positions pass through the general editor.
+    // clang-format off
     void everyGeneralRecordSurvivesASave_data()
     {
         QTest::addColumn<int>("length");
@@ -245,6 +248,7 @@ private slots:
         QTest::newRow("LB") << 45000 << 6;
         QTest::newRow("CC") << 22000 << 5;
     }
+    // clang-format on
 
     void everyGeneralRecordSurvivesASave()
     {

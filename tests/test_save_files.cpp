@@ -47,6 +47,7 @@ private slots:
         QCOMPARE(readFile(path).right(2), QByteArray("zz"));
     }
 
+    // clang-format off
     void failuresLeaveTheFileAsItWas_data()
     {
         QTest::addColumn<QString>("kind");
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("header byte past the end") << "header" << int(FileFault::TooShort);
         QTest::newRow("block changed since read") << "changed" << int(FileFault::ChangedSinceRead);
     }
+    // clang-format on
 
     void failuresLeaveTheFileAsItWas()
     {
@@ -111,6 +113,7 @@ private slots:
     // After writes that stopped part-way, each byte of the block may hold
     // the old byte or one a write put there; anything else is another
     // program's.
+    // clang-format off
     void blockMayHoldAByteWiseMixOfUnsettledWrites_data()
     {
         QTest::addColumn<QByteArray>("found");
@@ -121,6 +124,7 @@ private slots:
         QTest::newRow("two failed writes mixed") << QByteArray("bcaa") << true;
         QTest::newRow("a byte of neither") << QByteArray("bbaz") << false;
     }
+    // clang-format on
 
     void blockMayHoldAByteWiseMixOfUnsettledWrites()
     {
@@ -132,6 +136,7 @@ private slots:
         QCOMPARE(readFile(path), accepted ? QByteArray("hxddddyy") : "xx" + found + "yy");
     }
 
+    // clang-format off
     void versionByLength_data()
     {
         QTest::addColumn<qint64>("length");
@@ -147,6 +152,7 @@ private slots:
         QTest::newRow("50000") << qint64(50000) << "";
         QTest::newRow("0") << qint64(0) << "";
     }
+    // clang-format on
 
     void versionByLength()
     {
@@ -167,6 +173,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void companionPath_data()
     {
         QTest::addColumn<QString>("save");
@@ -176,6 +183,7 @@ private slots:
         QTest::newRow("chinese folder") << "/存档 目录/Sv01d.e5s" << "/存档 目录/Sv01s.e5s";
         QTest::newRow("short name") << "ab" << "s.e5s";
     }
+    // clang-format on
 
     void companionPath()
     {

@@ -42,6 +42,7 @@ private slots:
         QCOMPARE(equipStockCodes(block).size(), SaveLayout::EquipStockSlots);
     }
 
+    // clang-format off
     void cashIsThreeBytesLeastSignificantFirst_data()
     {
         QTest::addColumn<int>("amount");
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("999999") << 999999 << QList<int>{0x3F, 0x42, 0x0F};
         QTest::newRow("16777215") << 16777215 << QList<int>{0xFF, 0xFF, 0xFF};
     }
+    // clang-format on
 
     void cashIsThreeBytesLeastSignificantFirst()
     {

@@ -83,6 +83,7 @@ private slots:
         QCOMPARE(stockBytes(path), packed({{0, 3, 99}, {60, 255, 255}}));
     }
 
+    // clang-format off
     void addAppendsTheSelectedPiece_data()
     {
         QTest::addColumn<bool>("lb");
@@ -94,6 +95,7 @@ private slots:
         QTest::newRow("LB last auxiliary") << true << 86 << "白虎玉" << QList<int>{86, 255, 255};
         QTest::newRow("CC weapon 20") << false << 20 << "铁制宝剑 " << QList<int>{20, 9, 99};
     }
+    // clang-format on
 
     void addAppendsTheSelectedPiece()
     {
@@ -212,6 +214,7 @@ private slots:
         QCOMPARE(readFile(path), before);
     }
 
+    // clang-format off
     void itemNamesFollowTheVersion_data()
     {
         QTest::addColumn<bool>("lb");
@@ -220,6 +223,7 @@ private slots:
         QTest::newRow("LB") << true << "干粮" << "蟠桃";
         QTest::newRow("CC") << false << "恢复豆" << "万能药";
     }
+    // clang-format on
 
     void itemNamesFollowTheVersion()
     {
@@ -243,6 +247,7 @@ private slots:
             QCOMPARE(f.field(QStringLiteral("itemCountFields[%1]").arg(k))->text(), QString::number(k));
     }
 
+    // clang-format off
     void itemCounts_data()
     {
         QTest::addColumn<QString>("entered");
@@ -259,6 +264,7 @@ private slots:
         QTest::newRow("1e2") << "1e2" << "1e2" << 100;
         QTest::newRow("1e9") << "1e9" << "255" << 255;
     }
+    // clang-format on
 
     void itemCounts()
     {

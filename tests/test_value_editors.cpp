@@ -60,6 +60,7 @@ class TestValueEditors : public QObject {
     }
 
 private slots:
+    // clang-format off
     void cashIsShown_data()
     {
         QTest::addColumn<QList<int>>("bytes");
@@ -68,6 +69,7 @@ private slots:
         QTest::newRow("16777215") << QList<int>{0xFF, 0xFF, 0xFF} << "16777215";
         QTest::newRow("65536") << QList<int>{0x00, 0x00, 0x01} << "65536";
     }
+    // clang-format on
 
     void cashIsShown()
     {
@@ -83,6 +85,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
     }
 
+    // clang-format off
     void cashIsStored_data()
     {
         QTest::addColumn<QList<int>>("held");
@@ -99,6 +102,7 @@ private slots:
         QTest::newRow("12.5") << c500 << "12.5" << "12.5" << QList<int>{12, 0, 0};
         QTest::newRow("13.5") << c500 << "13.5" << "13.5" << QList<int>{14, 0, 0};
     }
+    // clang-format on
 
     void cashIsStored()
     {
@@ -164,6 +168,7 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("5"));
     }
 
+    // clang-format off
     void turnCountIsStored_data()
     {
         QTest::addColumn<QString>("entered");
@@ -179,6 +184,7 @@ private slots:
         QTest::newRow("12.5") << "12.5" << "12.5" << 12;
         QTest::newRow("13.5") << "13.5" << "13.5" << 14;
     }
+    // clang-format on
 
     void turnCountIsStored()
     {
@@ -200,12 +206,14 @@ private slots:
         QCOMPARE(readFile(pair.data), dataBefore);
     }
 
+    // clang-format off
     void missingCompanionKeepsThePreviousFunction_data()
     {
         QTest::addColumn<bool>("folder");
         QTest::newRow("no file") << false;
         QTest::newRow("a folder of that name") << true;
     }
+    // clang-format on
 
     void missingCompanionKeepsThePreviousFunction()
     {
@@ -233,12 +241,14 @@ private slots:
         QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("回合数(<10)"));
     }
 
+    // clang-format off
     void turnLimitLeavingNoTurnRefusesTheSave_data()
     {
         QTest::addColumn<int>("limit");
         QTest::newRow("0") << 0;
         QTest::newRow("1") << 1;
     }
+    // clang-format on
 
     void turnLimitLeavingNoTurnRefusesTheSave()
     {
@@ -253,6 +263,7 @@ private slots:
         QCOMPARE(readFile(pair.companion), before);
     }
 
+    // clang-format off
     void loyaltyIsShownAndStored_data()
     {
         QTest::addColumn<int>("held");
@@ -270,6 +281,7 @@ private slots:
         QTest::newRow("3.5") << 40 << "3.5" << "3.5" << 4;
         QTest::newRow("-3") << 40 << "-3" << "1" << 1;
     }
+    // clang-format on
 
     void loyaltyIsShownAndStored()
     {
@@ -293,6 +305,7 @@ private slots:
             QCOMPARE(offset, LoyaltyOffset);
     }
 
+    // clang-format off
     void entryThatSkippedTheFieldCheckIsRefusedBySave_data()
     {
         QTest::addColumn<QString>("menu");
@@ -302,6 +315,7 @@ private slots:
         QTest::newRow("turn count") << "editTurnCountAction" << TurnOffset << true;
         QTest::newRow("loyalty") << "editLoyaltyAction" << LoyaltyOffset << false;
     }
+    // clang-format on
 
     // A screen reader can replace a field's text without the field ever
     // having the focus, so the leave-field check never sees it: the save

@@ -13,6 +13,7 @@ class TestWalk : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // clang-format off
     void allSixFunctionsOnOneSavePair_data()
     {
         QTest::addColumn<int>("length");
@@ -20,6 +21,7 @@ private slots:
         QTest::newRow("LB, general 0") << 45000 << 0;
         QTest::newRow("CC, general 17") << 22000 << 17;
     }
+    // clang-format on
 
     void allSixFunctionsOnOneSavePair()
     {

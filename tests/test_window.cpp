@@ -41,6 +41,7 @@ private slots:
     }
 
     // Each function's controls are measured where the function shows them.
+    // clang-format off
     void controlsSitWhereTheWindowWasDesigned_data()
     {
         QTest::addColumn<QString>("name");
@@ -65,6 +66,7 @@ private slots:
         QTest::newRow("valueField") << "valueField" << "editCashAction" << QRect(2700, 1600, 1500, 495);
         QTest::newRow("valueCaption") << "valueCaption" << "editCashAction" << QRect(600, 1650, 2000, 375);
     }
+    // clang-format on
 
     void controlsSitWhereTheWindowWasDesigned()
     {
@@ -123,6 +125,7 @@ private slots:
         qInfo("宋体 is drawn with %s", qPrintable(QFontInfo(title).family()));
     }
 
+    // clang-format off
     void menusCarryTheirCaptionsAndKeys_data()
     {
         QTest::addColumn<QString>("name");
@@ -139,6 +142,7 @@ private slots:
         QTest::newRow("instructionsAction") << "instructionsAction" << "使用说明" << "";
         QTest::newRow("aboutAction") << "aboutAction" << "版本说明" << "";
     }
+    // clang-format on
 
     void menusCarryTheirCaptionsAndKeys()
     {
@@ -266,6 +270,7 @@ private slots:
 
     // A screen reader finds a selector's caption through the "labelled by"
     // relation; the general selector's caption is the screen's title.
+    // clang-format off
     void selectorsAreLabelledByTheirCaptions_data()
     {
         QTest::addColumn<QString>("selector");
@@ -273,6 +278,7 @@ private slots:
         QTest::newRow("general") << "generalSelector" << "选择武将";
         QTest::newRow("weapon") << "equipmentSelectors[0]" << "武器";
     }
+    // clang-format on
 
     void selectorsAreLabelledByTheirCaptions()
     {
