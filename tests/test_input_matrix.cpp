@@ -40,6 +40,7 @@ class TestInputMatrix : public QObject {
     static QString tenThousandDigits() { return QStringLiteral("1") + QString(9999, u'0'); }
     static QString tenThousandCharacterFraction() { return QStringLiteral("0.") + QString(9998, u'1'); }
 
+    // clang-format off
     static void addInputs()
     {
         QTest::addColumn<QString>("input");
@@ -66,6 +67,7 @@ class TestInputMatrix : public QObject {
         QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << "";
         QTest::newRow("40000-character fraction") << QStringLiteral("0.") + QString(39998, u'7') << "";
     }
+    // clang-format on
 
     static QList<QLineEdit *> visibleFields(WindowFixture &f)
     {

@@ -23,16 +23,17 @@ QString blanks(int count)
 
 QString buildAboutText()
 {
-    return QStringList{
+    const QStringList lines{
         QStringLiteral("版本：") + VersionTag,
         QStringLiteral("作者：tallowmere"),
         QStringLiteral("日期：") + QStringLiteral("2008/12/24"),
-    }.join(LineBreak);
+    };
+    return lines.join(LineBreak);
 }
 
 QString buildHelpText()
 {
-    return QStringList{
+    const QStringList lines{
         QStringLiteral("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
         QString(),
         QString(),
@@ -60,5 +61,6 @@ QString buildHelpText()
         QString(),
         blanks(10) + QStringLiteral("1. 先打开存档，功能菜单才有效。"),
         blanks(10) + QStringLiteral("2. 修改后先保存再切换功能或武将。"),
-    }.join(LineBreak);
+    };
+    return lines.join(LineBreak);
 }

@@ -10,6 +10,8 @@
 namespace {
 
 // Two "CC" weapon names end in a blank; the blank is part of the name.
+// Ten names a line, so that a name's index is easy to find.
+// clang-format off
 const char16_t *const kWeaponsLB[] = {
     u"青铜剑", u"镔铁剑", u"精钢剑", u"红樱枪", u"点钢枪", u"亮银枪", u"木弓", u"铁弓", u"钢弓", u"青铜棍",
     u"浑铁棍", u"精刚棍", u"轻投石机", u"重投石机", u"霹雳车", u"青竹扇", u"红绫扇", u"鹤羽扇", u"铜钱刀", u"金银刀",
@@ -47,6 +49,7 @@ const char16_t *const kAuxiliaryCC[] = {
     u"孙子兵法", u"孟德新书", u"青囊书", u"太平清领道", u"太平要求", u"遁甲天书", u"六韬", u"三略", u"豆袋", u"玉玺",
     u"青龙宝玉", u"朱雀宝玉", u"玄武宝玉", u"白虎宝玉",
 };
+// clang-format on
 
 static_assert(std::size(kWeaponsLB) == WeaponCount && std::size(kWeaponsCC) == WeaponCount);
 static_assert(std::size(kArmourLB) == ArmourCount && std::size(kArmourCC) == ArmourCount);

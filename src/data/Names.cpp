@@ -9,6 +9,8 @@
 
 namespace {
 
+// Ten names a line, so that a name's index is easy to find.
+// clang-format off
 const char16_t *const kUnitClassesLB[] = {
     u"群雄", u"英雄", u"王者", u"轻步兵", u"重步兵", u"近卫兵", u"弓兵", u"弩兵", u"连弩兵", u"轻骑兵",
     u"骁骑兵", u"亲卫兵", u"弓骑兵", u"弩骑兵", u"连弩骑兵", u"轻炮车", u"重炮车", u"霹雳车", u"武者", u"武师",
@@ -43,6 +45,7 @@ const char16_t *const kGeneralsCC[] = {
     u"孙乾", u"糜竺", u"糜芳", u"简雍", u"廖化", u"刘封", u"关平", u"周仓", u"严颜", u"马良",
     u"马谡", u"王甫", u"沙摩可", u"关兴", u"张苞",
 };
+// clang-format on
 
 static_assert(std::size(kUnitClassesLB) == 53 && std::size(kUnitClassesCC) == 53);
 static_assert(std::size(kGeneralsLB) == 43 && std::size(kGeneralsCC) == 55);
