@@ -14,7 +14,12 @@
 
 class QuitWhenExposed : public QObject {
 public:
-    explicit QuitWhenExposed(QWidget *window) : window(window) { window->winId(); window->windowHandle()->installEventFilter(this); }
+    explicit QuitWhenExposed(QWidget *window)
+        : window(window)
+    {
+        window->winId();
+        window->windowHandle()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

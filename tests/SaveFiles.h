@@ -7,11 +7,11 @@
 // Save files for tests, built from bytes the test chooses.
 
 #include <QByteArray>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 
 // Bytes that differ from their neighbours, so a byte written in the wrong
 // place shows up.
@@ -79,16 +79,16 @@ constexpr int GeneralBlockOffset = 5343;
 inline QByteArray saneGeneralRecord(bool lb)
 {
     QByteArray r;
-    r.append(char(0));                                       // enabled
+    r.append(char(0)); // enabled
     if (lb) {
-        for (int v : {100, 200, 300, 400, 9999})              // abilities, two bytes each
+        for (int v : {100, 200, 300, 400, 9999}) // abilities, two bytes each
             r.append(char(v % 256)).append(char(v / 256));
-        for (int v : {50, 51, 52, 53, 100})                   // attributes
+        for (int v : {50, 51, 52, 53, 100}) // attributes
             r.append(char(v));
     } else {
         for (int v : {10, 11, 12, 13, 255})
             r.append(char(v));
-        for (int v : {20, 21, 22, 23, 100})                   // stored halved
+        for (int v : {20, 21, 22, 23, 100}) // stored halved
             r.append(char(v));
     }
     // The common tail: HP 1234, MP 56, class 3, level 42, one unedited byte,

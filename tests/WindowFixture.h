@@ -95,7 +95,10 @@ public:
         qFatal("no menu entry %s", qPrintable(name));
     }
 
-    bool functionMenuEnabled() const { return control<QMenu>(QStringLiteral("functionMenu"))->menuAction()->isEnabled(); }
+    bool functionMenuEnabled() const
+    {
+        return control<QMenu>(QStringLiteral("functionMenu"))->menuAction()->isEnabled();
+    }
 
     void choose(const char *menuName) { menuEntry(QLatin1String(menuName))->trigger(); }
 

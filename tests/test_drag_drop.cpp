@@ -51,8 +51,9 @@ private slots:
         WindowFixture f;
         const QString path = writeFile(dir.filePath(QStringLiteral("other.e5s")), patternBytes(30000));
         QVERIFY(drop(f, {QUrl::fromLocalFile(path)}));
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
-                                                               "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                            "请选择重新一个正确的存档文件（Sv0?d.e5s）")});
         QVERIFY(!f.window.openedSave());
         QVERIFY(!f.functionMenuEnabled());
     }

@@ -31,8 +31,9 @@ private slots:
         const QByteArray before = readFile(path);
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("存档文件是只读的，无法修改。存档文件保持原样，本次修改没有保存：\r\n")
-                                                 + QDir::toNativeSeparators(path)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("存档文件是只读的，无法修改。存档文件保持原样，本次修改没有保存：\r\n")
+                             + QDir::toNativeSeparators(path)});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(readFile(path), before);
 
@@ -136,13 +137,15 @@ private slots:
         WindowFixture f;
         const QString base = folder();
         const QString data = writeFile(base + QStringLiteral("Sv01d.e5s"), dataSave(45000));
-        const QString companion = writeFile(base + QStringLiteral("Sv01s.e5s"), patternBytes(how == QLatin1String("short") ? 38 : 100));
+        const QString companion = writeFile(base + QStringLiteral("Sv01s.e5s"),
+                                            patternBytes(how == QLatin1String("short") ? 38 : 100));
         if (how == QLatin1String("unreadable"))
             QVERIFY(QFile::setPermissions(companion, {}));
         const QByteArray before = readFile(companion);
         f.open(data);
         f.choose("editTurnCountAction");
-        QCOMPARE(f.dialogs.texts(), QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(readFile(companion), before);

@@ -112,8 +112,10 @@ private slots:
         QFETCH(QStringList, texts);
         WindowFixture f;
         f.open(makeSave(lb).path);
-        const QStringList names{"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]", "attributeFields[0]", "attributeFields[1]",
-                                "attributeFields[2]", "attributeFields[3]", "attributeFields[4]", "maxHpField", "maxMpField", "levelField"};
+        const QStringList names{"abilityFields[0]",   "abilityFields[1]",   "abilityFields[2]",   "abilityFields[3]",
+                                "abilityFields[4]",   "attributeFields[0]", "attributeFields[1]", "attributeFields[2]",
+                                "attributeFields[3]", "attributeFields[4]", "maxHpField",         "maxMpField",
+                                "levelField"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(f.field(names[i])->text(), texts[i]);
         QCOMPARE(f.combo(QStringLiteral("unitClassSelector"))->currentIndex(), 3);

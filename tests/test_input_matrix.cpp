@@ -11,10 +11,10 @@
 #include <QLocale>
 
 namespace {
-constexpr int Refused = -1;   // the save says the value may not be below 0
+constexpr int Refused = -1; // the save says the value may not be below 0
 const QString Empty = QStringLiteral("数值不能为空");
 const QString NotANumber = QStringLiteral("只能输入数值");
-}
+} // namespace
 
 class TestInputMatrix : public QObject {
     Q_OBJECT
@@ -179,7 +179,8 @@ private slots:
         WindowFixture cc;
         const QString ccData = ccSave();
         cc.open(ccData);
-        QCOMPARE(store(cc, "editGeneralsAction", "attributeFields[0]", ccData, GeneralBlockOffset + 6, 1), ccAttributeByte);
+        QCOMPARE(store(cc, "editGeneralsAction", "attributeFields[0]", ccData, GeneralBlockOffset + 6, 1),
+                 ccAttributeByte);
     }
 };
 

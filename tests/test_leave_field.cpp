@@ -13,10 +13,7 @@ class TestLeaveField : public QObject {
     QTemporaryDir dir;
     int saves = 0;
 
-    QString save()
-    {
-        return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), dataSave(45000));
-    }
+    QString save() { return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), dataSave(45000)); }
 
 private slots:
     // clang-format off

@@ -14,7 +14,7 @@
 namespace {
 constexpr Game LB = Game::LB;
 constexpr Game CC = Game::CC;
-}
+} // namespace
 
 using Lookup = QString (*)(Game, qint16);
 Q_DECLARE_METATYPE(Lookup)

@@ -45,7 +45,8 @@ private slots:
         const QString path = writeFile(dir.filePath(QStringLiteral("len%1/Sv01d.e5s").arg(length)), dataSave(length));
         const QByteArray before = readFile(path);
         f.open(path);
-        QCOMPARE(f.dialogs.shownFilters, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
+        QCOMPARE(f.dialogs.shownFilters,
+                 (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
         QCOMPARE(f.dialogs.shownSelectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
         if (version.isEmpty()) {
             QCOMPARE(f.dialogs.texts(),
@@ -74,7 +75,8 @@ private slots:
         QVERIFY(f.functionMenuEnabled());
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 40);
-        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->text(), QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+        QCOMPARE(f.label(QStringLiteral("noticeLabel"))->text(),
+                 QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
         QCOMPARE(f.label(QStringLiteral("noticeLabel"))->pos(), QPoint(40, 40));
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentIndex(), 0);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->currentText(), QStringLiteral("刘备"));
@@ -194,7 +196,8 @@ private slots:
         verifyWelcome(f);
         f.dialogs.messages.clear();
         const QByteArray goodBefore = readFile(good);
-        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
+        for (const char *menu :
+             {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
             f.choose(menu);
         QVERIFY(f.dialogs.messages.isEmpty());
         QCOMPARE(readFile(good), goodBefore);

@@ -16,11 +16,15 @@ namespace {
 
 enum Function { General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
 
-const char *const MenuOf[] = {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editTurnCountAction", "editLoyaltyAction"};
+const char *const MenuOf[] = {"editGeneralsAction", "editEquipmentAction", "editItemsAction",
+                              "editCashAction",     "editTurnCountAction", "editLoyaltyAction"};
 
 class Random {
 public:
-    explicit Random(quint32 seed) : generator(seed) {}
+    explicit Random(quint32 seed)
+        : generator(seed)
+    {
+    }
     int below(int n) { return int(generator.bounded(n)); }
     bool chance(int percent) { return below(100) < percent; }
 
@@ -29,12 +33,12 @@ public:
     QString entry()
     {
         static const QStringList special{
-            QStringLiteral("0"),      QStringLiteral("-0"),    QStringLiteral("-0.4"),  QStringLiteral("-0.6"),
-            QStringLiteral("0.5"),    QStringLiteral("12.5"),  QStringLiteral("13.5"),  QStringLiteral("255.4"),
-            QStringLiteral("1e3"),    QStringLiteral("1E+3"),  QStringLiteral("1e300"), QStringLiteral("-1e300"),
+            QStringLiteral("0"),      QStringLiteral("-0"),      QStringLiteral("-0.4"),     QStringLiteral("-0.6"),
+            QStringLiteral("0.5"),    QStringLiteral("12.5"),    QStringLiteral("13.5"),     QStringLiteral("255.4"),
+            QStringLiteral("1e3"),    QStringLiteral("1E+3"),    QStringLiteral("1e300"),    QStringLiteral("-1e300"),
             QStringLiteral("999999"), QStringLiteral("1000000"), QStringLiteral("16777216"), QStringLiteral("65535"),
-            QStringLiteral(" 42 "),   QStringLiteral("+5"),    QStringLiteral(".5"),    QStringLiteral("5."),
-            QStringLiteral(""),       QStringLiteral("abc"),   QStringLiteral("1e309"), QStringLiteral("0x10"),
+            QStringLiteral(" 42 "),   QStringLiteral("+5"),      QStringLiteral(".5"),       QStringLiteral("5."),
+            QStringLiteral(""),       QStringLiteral("abc"),     QStringLiteral("1e309"),    QStringLiteral("0x10"),
         };
         switch (below(4)) {
         case 0:
@@ -58,7 +62,7 @@ class TestRandomRoundTrip : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    int recordsMade[2] = {0, 0};   // general records made so far, per game
+    int recordsMade[2] = {0, 0}; // general records made so far, per game
 
     // A data save of random bytes whose general records together hold every
     // byte value at every record position, save after save.
@@ -135,11 +139,14 @@ class TestRandomRoundTrip : public QObject {
             QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
             generals->setCurrentIndex(random.below(generals->count()));
             QList<QLineEdit *> fields;
-            for (const char *name : {"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]", "attributeFields[0]", "attributeFields[1]",
-                                     "attributeFields[2]", "attributeFields[3]", "attributeFields[4]", "maxHpField", "maxMpField", "levelField"})
+            for (const char *name :
+                 {"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]",
+                  "attributeFields[0]", "attributeFields[1]", "attributeFields[2]", "attributeFields[3]",
+                  "attributeFields[4]", "maxHpField", "maxMpField", "levelField"})
                 fields.append(f.field(QLatin1String(name)));
             enterRandomly(random, fields);
-            for (const char *name : {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
+            for (const char *name :
+                 {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
                 QComboBox *combo = f.combo(QLatin1String(name));
                 if (random.chance(30))
                     combo->setCurrentIndex(random.below(combo->count()));
@@ -223,7 +230,8 @@ private slots:
             QVERIFY2(dataAfter.size() == length, qPrintable(where));
             QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
             for (int offset : differingOffsets(dataBefore, dataAfter)) {
-                QVERIFY2(inside(offset, blocks), qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
+                QVERIFY2(inside(offset, blocks),
+                         qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
             }
             for (int offset : differingOffsets(companionBefore, companionAfter)) {
                 QVERIFY2(function == TurnCount && (offset == 2 || offset == 37),

@@ -10,7 +10,7 @@
 namespace {
 constexpr int StockOffset = 87;
 constexpr int ItemOffset = 687;
-}
+} // namespace
 
 class TestStockEditors : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@ namespace {
 constexpr int CashOffset = 50;
 constexpr int LoyaltyOffset = 86;
 constexpr int TurnOffset = 37;
-}
+} // namespace
 
 class TestValueEditors : public QObject {
     Q_OBJECT
@@ -259,7 +259,8 @@ private slots:
         f.open(pair.data);
         f.choose("editTurnCountAction");
         enterAndSave(f, QStringLiteral("1"));
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
         QCOMPARE(readFile(pair.companion), before);
     }
 

@@ -65,8 +65,8 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
         const QByteArray dataAfter = readFile(data);
         QCOMPARE(dataAfter.size(), length);
-        QList<Block> blocks{{50, 3}, {86, 1}, {87, 600}, {687, 17},
-                                      {GeneralBlockOffset + recordSize * general, recordSize}};
+        QList<Block> blocks{
+            {50, 3}, {86, 1}, {87, 600}, {687, 17}, {GeneralBlockOffset + recordSize * general, recordSize}};
         if (general == 0)
             blocks.append({1, 1});
         for (int offset : differingOffsets(dataBefore, dataAfter))

@@ -162,7 +162,8 @@ private slots:
         QStringList captions;
         for (QAction *menu : f.window.menuBar()->actions())
             captions.append(menu->text());
-        QCOMPARE(captions, (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("功能(&E)"), QStringLiteral("帮助(&H)")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("文件(&F)"), QStringLiteral("功能(&E)"), QStringLiteral("帮助(&H)")}));
         auto entries = [&f](const char *menu) {
             QStringList list;
             for (QAction *entry : f.control<QMenu>(QLatin1String(menu))->actions())
@@ -170,8 +171,9 @@ private slots:
             return list;
         };
         QCOMPARE(entries("fileMenu"), (QStringList{QStringLiteral("打开存档(&O)"), QStringLiteral("退出(&X)")}));
-        QCOMPARE(entries("functionMenu"), (QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"), QStringLiteral("修改道具"),
-                                                       QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}));
+        QCOMPARE(entries("functionMenu"),
+                 (QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"), QStringLiteral("修改道具"),
+                              QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}));
         QCOMPARE(entries("helpMenu"), (QStringList{QStringLiteral("使用说明"), QStringLiteral("版本说明")}));
     }
 
@@ -248,8 +250,9 @@ private slots:
     {
         WindowFixture f;
         f.open(lbSave());
-        const QStringList expected{QStringLiteral("abilityFields[0]"), QStringLiteral("attributeFields[0]"), QStringLiteral("maxHpField"),
-                                   QStringLiteral("saveButton"), QStringLiteral("generalSelector"), QStringLiteral("abilityFields[1]"),
+        const QStringList expected{QStringLiteral("abilityFields[0]"), QStringLiteral("attributeFields[0]"),
+                                   QStringLiteral("maxHpField"),       QStringLiteral("saveButton"),
+                                   QStringLiteral("generalSelector"),  QStringLiteral("abilityFields[1]"),
                                    QStringLiteral("abilityFields[2]")};
         f.field(expected.first())->setFocus();
         for (int i = 1; i < expected.size(); ++i) {

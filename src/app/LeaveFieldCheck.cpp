@@ -23,7 +23,10 @@ QLineEdit *fieldOf(QObject *watched, const QWidget *window)
 
 } // namespace
 
-LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs) : QObject(window), window(window), dialogs(dialogs)
+LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
+    : QObject(window),
+      window(window),
+      dialogs(dialogs)
 {
 }
 

@@ -37,7 +37,11 @@ private:
 // the focus must not claim them (Ctrl+X exits rather than cuts).
 class KeepMenuShortcuts : public QObject {
 public:
-    explicit KeepMenuShortcuts(QWidget *window) : QObject(window), window(window) {}
+    explicit KeepMenuShortcuts(QWidget *window)
+        : QObject(window),
+          window(window)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -14,7 +14,10 @@ inline const QString ProgramTitle = QStringLiteral("存档修改器");
 // The dialogs a player sees: Qt's message box and file dialog.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget *parent) : parent(parent) {}
+    explicit QtDialogs(QWidget *parent)
+        : parent(parent)
+    {
+    }
 
     void showMessage(const QString &text, const QString &title) override;
     std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;

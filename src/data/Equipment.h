@@ -18,8 +18,8 @@ enum class EquipmentCategory { Weapon, Armour, Auxiliary };
 constexpr int WeaponCount = 38;
 constexpr int ArmourCount = 15;
 constexpr int AuxiliaryCount = 34;
-constexpr int FirstArmourCode = WeaponCount;                     // 38
-constexpr int FirstAuxiliaryCode = FirstArmourCode + ArmourCount; // 53
+constexpr int FirstArmourCode = WeaponCount;                         // 38
+constexpr int FirstAuxiliaryCode = FirstArmourCode + ArmourCount;    // 53
 constexpr int NoEquipmentCode = FirstAuxiliaryCode + AuxiliaryCount; // 87
 
 QString weaponName(Game game, qint16 index);

@@ -16,7 +16,7 @@ namespace {
 // The most a player may raise the cash to; a save that already holds more
 // may keep it or lower it.
 constexpr qint32 MaxNewCash = 999999;
-}
+} // namespace
 
 void CashEditor::readAndShow()
 {

@@ -27,8 +27,8 @@ public:
 
     // The player is choosing another save: drop what names the last one's
     // game.
-    virtual void forgetSave() {}
+    virtual void forgetSave() { }
 
     // A save was accepted: name its game's things.
-    virtual void prepareFor(const OpenedSave &) {}
+    virtual void prepareFor(const OpenedSave &) { }
 };

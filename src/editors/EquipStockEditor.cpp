@@ -82,8 +82,7 @@ void EquipStockEditor::addSelectedEquipment()
         return;
     EquipStockPage &shown = page();
     const int code = selectedRow(shown.allEquipmentList);
-    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0
-        || code >= NoEquipmentCode) {
+    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
         dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }

@@ -30,7 +30,9 @@ struct FunctionContext {
 class FunctionEditor : public EditingFunction {
 public:
     explicit FunctionEditor(const FunctionContext &context)
-        : openedSave(context.openedSave), screen(context.screen), dialogs(context.dialogs)
+        : openedSave(context.openedSave),
+          screen(context.screen),
+          dialogs(context.dialogs)
     {
     }
 
@@ -43,8 +45,8 @@ protected:
     // the meantime, and nothing is written. A write that fails is undone,
     // and the message says whether the file is as it was.
     bool readInto(const QString &path, qint64 offset, std::span<quint8> into);
-    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected,
-                   std::span<const quint8> bytes, std::optional<ByteAt> headerByte = std::nullopt);
+    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected, std::span<const quint8> bytes,
+                   std::optional<ByteAt> headerByte = std::nullopt);
 
     // The numbers the fields hold, ready to be stored: each must be a number
     // and, unless the function lifts low entries itself, must not round

@@ -49,9 +49,8 @@ void GeneralEditor::forgetSave()
     GeneralPage *existing = screen.existingPage<GeneralPage>();
     if (!existing)
         return;
-    for (QComboBox *selector : {existing->generalSelector, existing->unitClassSelector,
-                                existing->equipmentSelectors[0], existing->equipmentSelectors[1],
-                                existing->equipmentSelectors[2]}) {
+    for (QComboBox *selector : {existing->generalSelector, existing->unitClassSelector, existing->equipmentSelectors[0],
+                                existing->equipmentSelectors[1], existing->equipmentSelectors[2]}) {
         const QSignalBlocker quiet(selector);
         selector->clear();
     }

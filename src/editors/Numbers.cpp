@@ -20,8 +20,7 @@ QString trimBlanks(const QString &text)
 
 std::optional<double> parseNumber(const QString &text)
 {
-    static const QRegularExpression decimal(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString trimmed = trimBlanks(text);
     if (!decimal.match(trimmed).hasMatch())
         return std::nullopt;

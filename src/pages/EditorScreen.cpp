@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-EditorScreen::EditorScreen(QWidget *clientArea) : clientArea(clientArea)
+EditorScreen::EditorScreen(QWidget *clientArea)
+    : clientArea(clientArea)
 {
     // The window asks for "宋体"; where it is missing, another Song-style
     // face with Simplified-Chinese glyphs stands in.

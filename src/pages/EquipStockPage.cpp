@@ -8,7 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-EquipStockPage::EquipStockPage(QWidget *clientArea) : Page(clientArea)
+EquipStockPage::EquipStockPage(QWidget *clientArea)
+    : Page(clientArea)
 {
     setObjectName(QStringLiteral("equipStockPage"));
     allEquipmentList = makeControl<QListWidget>(this, QStringLiteral("allEquipmentList"));

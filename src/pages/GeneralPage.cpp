@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-GeneralPage::GeneralPage(QWidget *clientArea) : Page(clientArea)
+GeneralPage::GeneralPage(QWidget *clientArea)
+    : Page(clientArea)
 {
     setObjectName(QStringLiteral("generalPage"));
     generalSelector = makeControl<QComboBox>(this, QStringLiteral("generalSelector"), songFont(12, true));

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ItemStockPage::ItemStockPage(QWidget *clientArea) : Page(clientArea)
+ItemStockPage::ItemStockPage(QWidget *clientArea)
+    : Page(clientArea)
 {
     setObjectName(QStringLiteral("itemStockPage"));
     for (int i = 0; i < 17; ++i) {

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <limits>
 
-Page::Page(QWidget *clientArea) : QWidget(clientArea)
+Page::Page(QWidget *clientArea)
+    : QWidget(clientArea)
 {
     setGeometry(QRect(QPoint(0, 0), clientArea->size()));
     hide();

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ValuePage::ValuePage(QWidget *clientArea) : Page(clientArea)
+ValuePage::ValuePage(QWidget *clientArea)
+    : Page(clientArea)
 {
     setObjectName(QStringLiteral("valuePage"));
     valueCaption = makeLabel(this, QStringLiteral("valueCaption"));

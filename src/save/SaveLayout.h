@@ -11,13 +11,13 @@
 namespace SaveLayout {
 
 // Data save (Sv0?d.e5s)
-constexpr qint64 HeaderCopyOffset = 1;     // copy of general 0's level
-constexpr qint64 CashOffset = 50;          // 3 bytes, little-endian
-constexpr qint64 LoyaltyOffset = 86;       // 1 byte
-constexpr qint64 EquipStockOffset = 87;    // 200 slots of 3 bytes
+constexpr qint64 HeaderCopyOffset = 1;  // copy of general 0's level
+constexpr qint64 CashOffset = 50;       // 3 bytes, little-endian
+constexpr qint64 LoyaltyOffset = 86;    // 1 byte
+constexpr qint64 EquipStockOffset = 87; // 200 slots of 3 bytes
 constexpr int EquipStockSlots = 200;
 constexpr int EquipStockLength = EquipStockSlots * 3;
-constexpr qint64 ItemStockOffset = 687;    // 17 bytes
+constexpr qint64 ItemStockOffset = 687; // 17 bytes
 constexpr qint64 GeneralBlockOffset = 5343;
 
 // Companion save (Sv0?s.e5s)
