@@ -190,6 +190,7 @@ private slots:
         WindowFixture f;
         const QString good = writeFile(dir.filePath(QStringLiteral("rej/Sv01d.e5s")), dataSave(45000));
         const QString bad = writeFile(dir.filePath(QStringLiteral("rej/bad.e5s")), patternBytes(30000));
+        const QString companion = writeFile(dir.filePath(QStringLiteral("rej/Sv01s.e5s")), patternBytes(100));
         f.open(good);
         f.open(bad);
         QVERIFY(!f.window.openedSave());
@@ -200,8 +201,13 @@ private slots:
              {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
             f.choose(menu);
         QVERIFY(f.dialogs.messages.isEmpty());
+        QVERIFY(f.field(QStringLiteral("valueField"))->text().isEmpty());
+        // Nor is the last good save's companion reached.
+        f.choose("editTurnCountAction");
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("未找到相应的Sv0?s.e5s存档文件")});
         QCOMPARE(readFile(good), goodBefore);
         QCOMPARE(readFile(bad), patternBytes(30000));
+        QCOMPARE(readFile(companion), patternBytes(100));
 
         f.open(good);
         QVERIFY(f.functionMenuEnabled());
