@@ -21,9 +21,10 @@ public:
     // The control the window's title names, if any; the title then labels it.
     virtual QWidget *titledControl() const { return nullptr; }
 
-    // The order Tab follows through the page's controls. One page may give
-    // the window's shared "保存修改" button a place among them; on every
-    // other page it follows the page's last control.
+    // The order Tab follows through the page's controls. A page may give
+    // the window's shared "保存修改" button a place among them; only one
+    // does (the generals), as the button has one place in the window's
+    // tab chain. On the other pages it follows the page's last control.
     virtual QList<QWidget *> tabOrder(QWidget *saveButton) const = 0;
 };
 
