@@ -23,7 +23,6 @@ int selectedRow(const QListWidget *list)
 
 } // namespace
 
-// The page, its buttons connected the first time it is made.
 // The page, with its two buttons connected to this editor.
 EquipStockPage &EquipStockEditor::page()
 {
