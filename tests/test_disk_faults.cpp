@@ -293,18 +293,12 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("general 0") << "editGeneralsAction"
-                                   << "偏移5343至5379处的字节和偏移1处的字节";
-        QTest::newRow("equipment stock") << "editEquipmentAction"
-                                         << "偏移87至686处的字节";
-        QTest::newRow("item stock") << "editItemsAction"
-                                    << "偏移687至703处的字节";
-        QTest::newRow("cash") << "editCashAction"
-                              << "偏移50至52处的字节";
-        QTest::newRow("turn count") << "editTurnCountAction"
-                                    << "偏移37处的字节和偏移2处的字节";
-        QTest::newRow("loyalty") << "editLoyaltyAction"
-                                 << "偏移86处的字节";
+        QTest::newRow("general 0") << "editGeneralsAction" << "偏移5343至5379处的字节和偏移1处的字节";
+        QTest::newRow("equipment stock") << "editEquipmentAction" << "偏移87至686处的字节";
+        QTest::newRow("item stock") << "editItemsAction" << "偏移687至703处的字节";
+        QTest::newRow("cash") << "editCashAction" << "偏移50至52处的字节";
+        QTest::newRow("turn count") << "editTurnCountAction" << "偏移37处的字节和偏移2处的字节";
+        QTest::newRow("loyalty") << "editLoyaltyAction" << "偏移86处的字节";
     }
     // clang-format on
 

@@ -36,15 +36,14 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
+    // Whatever was chosen, the last save is done with.
+    currentSave.reset();
     // A name that is not a file has no length to tell a version by.
     const QFileInfo chosenFile(*chosen);
-    if (!chosenFile.isFile()) {
-        currentSave.reset();
+    if (!chosenFile.isFile())
         return;
-    }
     const std::optional<SaveVersion> version = classifySaveLength(chosenFile.size());
     if (!version) {
-        currentSave.reset();
         dialogs.showMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                            "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
         return;

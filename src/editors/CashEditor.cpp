@@ -4,12 +4,10 @@
 
 #include "CashEditor.h"
 
-#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "../save/StockAndValueBytes.h"
 #include "Numbers.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -22,27 +20,24 @@ void CashEditor::readAndShow()
 {
     if (openedSave && !readInto(openedSave->path, SaveLayout::CashOffset, cashBuffer))
         return;
-    ValuePage &page = screen.show<ValuePage>(*this);
-    setCaption(page.valueCaption, QStringLiteral("现金"));
-    screen.setTitle(QStringLiteral("修改现金"), 1800);
-    showCash(page);
+    showCash(showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金")));
 }
 
-void CashEditor::showCash(ValuePage &page)
+void CashEditor::showCash(QLineEdit *field)
 {
     if (!openedSave) {
-        page.valueField->clear();
+        field->clear();
         return;
     }
     shownCash = cashAmount(cashBuffer);
-    page.valueField->setText(QString::number(shownCash));
+    field->setText(QString::number(shownCash));
 }
 
 void CashEditor::save()
 {
     if (!openedSave)
         return;
-    QLineEdit *field = screen.page<ValuePage>().valueField;
+    QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field});
     if (!number)
         return;

@@ -4,16 +4,14 @@
 
 #pragma once
 
-#include "FunctionEditor.h"
+#include "ValueEditor.h"
 
 #include <array>
 
-class ValuePage;
-
 // "修改现金": the player's money, three bytes least significant first.
-class CashEditor : public FunctionEditor {
+class CashEditor : public ValueEditor {
 public:
-    using FunctionEditor::FunctionEditor;
+    using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editCashAction"; }
     QString menuCaption() const override { return QStringLiteral("修改现金"); }
@@ -21,7 +19,7 @@ public:
     void save() override;
 
 private:
-    void showCash(ValuePage &page);
+    void showCash(QLineEdit *field);
 
     std::array<quint8, 3> cashBuffer{};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference

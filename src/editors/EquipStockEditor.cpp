@@ -26,13 +26,10 @@ int selectedRow(const QListWidget *list)
 // The page, with its two buttons connected to this editor.
 EquipStockPage &EquipStockEditor::page()
 {
-    EquipStockPage &page = screen.page<EquipStockPage>();
-    if (!buttonsConnected) {
-        QObject::connect(page.addButton, &QPushButton::clicked, &page, [this] { addSelectedEquipment(); });
-        QObject::connect(page.removeButton, &QPushButton::clicked, &page, [this] { removeSelectedStock(); });
-        buttonsConnected = true;
-    }
-    return page;
+    return screen.page<EquipStockPage>([this](EquipStockPage &made) {
+        QObject::connect(made.addButton, &QPushButton::clicked, &made, [this] { addSelectedEquipment(); });
+        QObject::connect(made.removeButton, &QPushButton::clicked, &made, [this] { removeSelectedStock(); });
+    });
 }
 
 void EquipStockEditor::forgetSave()
@@ -52,8 +49,7 @@ void EquipStockEditor::readAndShow()
 {
     if (openedSave && !readInto(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer))
         return;
-    page(); // made, with its buttons connected
-    screen.show<EquipStockPage>(*this);
+    screen.show(page(), *this);
     screen.setTitle(QStringLiteral("添加或删除装备"), 1500);
     fillStockList();
 }

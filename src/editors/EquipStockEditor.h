@@ -32,5 +32,4 @@ private:
 
     std::array<quint8, 600> equipStockBuffer{};
     QList<qint16> stockCodes; // one code per stock row; its size is the stock count
-    bool buttonsConnected = false;
 };

@@ -29,19 +29,16 @@ constexpr int MaxLevel = 99;
 // editor.
 GeneralPage &GeneralEditor::page()
 {
-    GeneralPage &page = screen.page<GeneralPage>();
-    if (!controlsConnected) {
-        QObject::connect(page.generalSelector, &QComboBox::currentIndexChanged, &page, [this](int index) {
+    return screen.page<GeneralPage>([this](GeneralPage &made) {
+        QObject::connect(made.generalSelector, &QComboBox::currentIndexChanged, &made, [this](int index) {
             if (openedSave)
                 showGeneral(index);
         });
         // The grayed state only ever comes from a record; a click makes the
         // box checked or unchecked, never grayed again.
-        QObject::connect(page.enabledCheck, &QCheckBox::clicked, &page,
-                         [check = page.enabledCheck] { check->setTristate(false); });
-        controlsConnected = true;
-    }
-    return page;
+        QObject::connect(made.enabledCheck, &QCheckBox::clicked, &made,
+                         [check = made.enabledCheck] { check->setTristate(false); });
+    });
 }
 
 void GeneralEditor::forgetSave()
@@ -84,8 +81,7 @@ void GeneralEditor::readAndShow()
 {
     if (openedSave && !readGeneralBlock())
         return;
-    page(); // made, with its controls connected
-    screen.show<GeneralPage>(*this);
+    screen.show(page(), *this);
     screen.setTitle(QStringLiteral("选择武将"), 600);
     for (QLineEdit *field : numberFields())
         field->clear();

@@ -46,5 +46,4 @@ private:
     // Row n holds the record of general number n; only the first
     // recordSize bytes of the save's generals are used.
     std::array<Record, MaxGenerals> generalBuffer{};
-    bool controlsConnected = false;
 };

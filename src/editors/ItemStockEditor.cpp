@@ -20,7 +20,8 @@ void ItemStockEditor::readAndShow()
 {
     if (openedSave && !readInto(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer))
         return;
-    ItemStockPage &page = screen.show<ItemStockPage>(*this);
+    ItemStockPage &page = screen.page<ItemStockPage>();
+    screen.show(page, *this);
     screen.setTitle(QStringLiteral("修改道具"), 1800);
     // Without a save, the names are the "CC" game's.
     const Game game = openedSave ? openedSave->version.game : Game::CC;

@@ -4,29 +4,25 @@
 
 #include "LoyaltyEditor.h"
 
-#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 void LoyaltyEditor::readAndShow()
 {
     if (openedSave && !readInto(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1)))
         return;
-    ValuePage &page = screen.show<ValuePage>(*this);
-    setCaption(page.valueCaption, QStringLiteral("忠奸值(0~100)"));
-    screen.setTitle(QStringLiteral("修改忠奸值"), 1800);
+    QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
     if (openedSave)
-        page.valueField->setText(QString::number(loyaltyValue));
+        field->setText(QString::number(loyaltyValue));
 }
 
 void LoyaltyEditor::save()
 {
     if (!openedSave)
         return;
-    QLineEdit *field = screen.page<ValuePage>().valueField;
+    QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;

@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "FunctionEditor.h"
+#include "ValueEditor.h"
 
 // "修改忠奸值": the loyalty value, one byte.
-class LoyaltyEditor : public FunctionEditor {
+class LoyaltyEditor : public ValueEditor {
 public:
-    using FunctionEditor::FunctionEditor;
+    using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editLoyaltyAction"; }
     QString menuCaption() const override { return QStringLiteral("修改忠奸值"); }

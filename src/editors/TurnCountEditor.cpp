@@ -4,12 +4,10 @@
 
 #include "TurnCountEditor.h"
 
-#include "../pages/ValuePage.h"
 #include "../save/SaveLayout.h"
 #include "Numbers.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 
 void TurnCountEditor::readAndShow()
@@ -23,10 +21,8 @@ void TurnCountEditor::readAndShow()
     // The caption shows the turn limit, so the block is read first.
     if (!readInto(openedSave->companionPath, SaveLayout::TurnOffset, turnBuffer))
         return;
-    ValuePage &page = screen.show<ValuePage>(*this);
-    setCaption(page.valueCaption, QStringLiteral("回合数(<%1)").arg(turnBuffer[1]));
-    screen.setTitle(QStringLiteral("修改回合数"), 1800);
-    page.valueField->setText(QString::number(turnBuffer[0] + 1));
+    QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnBuffer[1]));
+    field->setText(QString::number(turnBuffer[0] + 1));
 }
 
 void TurnCountEditor::save()
@@ -39,7 +35,7 @@ void TurnCountEditor::save()
         dialogs.showMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
     }
-    QLineEdit *field = screen.page<ValuePage>().valueField;
+    QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;

@@ -4,15 +4,15 @@
 
 #pragma once
 
-#include "FunctionEditor.h"
+#include "ValueEditor.h"
 
 #include <array>
 
 // "修改回合数": the turn the saved battle has reached, kept in the companion
 // save together with the battle's turn limit.
-class TurnCountEditor : public FunctionEditor {
+class TurnCountEditor : public ValueEditor {
 public:
-    using FunctionEditor::FunctionEditor;
+    using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editTurnCountAction"; }
     QString menuCaption() const override { return QStringLiteral("修改回合数"); }

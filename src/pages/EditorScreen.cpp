@@ -74,6 +74,11 @@ void EditorScreen::showOnly(Page *shown, EditingFunction *function)
     titleLabel->setBuddy(titled);
 }
 
+void EditorScreen::show(Page &page, EditingFunction &function)
+{
+    showOnly(&page, &function);
+}
+
 void EditorScreen::showNoPage()
 {
     showOnly(nullptr, nullptr);

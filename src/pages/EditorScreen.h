@@ -6,6 +6,7 @@
 
 #include "Page.h"
 
+#include <functional>
 #include <vector>
 
 class EditingFunction;
@@ -22,9 +23,10 @@ public:
     QLabel *noticeLabel;     // red
     QPushButton *saveButton; // "保存修改", hidden until a save is open
 
-    // The page of this type, made (hidden) unless it exists already.
+    // The page of this type, made (hidden) unless it exists already; a page
+    // just made is handed to `made` first (to connect its controls).
     template <typename P>
-    P &page();
+    P &page(const std::function<void(P &)> &made = {});
 
     // The page of this type, or null while it has not been made.
     template <typename P>
@@ -33,8 +35,7 @@ public:
     // Shows the page of a function, hiding every other, and notes the
     // function as the one "保存修改" saves. The title labels the page's
     // titled control, if it has one.
-    template <typename P>
-    P &show(EditingFunction &function);
+    void show(Page &page, EditingFunction &function);
 
     // Hides every page: no function is on screen.
     void showNoPage();
@@ -69,19 +70,13 @@ P *EditorScreen::existingPage() const
 }
 
 template <typename P>
-P &EditorScreen::page()
+P &EditorScreen::page(const std::function<void(P &)> &made)
 {
     if (P *found = existingPage<P>())
         return *found;
-    auto *made = new P(clientArea);
-    addPage(made);
-    return *made;
-}
-
-template <typename P>
-P &EditorScreen::show(EditingFunction &function)
-{
-    P &shown = page<P>();
-    showOnly(&shown, &function);
-    return shown;
+    auto *page = new P(clientArea);
+    addPage(page);
+    if (made)
+        made(*page);
+    return *page;
 }
