@@ -11,6 +11,7 @@
 #include "DiskFaults.h"
 #include "WindowFixture.h"
 
+#include <cstdio>
 #include <cstring>
 
 Q_DECLARE_METATYPE(Fault)
@@ -72,6 +73,8 @@ struct SavePair {
     {
         return menu == QLatin1String("editTurnCountAction") ? companion : data;
     }
+    // The file of the pair the function does not save to.
+    QString otherFileOf(const QString &menu) const { return fileOf(menu) == data ? companion : data; }
 
     QString data;
     QString companion;
@@ -180,6 +183,7 @@ private slots:
         openAndEdit(f, pair, menu);
         const QString title = f.label(QStringLiteral("titleLabel"))->text();
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(pair.otherFileOf(menu));
 
         {
             const DiskFaults faults(failing.faults, error);
@@ -187,6 +191,7 @@ private slots:
                 f.choose(qPrintable(menu));
             else
                 f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         const QString message = failing.failed + QStringLiteral("（%1）").arg(systemReason(error))
             + (failing.whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file);
@@ -198,6 +203,7 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
     }
 
     // Opening a save reads its general block at once: when that read fails,
@@ -237,6 +243,8 @@ private slots:
             // The bytes are on the device and read back when the close
             // fails: it loses nothing, so the save stands.
             QTest::addRow("%s, close fails", qPrintable(menu)) << menu << Fault{"posix/io/oc/close", InQt::close};
+            // A signal interrupts the flush: it is made again.
+            QTest::addRow("%s, flush interrupted", qPrintable(menu)) << menu << Fault{"posix/io/sync/fsync"};
         }
     }
     // clang-format on
@@ -248,12 +256,15 @@ private slots:
         const SavePair pair = newPair();
         WindowFixture f;
         openAndEdit(f, pair, menu);
+        const QByteArray other = readFile(pair.otherFileOf(menu));
         {
-            const DiskFaults faults({fault});
+            const DiskFaults faults({fault}, fault.point == QByteArray("posix/io/sync/fsync") ? EINTR : EIO);
             f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(), QStringList());
         QCOMPARE(readFile(pair.fileOf(menu)), savedFiles[menu]);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
     }
 
     // clang-format off
@@ -274,18 +285,22 @@ private slots:
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(pair.otherFileOf(menu));
         {
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
             f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(),
                  QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
                              + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
     }
 
     // clang-format off
@@ -302,9 +317,10 @@ private slots:
     }
     // clang-format on
 
-    // Every write fails, the undo's too: the block written part-way (its
-    // header byte not at all) may stay so. The message names the bytes; the
-    // next save, once the disk is well, is not taken for the game's change.
+    // Every flush fails, the put-back's too: the block and its header byte
+    // were written and may be on the device either way. The message names
+    // the bytes; the next save, once the disk is well, is not taken for the
+    // game's change.
     void undoThatFailsNamesTheBytes()
     {
         QFETCH(QString, menu);
@@ -314,21 +330,25 @@ private slots:
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(pair.otherFileOf(menu));
         {
-            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 0, false, -1}}, EIO);
+            const DiskFaults faults({{"posix/io/sync/fsync", nullptr, 0, false, -1}}, EIO);
             f.pressSave();
+            QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(
             f.dialogs.texts(),
-            QStringList{QStringLiteral("写入存档文件失败（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
+            QStringList{QStringLiteral("无法把修改写入磁盘（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
                             .arg(systemReason(EIO), bytes)
                         + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
         QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
     }
 
     // A record written part-way when the disk failed: some bytes new, some
@@ -352,16 +372,16 @@ private slots:
         f.open(pair.data);
         makeTheEdit(f, menu);
         const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
         {
-            // The record's write may reach the file only in part; every
-            // write after it fails (the rest of the record, or the header
-            // byte), the undo's too.
-            const DiskFaults faults(
-                {{"posix/io/rw/write/reduce", InQt::write}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            // The record reaches the file; the header byte's write fails,
+            // and so does every write after it: the record's put-back.
+            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1, false, -1}});
             f.pressSave();
+            QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("偏移5343至5379处的字节和偏移1处的字节可能已损坏")));
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移5343至5379处的字节可能已损坏")));
         const QByteArray partWritten = readFile(pair.data);
         QVERIFY(partWritten != savedFiles[menu]);
         for (int offset : differingOffsets(before, partWritten)) {
@@ -381,6 +401,93 @@ private slots:
             QVERIFY(f.dialogs.messages[1].text.startsWith(
                 QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
         QCOMPARE(readFile(pair.data), expected);
+        QCOMPARE(readFile(pair.companion), companion);
+    }
+
+    // A save that failed and could not be put back: choosing the function
+    // again shows what the file holds, says that it may be part of the
+    // failed save, and saving then is not taken for the game's change.
+    void choosingAgainAfterAFailedPutBackSaysSo()
+    {
+        const SavePair pair = newPair();
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
+        {
+            // The cash is written, the flush fails, and so does the put-back.
+            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            f.pressSave();
+            QCOMPARE(faults.fired(), 2);
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移50至52处的字节可能已损坏")));
+        QCOMPARE(readFile(pair.data).mid(50, 3), QByteArray("\x3F\x42\x0F", 3));
+
+        const QString mayHoldIt = QStringLiteral(
+                                      "上次保存没有成功，存档文件偏移50至52处的字节可能还留有那次写入的一部分。"
+                                      "下面显示的是存档文件现在的内容，请核对后再保存：\r\n")
+            + QDir::toNativeSeparators(pair.data);
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.texts().mid(1), QStringList{mayHoldIt});
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("999999"));
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.texts().mid(1), QStringList({mayHoldIt, mayHoldIt}));
+
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("1234"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 3);
+        QCOMPARE(readFile(pair.data).mid(50, 3), QByteArray("\xD2\x04\x00", 3));
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.messages.size(), 3);
+    }
+
+    // clang-format off
+    void theGameSavingDuringTheFlushIsToldAndKept_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("replaces"); // a new file renamed over the save, or the save written in place
+        for (const QString &menu : Menus) {
+            QTest::addRow("%s, written in place", qPrintable(menu)) << menu << false;
+            QTest::addRow("%s, replaced", qPrintable(menu)) << menu << true;
+        }
+    }
+    // clang-format on
+
+    // The game saves the slot right when the editor flushes its save: the
+    // game's save stays whole, nothing of the editor's is put over it, and
+    // the player is told the change did not stay.
+    void theGameSavingDuringTheFlushIsToldAndKept()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, replaces);
+        const SavePair pair = newPair();
+        const QString file = pair.fileOf(menu);
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray other = readFile(pair.otherFileOf(menu));
+        QByteArray gameSaved = readFile(file);
+        for (char &byte : gameSaved)
+            byte = char(~byte);
+        const auto gameSaves = [&] {
+            if (!replaces) {
+                writeFile(file, gameSaved);
+                return;
+            }
+            const QString written = writeFile(file + QStringLiteral(".tmp"), gameSaved);
+            QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()) == 0);
+        };
+        {
+            const DiskFaults faults({}, EIO, gameSaves);
+            f.pressSave();
+        }
+        const QString told = replaces ? QStringLiteral("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件")
+                                      : QStringLiteral("保存的同时，游戏（或其他程序）也写入了这个存档");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].text.startsWith(told), qPrintable(f.dialogs.messages[0].text));
+        QCOMPARE(readFile(file), gameSaved);
+        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
     }
 };
 

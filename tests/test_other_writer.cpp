@@ -66,6 +66,13 @@ private slots:
         QTest::newRow("cash") << "editCashAction" << "valueField" << "1234" << false << 51 << true;
         QTest::newRow("turn count, the turn") << "editTurnCountAction" << "valueField" << "7" << true << 37 << true;
         QTest::newRow("loyalty") << "editLoyaltyAction" << "valueField" << "50" << false << 86 << true;
+        // Bytes the entry was cut against, and the header copies a save
+        // writes: nothing is written either.
+        QTest::newRow("turn count, its limit") << "editTurnCountAction" << "valueField" << "7" << true << 38 << true;
+        QTest::newRow("turn count, the header's copy of the turn")
+            << "editTurnCountAction" << "valueField" << "7" << true << 2 << true;
+        QTest::newRow("general 0, the header's copy of its level")
+            << "editGeneralsAction" << "levelField" << "77" << false << 1 << true;
 
         // Elsewhere: the save goes ahead and the other change stays.
         QTest::newRow("general, another general's record")
@@ -73,7 +80,8 @@ private slots:
         QTest::newRow("before the equipment stock") << "editEquipmentAction" << "" << "" << false << 86 << false;
         QTest::newRow("after the item stock") << "editItemsAction" << "itemCountFields[2]" << "9" << false << 704 << false;
         QTest::newRow("after the cash") << "editCashAction" << "valueField" << "1234" << false << 53 << false;
-        QTest::newRow("turn count, its limit") << "editTurnCountAction" << "valueField" << "7" << true << 38 << false;
+        QTest::newRow("turn count, before its header copy")
+            << "editTurnCountAction" << "valueField" << "7" << true << 1 << false;
         QTest::newRow("before the loyalty") << "editLoyaltyAction" << "valueField" << "50" << false << 85 << false;
     }
     // clang-format on
@@ -126,24 +134,6 @@ private slots:
             expected[offset] = otherWrote[offset];
             QCOMPARE(readFile(file), expected);
         }
-    }
-
-    // The header's copy of the turn is rewritten with the turn, whatever
-    // another program left there.
-    void turnHeaderCopyChangedElsewhereIsRewritten()
-    {
-        const Pair pair = makePair();
-        WindowFixture f;
-        f.open(pair.data);
-        f.choose("editTurnCountAction");
-        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
-        changeByte(pair.companion, 2);
-        QByteArray expected = readFile(pair.companion);
-        f.pressSave();
-        QVERIFY(f.dialogs.messages.isEmpty());
-        expected[2] = char(7);
-        expected[37] = char(6);
-        QCOMPARE(readFile(pair.companion), expected);
     }
 
     // A refused save leaves the buffer alone: pressing again is refused

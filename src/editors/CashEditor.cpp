@@ -18,7 +18,7 @@ constexpr qint32 MaxNewCash = 999999;
 
 void CashEditor::readAndShow()
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::CashOffset, cashBuffer))
+    if (openedSave && !readBlock(cashBlock, openedSave->path))
         return;
     showCash(showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金")));
 }
@@ -29,7 +29,7 @@ void CashEditor::showCash(QLineEdit *field)
         field->clear();
         return;
     }
-    shownCash = cashAmount(cashBuffer);
+    shownCash = cashAmount(toArray<3>(cashBlock.bytes()));
     field->setText(QString::number(shownCash));
 }
 
@@ -45,9 +45,8 @@ void CashEditor::save()
     // opened, not against what an earlier save stored.
     const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, shownCash));
     const CashBytes cash = cashBytes(qint32(amount.value));
-    if (!writeFrom(openedSave->path, SaveLayout::CashOffset, cashBuffer, cash))
+    if (!saveBlock(cashBlock, {.bytes = toBytes(cash)}))
         return;
-    cashBuffer = cash;
     if (amount.cut)
         field->setText(QString::number(amount.value));
 }

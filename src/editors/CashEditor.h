@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "ValueEditor.h"
-
-#include <array>
 
 // "修改现金": the player's money, three bytes least significant first.
 class CashEditor : public ValueEditor {
@@ -21,6 +20,6 @@ public:
 private:
     void showCash(QLineEdit *field);
 
-    std::array<quint8, 3> cashBuffer{};
+    SaveBlock cashBlock{SaveLayout::CashOffset, SaveLayout::CashLength};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

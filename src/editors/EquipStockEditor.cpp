@@ -47,7 +47,7 @@ void EquipStockEditor::prepareFor(const OpenedSave &save)
 
 void EquipStockEditor::readAndShow()
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer))
+    if (openedSave && !readBlock(stockBlock, openedSave->path))
         return;
     screen.show(page(), *this);
     screen.setTitle(QStringLiteral("添加或删除装备"), 1500);
@@ -63,7 +63,7 @@ void EquipStockEditor::fillStockList()
         shown.removeButton->setEnabled(false);
         return;
     }
-    stockCodes = equipStockCodes(equipStockBuffer);
+    stockCodes = equipStockCodes(toArray<SaveLayout::EquipStockLength>(stockBlock.bytes()));
     for (const qint16 code : std::as_const(stockCodes))
         shown.stockList->addItem(equipmentCodeName(openedSave->version.game, code));
     // Only the fill sets the buttons: "<<" stays as the stock was found.
@@ -103,7 +103,5 @@ void EquipStockEditor::save()
 {
     if (!openedSave)
         return;
-    const EquipStockBytes block = equipStockBlock(stockCodes);
-    if (writeFrom(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer, block))
-        equipStockBuffer = block;
+    saveBlock(stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
 }

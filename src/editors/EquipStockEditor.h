@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
-
-#include <array>
 
 class EquipStockPage;
 
@@ -30,6 +29,6 @@ private:
     void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
     void removeSelectedStock();  // "<<": remove the selected stock row
 
-    std::array<quint8, 600> equipStockBuffer{};
+    SaveBlock stockBlock{SaveLayout::EquipStockOffset, SaveLayout::EquipStockLength};
     QList<qint16> stockCodes; // one code per stock row; its size is the stock count
 };

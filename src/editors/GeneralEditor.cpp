@@ -102,21 +102,27 @@ QList<QLineEdit *> GeneralEditor::numberFields()
 
 bool GeneralEditor::readGeneralBlock()
 {
+    const qsizetype length = qsizetype(openedSave->version.generalRecordSize)
+        * (openedSave->version.lastGeneralIndex + 1);
+    if (generalBlock.length() != length)
+        generalBlock = SaveBlock(SaveLayout::GeneralBlockOffset, length, {SaveLayout::HeaderCopyOffset});
+    return readBlock(generalBlock, openedSave->path);
+}
+
+GeneralEditor::Record GeneralEditor::recordOf(int generalNumber) const
+{
     const int recordSize = openedSave->version.generalRecordSize;
-    const int records = openedSave->version.lastGeneralIndex + 1;
-    std::array<quint8, MaxGenerals * MaxGeneralRecordSize> block;
-    if (!readInto(openedSave->path, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
-        return false;
-    for (int n = 0; n < records; ++n)
-        std::copy_n(block.begin() + n * recordSize, recordSize, generalBuffer[n].begin());
-    return true;
+    Record record{};
+    const QByteArrayView bytes = generalBlock.bytes().sliced(qsizetype(recordSize) * generalNumber, recordSize);
+    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
+    return record;
 }
 
 void GeneralEditor::showGeneral(int generalNumber)
 {
     if (generalNumber < 0 || generalNumber > openedSave->version.lastGeneralIndex)
         return;
-    const General general = decodeGeneral(generalBuffer[generalNumber], openedSave->version.game);
+    const General general = decodeGeneral(recordOf(generalNumber), openedSave->version.game);
     GeneralPage &shown = page();
 
     shown.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
@@ -167,20 +173,23 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int gene
     values.armour = shown.equipmentSelectors[1]->currentIndex();
     values.auxiliary = shown.equipmentSelectors[2]->currentIndex();
 
-    stored.record = encodeGeneral(generalBuffer[generalNumber], version.game, values);
+    stored.record = encodeGeneral(recordOf(generalNumber), version.game, values);
     return stored;
 }
 
 bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
 {
     const int recordSize = openedSave->version.generalRecordSize;
-    // The file's header keeps a copy of general 0's level.
-    std::optional<ByteAt> headerCopy;
+    // The save is decided on this general's record alone; the file's header
+    // keeps a copy of general 0's level.
+    const qsizetype at = qsizetype(recordSize) * generalNumber;
+    BlockChange change{.at = at,
+                       .bytes = toBytes(std::span(record).first(recordSize)),
+                       .decidedFrom = at,
+                       .decidedLength = recordSize};
     if (generalNumber == 0)
-        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(openedSave->version.game) - 1]};
-    return writeFrom(openedSave->path, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
-                     std::span(generalBuffer[generalNumber]).first(recordSize), std::span(record).first(recordSize),
-                     headerCopy);
+        change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(openedSave->version.game) - 1]}};
+    return saveBlock(generalBlock, change);
 }
 
 void GeneralEditor::save()
@@ -193,6 +202,5 @@ void GeneralEditor::save()
     std::optional<StoredGeneral> stored = storeGeneral(generalNumber);
     if (!stored || !writeGeneralRecord(generalNumber, stored->record))
         return;
-    generalBuffer[generalNumber] = stored->record;
     applyTexts(stored->texts);
 }

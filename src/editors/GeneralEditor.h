@@ -5,9 +5,8 @@
 #pragma once
 
 #include "../save/GeneralRecord.h"
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
-
-#include <array>
 
 class GeneralPage;
 
@@ -28,7 +27,6 @@ public:
     void prepareFor(const OpenedSave &save) override;
 
 private:
-    static constexpr int MaxGenerals = 56;
     using Record = GeneralRecordBytes;
     struct StoredGeneral {
         Record record;
@@ -40,10 +38,13 @@ private:
     void showGeneral(int generalNumber); // when the number names no general, nothing
     // The number fields in the order the record stores them.
     QList<QLineEdit *> numberFields();
+    // The record of general number n as last read or written; only its
+    // first recordSize bytes are the save's.
+    Record recordOf(int generalNumber) const;
     std::optional<StoredGeneral> storeGeneral(int generalNumber);
     bool writeGeneralRecord(int generalNumber, const Record &record);
 
-    // Row n holds the record of general number n; only the first
-    // recordSize bytes of the save's generals are used.
-    std::array<Record, MaxGenerals> generalBuffer{};
+    // Every general's record, one after another; the file's header keeps a
+    // copy of general 0's level. Its length is the open save's game's.
+    SaveBlock generalBlock{SaveLayout::GeneralBlockOffset, 0, {SaveLayout::HeaderCopyOffset}};
 };

@@ -18,7 +18,7 @@ constexpr int MaxItemCount = 255;
 
 void ItemStockEditor::readAndShow()
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer))
+    if (openedSave && !readBlock(itemStockBlock, openedSave->path))
         return;
     ItemStockPage &page = screen.page<ItemStockPage>();
     screen.show(page, *this);
@@ -27,7 +27,8 @@ void ItemStockEditor::readAndShow()
     const Game game = openedSave ? openedSave->version.game : Game::CC;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         setCaption(page.itemLabels[kind], itemName(game, kind));
-        page.itemCountFields[kind]->setText(openedSave ? QString::number(itemStockBuffer[kind]) : QString());
+        page.itemCountFields[kind]->setText(openedSave ? QString::number(quint8(itemStockBlock.bytes()[kind]))
+                                                       : QString());
     }
 }
 
@@ -41,16 +42,15 @@ void ItemStockEditor::save()
         return;
 
     // Every count is written, changed or not; one above 255 becomes 255.
-    auto counts = itemStockBuffer;
+    QByteArray counts = itemStockBlock.bytes().toByteArray();
     QList<PendingText> texts;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        const LimitedNumber count = cutToLimit(numbers->at(kind), largerOf(MaxItemCount, int(counts[kind])));
+        const LimitedNumber count = cutToLimit(numbers->at(kind), largerOf(MaxItemCount, int(quint8(counts[kind]))));
         if (count.cut)
             texts.append({fields[kind], QString::number(count.value)});
-        counts[kind] = quint8(count.value);
+        counts[kind] = char(count.value);
     }
-    if (!writeFrom(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer, counts))
+    if (!saveBlock(itemStockBlock, {.bytes = counts}))
         return;
-    itemStockBuffer = counts;
     applyTexts(texts);
 }

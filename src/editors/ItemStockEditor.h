@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "../data/Items.h"
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
-
-#include <array>
 
 // "修改道具": how many of each of the 17 item kinds the player holds, one
 // byte each.
@@ -20,5 +20,5 @@ public:
     void save() override;
 
 private:
-    std::array<quint8, 17> itemStockBuffer{};
+    SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, ItemKindCount};
 };

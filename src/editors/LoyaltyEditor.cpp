@@ -11,11 +11,11 @@
 
 void LoyaltyEditor::readAndShow()
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1)))
+    if (openedSave && !readBlock(loyaltyBlock, openedSave->path))
         return;
     QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
     if (openedSave)
-        field->setText(QString::number(loyaltyValue));
+        field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
 }
 
 void LoyaltyEditor::save()
@@ -28,9 +28,8 @@ void LoyaltyEditor::save()
         return;
     const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!writeFrom(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1), std::span(&value, 1)))
+    if (!saveBlock(loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
         return;
-    loyaltyValue = value;
     if (loyalty.cut)
         field->setText(QString::number(loyalty.value));
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "ValueEditor.h"
 
 // "修改忠奸值": the loyalty value, one byte.
@@ -17,5 +18,5 @@ public:
     void save() override;
 
 private:
-    quint8 loyaltyValue = 0;
+    SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, 1};
 };
