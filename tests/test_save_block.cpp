@@ -162,6 +162,8 @@ private slots:
             << Case{{}, {}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2};
         QTest::newRow("the game saves the old bytes during the flush: nothing to put back")
             << Case{{}, {}, {}, Original, FileFault::ReadBackFailed, {}, Original, 2};
+        QTest::newRow("the read-back differs and reading again fails: put back")
+            << Case{{}, {}, {4}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 4};
         QTest::newRow("the game saves a header copy of its own: the block may stay the editor's")
             << Case{{}, {}, {}, withByte(withNew(8, true), HeaderOffset, 'g'), FileFault::OverwrittenDuringSave,
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
