@@ -212,6 +212,7 @@ private slots:
     {
         const SavePair pair = newPair();
         const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
         WindowFixture f;
         {
             const DiskFaults faults({{"posix/io/rw/read", InQt::read}}, EIO);
@@ -222,6 +223,7 @@ private slots:
                              + QDir::toNativeSeparators(pair.data)});
         QVERIFY(!f.functionMenuEnabled());
         QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(readFile(pair.companion), companion);
 
         f.open(pair.data);
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -414,6 +416,9 @@ private slots:
         f.open(pair.data);
         f.choose("editCashAction");
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
+        const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
+        const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(50, 3, bytes); };
         {
             // The cash is written, the flush fails, and so does the put-back.
             const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
@@ -422,7 +427,7 @@ private slots:
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移50至52处的字节可能已损坏")));
-        QCOMPARE(readFile(pair.data).mid(50, 3), QByteArray("\x3F\x42\x0F", 3));
+        QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
 
         const QString mayHoldIt = QStringLiteral(
                                       "上次保存没有成功，存档文件偏移50至52处的字节可能还留有那次写入的一部分。"
@@ -437,7 +442,8 @@ private slots:
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("1234"));
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 3);
-        QCOMPARE(readFile(pair.data).mid(50, 3), QByteArray("\xD2\x04\x00", 3));
+        QCOMPARE(readFile(pair.data), withCash(QByteArray("\xD2\x04\x00", 3)));
+        QCOMPARE(readFile(pair.companion), companion);
         f.choose("editCashAction");
         QCOMPARE(f.dialogs.messages.size(), 3);
     }

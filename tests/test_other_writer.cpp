@@ -120,6 +120,8 @@ private slots:
 
         const Pair pair = makePair();
         const QString file = inCompanion ? pair.companion : pair.data;
+        const QString otherFile = inCompanion ? pair.data : pair.companion;
+        const QByteArray otherFileBefore = readFile(otherFile);
         QByteArray otherWrote;
         const QStringList messages = edit(pair, [&] {
             changeByte(file, offset);
@@ -134,6 +136,7 @@ private slots:
             expected[offset] = otherWrote[offset];
             QCOMPARE(readFile(file), expected);
         }
+        QCOMPARE(readFile(otherFile), otherFileBefore);
     }
 
     // A refused save leaves the buffer alone: pressing again is refused
