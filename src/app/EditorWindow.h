@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QActionGroup;
 class QMenu;
 
 // The editor's one window: a menu bar over one client area, which shows the
@@ -29,6 +30,8 @@ public:
     const std::optional<OpenedSave> &openedSave() const { return currentSave; }
 
     void showWelcomeScreen();
+    // The function menu and its entries, usable only while a save is open.
+    void enableFunctions(bool enabled);
     void openSave();
 
 protected:
@@ -46,7 +49,8 @@ private:
     std::optional<OpenedSave> currentSave;
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
-    QMenu *functionMenu = nullptr; // "功能(&E)"
+    QMenu *functionMenu = nullptr;            // "功能(&E)"
+    QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
     QString aboutText;
     QString helpText;
 };

@@ -7,15 +7,11 @@
 
 #include "EditorWindow.h"
 
-#include "../pages/Twips.h"
 #include "../save/SaveVersion.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 
 void EditorWindow::openSave()
 {
@@ -30,8 +26,7 @@ void EditorWindow::openSave()
 void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
     showWelcomeScreen();
-    for (const std::unique_ptr<EditingFunction> &function : functions)
-        function->forgetSave();
+    screen->forgetNames();
 
     const std::optional<QString> chosen = choose();
     if (!chosen)
@@ -50,19 +45,12 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     }
 
     currentSave = OpenedSave{*chosen, companionPathFor(*chosen), *version};
-    for (const std::unique_ptr<EditingFunction> &function : functions)
-        function->prepareFor(*currentSave);
     // The save comes up in the first function; when its block cannot be
     // read (the player was told), the welcome screen stays.
-    functions.front()->readAndShow();
-    if (!screen->shownFunction())
+    if (!functions.front()->readAndShow(*currentSave))
         return;
-
-    functionMenu->menuAction()->setEnabled(true);
-    screen->saveButton->show();
-    screen->saveButton->setEnabled(true);
-    screen->noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
-    screen->noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
+    enableFunctions(true);
+    screen->showSaveOpened();
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)

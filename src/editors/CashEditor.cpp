@@ -16,27 +16,18 @@ namespace {
 constexpr qint32 MaxNewCash = 999999;
 } // namespace
 
-void CashEditor::readAndShow()
+bool CashEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readBlock(cashBlock, openedSave->path))
-        return;
-    showCash(showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金")));
-}
-
-void CashEditor::showCash(QLineEdit *field)
-{
-    if (!openedSave) {
-        field->clear();
-        return;
-    }
-    shownCash = cashAmount(toArray<3>(cashBlock.bytes()));
+    if (!readBlock(cashBlock, save.path))
+        return false;
+    QLineEdit *field = showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金"));
+    shownCash = cashAmount(toArray<SaveLayout::CashLength>(cashBlock.bytes()));
     field->setText(QString::number(shownCash));
+    return true;
 }
 
-void CashEditor::save()
+void CashEditor::save(const OpenedSave &)
 {
-    if (!openedSave)
-        return;
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field});
     if (!number)

@@ -14,12 +14,10 @@ public:
 
     const char *menuEntryName() const override { return "editCashAction"; }
     QString menuCaption() const override { return QStringLiteral("修改现金"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    void showCash(QLineEdit *field);
-
     SaveBlock cashBlock{SaveLayout::CashOffset, SaveLayout::CashLength};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

@@ -16,10 +16,9 @@
 
 class QLineEdit;
 
-// What an editing function may reach: the open save, if any, the window's
-// screen and the dialogs seam.
+// What an editing function may reach besides the save it is handed: the
+// window's screen and the dialogs seam.
 struct FunctionContext {
-    const std::optional<OpenedSave> &openedSave;
     EditorScreen &screen;
     Dialogs &dialogs;
 };
@@ -29,8 +28,7 @@ struct FunctionContext {
 class FunctionEditor : public EditingFunction {
 public:
     explicit FunctionEditor(const FunctionContext &context)
-        : openedSave(context.openedSave),
-          screen(context.screen),
+        : screen(context.screen),
           dialogs(context.dialogs)
     {
     }
@@ -53,7 +51,6 @@ protected:
     std::optional<QList<double>> storableNumbers(const QList<QLineEdit *> &fields,
                                                  BelowZero belowZero = BelowZero::Refuse);
 
-    const std::optional<OpenedSave> &openedSave;
     EditorScreen &screen;
     Dialogs &dialogs;
 };

@@ -20,11 +20,9 @@ public:
     const char *menuEntryName() const override { return "editGeneralsAction"; }
     QString menuCaption() const override { return QStringLiteral("修改武将"); }
     // Reads the whole block and shows general number 0.
-    void readAndShow() override;
+    bool readAndShow(const OpenedSave &save) override;
     // Stores the fields of the selected general and writes its record.
-    void save() override;
-    void forgetSave() override;
-    void prepareFor(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
     using Record = GeneralRecordBytes;
@@ -33,9 +31,9 @@ private:
         QList<PendingText> texts;
     };
 
-    GeneralPage &page();
-    bool readGeneralBlock();
-    void showGeneral(int generalNumber); // when the number names no general, nothing
+    GeneralPage &page(); // made on first use
+    void showNames();    // of the open save's game
+    void showGeneral(int generalNumber);
     // The number fields in the order the record stores them.
     QList<QLineEdit *> numberFields();
     // The record of general number n as last read or written; only its
@@ -44,6 +42,8 @@ private:
     std::optional<StoredGeneral> storeGeneral(int generalNumber);
     bool writeGeneralRecord(int generalNumber, const Record &record);
 
+    GeneralPage *generalPage = nullptr;
+    SaveVersion version{}; // the open save's, whose generals the page shows
     // Every general's record, one after another; the file's header keeps a
     // copy of general 0's level. Its length is the open save's game's.
     SaveBlock generalBlock{SaveLayout::GeneralBlockOffset, 0, {SaveLayout::HeaderCopyOffset}};

@@ -8,6 +8,8 @@
 #include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
 
+class ItemStockPage;
+
 // "修改道具": how many of each of the 17 item kinds the player holds, one
 // byte each.
 class ItemStockEditor : public FunctionEditor {
@@ -16,9 +18,12 @@ public:
 
     const char *menuEntryName() const override { return "editItemsAction"; }
     QString menuCaption() const override { return QStringLiteral("修改道具"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
+    ItemStockPage &page(); // made on first use
+
+    ItemStockPage *itemPage = nullptr;
     SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, ItemKindCount};
 };

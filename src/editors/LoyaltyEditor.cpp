@@ -9,19 +9,17 @@
 
 #include <QLineEdit>
 
-void LoyaltyEditor::readAndShow()
+bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readBlock(loyaltyBlock, openedSave->path))
-        return;
+    if (!readBlock(loyaltyBlock, save.path))
+        return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
-    if (openedSave)
-        field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
+    field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
+    return true;
 }
 
-void LoyaltyEditor::save()
+void LoyaltyEditor::save(const OpenedSave &)
 {
-    if (!openedSave)
-        return;
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)

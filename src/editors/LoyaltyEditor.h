@@ -14,8 +14,8 @@ public:
 
     const char *menuEntryName() const override { return "editLoyaltyAction"; }
     QString menuCaption() const override { return QStringLiteral("修改忠奸值"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
     SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, 1};

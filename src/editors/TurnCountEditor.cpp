@@ -10,25 +10,24 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-void TurnCountEditor::readAndShow()
+bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
     // Asked each time: the companion may come and go between two commands.
     // A folder of that name is no companion save.
-    if (!openedSave || !QFileInfo(openedSave->companionPath).isFile()) {
+    if (!QFileInfo(save.companionPath).isFile()) {
         dialogs.showMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
-        return;
+        return false;
     }
     // The caption shows the turn limit, so the block is read first.
-    if (!readBlock(turnBlock, openedSave->companionPath))
-        return;
+    if (!readBlock(turnBlock, save.companionPath))
+        return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnLimit()));
     field->setText(QString::number(quint8(turnBlock.bytes()[0]) + 1));
+    return true;
 }
 
-void TurnCountEditor::save()
+void TurnCountEditor::save(const OpenedSave &)
 {
-    if (!openedSave)
-        return;
     // The turn, counted from 1, must stay below the battle's limit.
     const int limit = turnLimit();
     if (limit < 2) {

@@ -15,8 +15,8 @@ public:
 
     const char *menuEntryName() const override { return "editTurnCountAction"; }
     QString menuCaption() const override { return QStringLiteral("修改回合数"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
     int turnLimit() const { return quint8(turnBlock.bytes()[1]); }

@@ -7,7 +7,7 @@
 #include "Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include "NumberField.h"
 #include <limits>
 
 Page::Page(QWidget *clientArea)
@@ -39,9 +39,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font)
     return label;
 }
 
-QLineEdit *makeField(QWidget *parent, const QString &name)
+NumberField *makeNumberField(QWidget *parent, const QString &name)
 {
-    auto *field = makeControl<QLineEdit>(parent, name);
+    auto *field = makeControl<NumberField>(parent, name);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }

@@ -5,14 +5,14 @@
 #include "ValuePage.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include "NumberField.h"
 
 ValuePage::ValuePage(QWidget *clientArea)
     : Page(clientArea)
 {
     setObjectName(QStringLiteral("valuePage"));
     valueCaption = makeLabel(this, QStringLiteral("valueCaption"));
-    valueField = makeField(this, QStringLiteral("valueField"));
+    valueField = makeNumberField(this, QStringLiteral("valueField"));
     valueCaption->setBuddy(valueField);
 
     // In twips: left, top, width, height.
