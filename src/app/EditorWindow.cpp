@@ -85,7 +85,8 @@ void EditorWindow::createMenus()
     for (const std::unique_ptr<EditingFunction> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { chosen->readAndShow(*currentSave); });
+        connect(entry, &QAction::triggered, this,
+                [this, chosen = function.get()] { chosen->readAndShow(*currentSave); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", QStringLiteral("帮助(&H)"));

@@ -49,7 +49,7 @@ private:
     std::optional<OpenedSave> currentSave;
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
-    QMenu *functionMenu = nullptr;            // "功能(&E)"
+    QMenu *functionMenu = nullptr;           // "功能(&E)"
     QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
     QString aboutText;
     QString helpText;

@@ -30,8 +30,7 @@ EquipStockPage &EquipStockEditor::page()
     if (!stockPage) {
         stockPage = screen.makePage<EquipStockPage>();
         QObject::connect(stockPage->addButton, &QPushButton::clicked, stockPage, [this] { addSelectedEquipment(); });
-        QObject::connect(stockPage->removeButton, &QPushButton::clicked, stockPage,
-                         [this] { removeSelectedStock(); });
+        QObject::connect(stockPage->removeButton, &QPushButton::clicked, stockPage, [this] { removeSelectedStock(); });
     }
     return *stockPage;
 }

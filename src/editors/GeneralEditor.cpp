@@ -15,12 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <limits>
 
 namespace {
 
-constexpr int UnitClassCount = 53;
+// HP are two bytes, which the game takes up to 9999; MP are one byte.
 constexpr int MaxHp = 9999;
-constexpr int MaxMp = 255;
+constexpr int MaxMp = std::numeric_limits<quint8>::max();
 constexpr int MaxLevel = 99;
 
 } // namespace

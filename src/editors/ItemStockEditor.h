@@ -10,7 +10,7 @@
 
 class ItemStockPage;
 
-// "修改道具": how many of each of the 17 item kinds the player holds, one
+// "修改道具": how many of each item kind the player holds, one
 // byte each.
 class ItemStockEditor : public FunctionEditor {
 public:

@@ -56,8 +56,8 @@ private:
 
     QWidget *clientArea;
     QLabel *titleLabel;
-    QLabel *noticeLabel;     // red
-    QPushButton *saveButton; // "保存修改", hidden until a save is open
+    QLabel *noticeLabel;       // red
+    QPushButton *saveButton;   // "保存修改", hidden until a save is open
     std::vector<Page *> pages; // children of the client area
     ValuePage *sharedValuePage = nullptr;
     EditingFunction *onScreen = nullptr;

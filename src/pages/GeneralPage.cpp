@@ -4,11 +4,11 @@
 
 #include "GeneralPage.h"
 
+#include "NumberField.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include "NumberField.h"
 
 GeneralPage::GeneralPage(QWidget *clientArea)
     : Page(clientArea)
@@ -120,8 +120,8 @@ QList<QWidget *> GeneralPage::tabOrder(QWidget *saveButton) const
 
 void GeneralPage::forgetNames()
 {
-    for (QComboBox *selector : {generalSelector, unitClassSelector, equipmentSelectors[0], equipmentSelectors[1],
-                                equipmentSelectors[2]}) {
+    for (QComboBox *selector :
+         {generalSelector, unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2]}) {
         const QSignalBlocker quiet(selector);
         selector->clear();
     }

@@ -4,8 +4,8 @@
 
 #include "ItemStockPage.h"
 
-#include <QLabel>
 #include "NumberField.h"
+#include <QLabel>
 
 ItemStockPage::ItemStockPage(QWidget *clientArea)
     : Page(clientArea)

@@ -6,8 +6,8 @@
 
 #include "Twips.h"
 
-#include <QLabel>
 #include "NumberField.h"
+#include <QLabel>
 #include <limits>
 
 Page::Page(QWidget *clientArea)

@@ -4,8 +4,8 @@
 
 #include "ValuePage.h"
 
-#include <QLabel>
 #include "NumberField.h"
+#include <QLabel>
 
 ValuePage::ValuePage(QWidget *clientArea)
     : Page(clientArea)
