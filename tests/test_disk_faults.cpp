@@ -9,7 +9,7 @@
 // saves, without blaming the game for the editor's own bytes.
 
 #include "DiskFaults.h"
-#include "WindowFixture.h"
+#include "Functions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,8 +18,15 @@ Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
-const QStringList Menus{"editGeneralsAction", "editEquipmentAction", "editItemsAction",
-                        "editCashAction",     "editTurnCountAction", "editLoyaltyAction"};
+// Every function's menu entry, in the menu's order.
+QStringList allMenus()
+{
+    QStringList menus;
+    for (const FunctionRow &row : functionRows())
+        menus.append(QLatin1String(row.menuEntry));
+    return menus;
+}
+const QStringList Menus = allMenus();
 
 const QString Unchanged = QStringLiteral("。存档文件保持原样，本次修改没有保存");
 
@@ -58,65 +65,12 @@ Call callNamed(const QString &name)
     qFatal("no call %s", qPrintable(name));
 }
 
-// A save pair in a folder of its own: an "LB" data save and a companion in a
-// battle at turn 5 of 30.
-struct SavePair {
-    explicit SavePair(const QString &folder)
-        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataSave(45000)))
-    {
-        QByteArray bytes = patternBytes(100, 3);
-        bytes[37] = char(4);
-        bytes[38] = char(30);
-        companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
-    }
-    QString fileOf(const QString &menu) const
-    {
-        return menu == QLatin1String("editTurnCountAction") ? companion : data;
-    }
-    // The file of the pair the function does not save to.
-    QString otherFileOf(const QString &menu) const { return fileOf(menu) == data ? companion : data; }
-
-    QString data;
-    QString companion;
-};
-
-// What the player changes on each function's screen: one more piece of
-// equipment in store, or 7 in one field (within every function's limits).
-void makeTheEdit(WindowFixture &f, const QString &menu)
-{
-    if (menu == QLatin1String("editEquipmentAction")) {
-        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
-        f.click(f.control(QStringLiteral("addButton")));
-    } else {
-        f.enter(f.field(menu == QLatin1String("editGeneralsAction")    ? QStringLiteral("levelField")
-                            : menu == QLatin1String("editItemsAction") ? QStringLiteral("itemCountFields[2]")
-                                                                       : QStringLiteral("valueField")),
-                QStringLiteral("7"));
-    }
-}
-
 // Opens the pair, chooses the function and makes its edit.
 void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &menu)
 {
     f.open(pair.data);
     f.choose(qPrintable(menu));
-    makeTheEdit(f, menu);
-}
-
-// How the screen shows that edit.
-QString theEditShown(WindowFixture &f, const QString &menu)
-{
-    if (menu == QLatin1String("editEquipmentAction")) {
-        const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
-        return QStringLiteral("%1 pieces, the last %2")
-            .arg(stock->count())
-            .arg(stock->item(stock->count() - 1)->text());
-    }
-    if (menu == QLatin1String("editGeneralsAction"))
-        return f.field(QStringLiteral("levelField"))->text();
-    if (menu == QLatin1String("editItemsAction"))
-        return f.field(QStringLiteral("itemCountFields[2]"))->text();
-    return f.field(QStringLiteral("valueField"))->text();
+    functionRow(menu).makeEdit(f);
 }
 
 } // namespace
@@ -145,11 +99,11 @@ private slots:
             const SavePair pair = newPair();
             WindowFixture f;
             openAndEdit(f, pair, menu);
-            shownEdits[menu] = theEditShown(f, menu);
-            const QByteArray before = readFile(pair.fileOf(menu));
+            shownEdits[menu] = functionRow(menu).editShown(f);
+            const QByteArray before = readFile(functionRow(menu).fileOf(pair));
             f.pressSave();
             QVERIFY(f.dialogs.messages.isEmpty());
-            savedFiles[menu] = readFile(pair.fileOf(menu));
+            savedFiles[menu] = readFile(functionRow(menu).fileOf(pair));
             QVERIFY2(savedFiles[menu] != before, qPrintable(menu));
         }
     }
@@ -178,12 +132,12 @@ private slots:
         QFETCH(int, error);
         const Call failing = callNamed(call);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QString title = f.label(QStringLiteral("titleLabel"))->text();
         const QByteArray before = readFile(file);
-        const QByteArray other = readFile(pair.otherFileOf(menu));
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
 
         {
             const DiskFaults faults(failing.faults, error);
@@ -198,12 +152,12 @@ private slots:
         QCOMPARE(f.dialogs.texts(), QStringList{message});
         QCOMPARE(readFile(file), before);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
-        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // Opening a save reads its general block at once: when that read fails,
@@ -258,15 +212,15 @@ private slots:
         const SavePair pair = newPair();
         WindowFixture f;
         openAndEdit(f, pair, menu);
-        const QByteArray other = readFile(pair.otherFileOf(menu));
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
             const DiskFaults faults({fault}, fault.point == QByteArray("posix/io/sync/fsync") ? EINTR : EIO);
             f.pressSave();
             QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(), QStringList());
-        QCOMPARE(readFile(pair.fileOf(menu)), savedFiles[menu]);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(readFile(functionRow(menu).fileOf(pair)), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // clang-format off
@@ -283,11 +237,11 @@ private slots:
     {
         QFETCH(QString, menu);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
-        const QByteArray other = readFile(pair.otherFileOf(menu));
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
             f.pressSave();
@@ -297,12 +251,12 @@ private slots:
                  QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
                              + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // clang-format off
@@ -328,11 +282,11 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, bytes);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
-        const QByteArray other = readFile(pair.otherFileOf(menu));
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
             const DiskFaults faults({{"posix/io/sync/fsync", nullptr, 0, false, -1}}, EIO);
             f.pressSave();
@@ -344,13 +298,13 @@ private slots:
                             .arg(systemReason(EIO), bytes)
                         + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
-        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // A record written part-way when the disk failed: some bytes new, some
@@ -372,7 +326,7 @@ private slots:
         const SavePair pair = newPair();
         WindowFixture f;
         f.open(pair.data);
-        makeTheEdit(f, menu);
+        functionRow(menu).makeEdit(f);
         const QByteArray before = readFile(pair.data);
         const QByteArray companion = readFile(pair.companion);
         {
@@ -468,10 +422,10 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(bool, replaces);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
-        const QByteArray other = readFile(pair.otherFileOf(menu));
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         QByteArray gameSaved = readFile(file);
         for (char &byte : gameSaved)
             byte = char(~byte);
@@ -492,8 +446,8 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].text.startsWith(told), qPrintable(f.dialogs.messages[0].text));
         QCOMPARE(readFile(file), gameSaved);
-        QCOMPARE(readFile(pair.otherFileOf(menu)), other);
-        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
     }
 };
 
