@@ -22,6 +22,10 @@ QString faultMessage(FileFault fault)
         return QStringLiteral("这不是一个存档文件");
     case FileFault::ReadOnly:
         return QStringLiteral("存档文件是只读的，无法修改");
+    case FileFault::AccessDenied:
+        return QStringLiteral("没有修改存档文件的权限");
+    case FileFault::HeldOpen:
+        return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
     case FileFault::CannotOpen:
         return QStringLiteral("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
@@ -78,6 +82,10 @@ QString failedSaveText(const FileResult &result)
     case FileFault::ChangedSinceRead:
     case FileFault::ReplacedDuringSave:
         return failed;
+    case FileFault::HeldOpen:
+        if (!result.mayBeDamaged.isEmpty())
+            break;
+        return failed + QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
     case FileFault::OverwrittenDuringSave:
         if (result.mayBeDamaged.isEmpty())
             return failed;
@@ -102,7 +110,10 @@ bool FunctionEditor::readBlock(SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        dialogs.showMessage(withPath(failureText(result), path));
+        QString text = failureText(result);
+        if (result.fault == FileFault::HeldOpen)
+            text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
+        dialogs.showMessage(withPath(text, path));
         return false;
     }
     if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {
