@@ -4,6 +4,7 @@
 
 #include "FunctionEditor.h"
 
+#include "../save/VirtualStore.h"
 #include "Numbers.h"
 
 #include <QDir>
@@ -106,11 +107,22 @@ QString withPath(const QString &text, const QString &path)
 
 } // namespace
 
+// Windows lets only a program run as administrator write in the folders it
+// protects; the games were made before that, and the player may not know.
+QString FunctionEditor::whatTheRightsAllow(const FileResult &result, const QString &path) const
+{
+    if (result.fault != FileFault::AccessDenied || !openedSave || !liesInFolder(path, openedSave->protectedFolders))
+        return QString();
+    return QStringLiteral("。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
+                          "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，"
+                          "再打开存档修改；也可以把游戏安装到其他文件夹");
+}
+
 bool FunctionEditor::readBlock(SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        QString text = failureText(result);
+        QString text = failureText(result) + whatTheRightsAllow(result, path);
         if (result.fault == FileFault::HeldOpen)
             text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
         dialogs.showMessage(withPath(text, path));
@@ -129,7 +141,7 @@ bool FunctionEditor::saveBlock(SaveBlock &block, const BlockChange &change)
 {
     const FileResult result = block.save(change);
     if (!result.succeeded())
-        dialogs.showMessage(withPath(failedSaveText(result), block.path()));
+        dialogs.showMessage(withPath(failedSaveText(result) + whatTheRightsAllow(result, block.path()), block.path()));
     return result.succeeded();
 }
 

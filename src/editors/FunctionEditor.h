@@ -56,6 +56,11 @@ protected:
     const std::optional<OpenedSave> &openedSave;
     EditorScreen &screen;
     Dialogs &dialogs;
+
+private:
+    // What the player can do when the system refused the file for lack of
+    // rights in a protected folder; empty otherwise.
+    QString whatTheRightsAllow(const FileResult &result, const QString &path) const;
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block
