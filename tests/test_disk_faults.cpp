@@ -142,6 +142,49 @@ private slots:
         QCOMPARE(readFile(pair.otherFileOf(menu)), other);
     }
 
+    // clang-format off
+    void openRefusedForLackOfRights_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("whenChosen");
+        QTest::newRow("EACCES when chosen") << EACCES << true;
+        QTest::newRow("EACCES when saved") << EACCES << false;
+        QTest::newRow("EPERM when chosen") << EPERM << true;
+        QTest::newRow("EPERM when saved") << EPERM << false;
+    }
+    // clang-format on
+
+    // The system refuses the save to the editor for lack of rights: the
+    // message says so, nothing is written, and once allowed it saves.
+    void openRefusedForLackOfRights()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, whenChosen);
+        const QString menu = QStringLiteral("editCashAction");
+        const SavePair pair = newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray before = readFile(pair.data);
+        {
+            const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, error);
+            if (whenChosen)
+                f.choose(qPrintable(menu));
+            else
+                f.pressSave();
+            QVERIFY(faults.fired() > 0);
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("没有修改存档文件的权限（%1）").arg(systemReason(error))
+                             + (whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n")
+                             + QDir::toNativeSeparators(pair.data)});
+        QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(pair.data), savedFiles[menu]);
+    }
+
     // Opening a save reads its general block at once: when that read fails,
     // the player is told and nothing can be edited until an open succeeds.
     void openingASaveWhoseReadFails()

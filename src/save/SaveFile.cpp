@@ -219,8 +219,11 @@ FileResult SaveFile::open()
 {
     if (const FileResult checked = checkIsWritableSave(filePath); !checked.succeeded())
         return checked;
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return {FileFault::CannotOpen, reason()};
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        // QFile keeps the system's words, not its code: errno still holds it.
+        const bool refused = errno == EACCES || errno == EPERM;
+        return {refused ? FileFault::AccessDenied : FileFault::CannotOpen, reason()};
+    }
     return {};
 }
 
