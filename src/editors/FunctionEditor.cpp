@@ -109,7 +109,7 @@ QString withPath(const QString &text, const QString &path)
 
 // Windows lets only a program run as administrator write in the folders it
 // protects; the games were made before that, and the player may not know.
-QString FunctionEditor::whatTheRightsAllow(const FileResult &result, const QString &path) const
+QString FunctionEditor::protectedFolderAdvice(const FileResult &result, const QString &path) const
 {
     if (result.fault != FileFault::AccessDenied || !openedSave || !liesInFolder(path, openedSave->protectedFolders))
         return QString();
@@ -122,7 +122,7 @@ bool FunctionEditor::readBlock(SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        QString text = failureText(result) + whatTheRightsAllow(result, path);
+        QString text = failureText(result) + protectedFolderAdvice(result, path);
         if (result.fault == FileFault::HeldOpen)
             text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
         dialogs.showMessage(withPath(text, path));
@@ -141,7 +141,8 @@ bool FunctionEditor::saveBlock(SaveBlock &block, const BlockChange &change)
 {
     const FileResult result = block.save(change);
     if (!result.succeeded())
-        dialogs.showMessage(withPath(failedSaveText(result) + whatTheRightsAllow(result, block.path()), block.path()));
+        dialogs.showMessage(
+            withPath(failedSaveText(result) + protectedFolderAdvice(result, block.path()), block.path()));
     return result.succeeded();
 }
 

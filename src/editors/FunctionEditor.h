@@ -60,7 +60,7 @@ protected:
 private:
     // What the player can do when the system refused the file for lack of
     // rights in a protected folder; empty otherwise.
-    QString whatTheRightsAllow(const FileResult &result, const QString &path) const;
+    QString protectedFolderAdvice(const FileResult &result, const QString &path) const;
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block
