@@ -6,6 +6,8 @@
 // resource of type RT_MANIFEST with id 1 (Windows only; the test runs in
 // the folder of the exe).
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <windows.h>
@@ -70,6 +72,23 @@ private slots:
             }
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    }
+
+    // Windows makes the exe's activation context from the manifest when it
+    // starts it, resolving its dependencies; a manifest it cannot use
+    // stops the exe from starting at all.
+    void systemAcceptsTheManifest()
+    {
+        const std::wstring exe
+            = QDir::toNativeSeparators(QFileInfo(QStringLiteral("e5s-editor.exe")).absoluteFilePath()).toStdWString();
+        ACTCTXW context = {};
+        context.cbSize = sizeof(context);
+        context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        context.lpSource = exe.c_str();
+        context.lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID;
+        const HANDLE made = CreateActCtxW(&context);
+        QVERIFY2(made != INVALID_HANDLE_VALUE, qPrintable(QString::number(GetLastError())));
+        ReleaseActCtx(made);
     }
 
     // clang-format off
