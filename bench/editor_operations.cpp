@@ -29,6 +29,11 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
     std::optional<QString> chooseFileToOpen(const QStringList &, const QString &) override { return path; }
+    int choose(const QString &text, const QStringList &, int defaultOption) override
+    {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        return defaultOption;
+    }
     QString path;
 };
 

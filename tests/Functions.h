@@ -102,3 +102,21 @@ inline const FunctionRow &functionRow(const QString &menuEntry)
     }
     qFatal("no function row %s", qPrintable(menuEntry));
 }
+
+// Every function's menu entry, in the menu's order.
+inline QStringList functionMenuEntries()
+{
+    QStringList menus;
+    for (const FunctionRow &row : functionRows())
+        menus.append(QLatin1String(row.menuEntry));
+    return menus;
+}
+inline const QStringList Menus = functionMenuEntries();
+
+// Opens the pair, chooses the function and makes its edit.
+inline void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &menu)
+{
+    f.open(pair.data);
+    f.choose(qPrintable(menu));
+    functionRow(menu).makeEdit(f);
+}

@@ -18,16 +18,6 @@ Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
-// Every function's menu entry, in the menu's order.
-QStringList allMenus()
-{
-    QStringList menus;
-    for (const FunctionRow &row : functionRows())
-        menus.append(QLatin1String(row.menuEntry));
-    return menus;
-}
-const QStringList Menus = allMenus();
-
 const QString Unchanged = QStringLiteral("。存档文件保持原样，本次修改没有保存");
 
 QString systemReason(int error)
@@ -63,14 +53,6 @@ Call callNamed(const QString &name)
             return call;
     }
     qFatal("no call %s", qPrintable(name));
-}
-
-// Opens the pair, chooses the function and makes its edit.
-void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &menu)
-{
-    f.open(pair.data);
-    f.choose(qPrintable(menu));
-    functionRow(menu).makeEdit(f);
 }
 
 } // namespace
@@ -158,6 +140,49 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+    }
+
+    // clang-format off
+    void openRefusedForLackOfRights_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("whenChosen");
+        QTest::newRow("EACCES when chosen") << EACCES << true;
+        QTest::newRow("EACCES when saved") << EACCES << false;
+        QTest::newRow("EPERM when chosen") << EPERM << true;
+        QTest::newRow("EPERM when saved") << EPERM << false;
+    }
+    // clang-format on
+
+    // The system refuses the save to the editor for lack of rights: the
+    // message says so, nothing is written, and once allowed it saves.
+    void openRefusedForLackOfRights()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, whenChosen);
+        const QString menu = QStringLiteral("editCashAction");
+        const SavePair pair = newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray before = readFile(pair.data);
+        {
+            const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, error);
+            if (whenChosen)
+                f.choose(qPrintable(menu));
+            else
+                f.pressSave();
+            QVERIFY(faults.fired() > 0);
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("没有修改存档文件的权限（%1）").arg(systemReason(error))
+                             + (whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n")
+                             + QDir::toNativeSeparators(pair.data)});
+        QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(pair.data), savedFiles[menu]);
     }
 
     // Opening a save reads its general block at once: when that read fails,

@@ -25,6 +25,7 @@ public:
     QHash<int, qint64> writeLands; // write call -> bytes that land before it fails
     QSet<int> failingFlushes;
     QSet<int> failingReads;
+    bool failuresAreAnotherProgramsLock = false;
     std::function<void()> atFirstFlush;
     int writes = 0;
     int flushes = 0;
@@ -52,6 +53,8 @@ public:
             atFirstFlush();
         return !failingFlushes.contains(call) && SaveFile::flush();
     }
+
+    bool heldByAnotherProgram() const override { return failuresAreAnotherProgramsLock; }
 };
 
 // The file of every case: 64 bytes, the block 8 bytes at offset 10, its one
@@ -89,7 +92,8 @@ struct Case {
     FileFault fault;
     QList<ByteRange> mayBeDamaged;
     QByteArray fileAfter;
-    int writes; // every write call the block made, put-backs included
+    int writes;                       // every write call the block made, put-backs included
+    bool anotherProgramsLock = false; // the failing calls meet another program's lock
 };
 
 } // namespace
@@ -169,6 +173,10 @@ private slots:
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
         QTest::newRow("the game puts the old header copy back: the block is put back")
             << Case{{}, {}, {}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 3};
+        QTest::newRow("another program's lock refuses the comparison: nothing written")
+            << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
+        QTest::newRow("another program's lock refuses the write: nothing written")
+            << Case{{{0, 0}}, {}, {}, {}, FileFault::HeldOpen, {}, Original, 1, true};
     }
     // clang-format on
 
@@ -184,6 +192,7 @@ private slots:
         file.writeLands = c.writeLands;
         file.failingFlushes = c.failingFlushes;
         file.failingReads = c.failingReads;
+        file.failuresAreAnotherProgramsLock = c.anotherProgramsLock;
         if (!c.gameWritesAtFlush.isEmpty())
             file.atFirstFlush = [&] { writeFile(path, c.gameWritesAtFlush); };
 

@@ -8,6 +8,7 @@
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
+#include "../save/VirtualStore.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -41,6 +42,7 @@ protected:
 
 private:
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
+    SavePaths choosePathsToEdit(const SavePaths &chosen, const VirtualizedFolders &folders);
     void startUp();
     void createMenus();
 

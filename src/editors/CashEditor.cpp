@@ -18,7 +18,7 @@ constexpr qint32 MaxNewCash = 999999;
 
 bool CashEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(cashBlock, save.path))
+    if (!readBlock(save, cashBlock, save.path))
         return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金"));
     shownCash = cashAmount(toArray<SaveLayout::CashLength>(cashBlock.bytes()));
@@ -26,7 +26,7 @@ bool CashEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-void CashEditor::save(const OpenedSave &)
+void CashEditor::save(const OpenedSave &save)
 {
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field});
@@ -36,7 +36,7 @@ void CashEditor::save(const OpenedSave &)
     // opened, not against what an earlier save stored.
     const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, shownCash));
     const CashBytes cash = cashBytes(qint32(amount.value));
-    if (!saveBlock(cashBlock, {.bytes = toBytes(cash)}))
+    if (!saveBlock(save, cashBlock, {.bytes = toBytes(cash)}))
         return;
     if (amount.cut)
         field->setText(QString::number(amount.value));

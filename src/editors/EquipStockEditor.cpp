@@ -37,7 +37,7 @@ EquipStockPage &EquipStockEditor::page()
 
 bool EquipStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(stockBlock, save.path))
+    if (!readBlock(save, stockBlock, save.path))
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
@@ -88,7 +88,7 @@ void EquipStockEditor::removeSelectedStock()
     shown.stockList->setCurrentRow(-1);
 }
 
-void EquipStockEditor::save(const OpenedSave &)
+void EquipStockEditor::save(const OpenedSave &save)
 {
-    saveBlock(stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
+    saveBlock(save, stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
 }

@@ -4,6 +4,7 @@
 
 #include "FunctionEditor.h"
 
+#include "../save/VirtualStore.h"
 #include "Numbers.h"
 
 #include <QDir>
@@ -22,6 +23,10 @@ QString faultMessage(FileFault fault)
         return QStringLiteral("这不是一个存档文件");
     case FileFault::ReadOnly:
         return QStringLiteral("存档文件是只读的，无法修改");
+    case FileFault::AccessDenied:
+        return QStringLiteral("没有修改存档文件的权限");
+    case FileFault::HeldOpen:
+        return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
     case FileFault::CannotOpen:
         return QStringLiteral("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
@@ -78,6 +83,10 @@ QString failedSaveText(const FileResult &result)
     case FileFault::ChangedSinceRead:
     case FileFault::ReplacedDuringSave:
         return failed;
+    case FileFault::HeldOpen:
+        if (!result.mayBeDamaged.isEmpty())
+            break;
+        return failed + QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
     case FileFault::OverwrittenDuringSave:
         if (result.mayBeDamaged.isEmpty())
             return failed;
@@ -98,11 +107,26 @@ QString withPath(const QString &text, const QString &path)
 
 } // namespace
 
-bool FunctionEditor::readBlock(SaveBlock &block, const QString &path)
+// Windows lets only a program run as administrator write in the folders it
+// protects; the games were made before that, and the player may not know.
+QString FunctionEditor::protectedFolderAdvice(const FileResult &result, const QString &path,
+                                              const OpenedSave &save) const
+{
+    if (result.fault != FileFault::AccessDenied || !liesInFolder(path, save.protectedFolders))
+        return QString();
+    return QStringLiteral("。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
+                          "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，"
+                          "再打开存档修改；也可以把游戏安装到其他文件夹");
+}
+
+bool FunctionEditor::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        dialogs.showMessage(withPath(failureText(result), path));
+        QString text = failureText(result) + protectedFolderAdvice(result, path, save);
+        if (result.fault == FileFault::HeldOpen)
+            text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
+        dialogs.showMessage(withPath(text, path));
         return false;
     }
     if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {
@@ -114,11 +138,12 @@ bool FunctionEditor::readBlock(SaveBlock &block, const QString &path)
     return true;
 }
 
-bool FunctionEditor::saveBlock(SaveBlock &block, const BlockChange &change)
+bool FunctionEditor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change)
 {
     const FileResult result = block.save(change);
     if (!result.succeeded())
-        dialogs.showMessage(withPath(failedSaveText(result), block.path()));
+        dialogs.showMessage(
+            withPath(failedSaveText(result) + protectedFolderAdvice(result, block.path(), save), block.path()));
     return result.succeeded();
 }
 

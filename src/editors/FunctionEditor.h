@@ -40,8 +40,8 @@ protected:
     // still hold part of a failed save says so. A save that the game's own
     // save gets in the way of, or that fails, writes nothing that stays, and
     // the message says what the file holds.
-    bool readBlock(SaveBlock &block, const QString &path);
-    bool saveBlock(SaveBlock &block, const BlockChange &change);
+    bool readBlock(const OpenedSave &save, SaveBlock &block, const QString &path);
+    bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
 
     // The numbers the fields hold, ready to be stored: each must be a number
     // and, unless the function lifts low entries itself, must not round
@@ -53,6 +53,11 @@ protected:
 
     EditorScreen &screen;
     Dialogs &dialogs;
+
+private:
+    // What the player can do when the system refused the file for lack of
+    // rights in a protected folder; empty otherwise.
+    QString protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const;
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block

@@ -73,7 +73,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     const qsizetype length = qsizetype(version.generalRecordSize) * (version.lastGeneralIndex + 1);
     if (generalBlock.length() != length)
         generalBlock = SaveBlock(SaveLayout::GeneralBlockOffset, length, {SaveLayout::HeaderCopyOffset});
-    if (!readBlock(generalBlock, save.path))
+    if (!readBlock(save, generalBlock, save.path))
         return false;
     showNames();
     screen.show(page(), *this, QStringLiteral("选择武将"));
@@ -156,7 +156,7 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int gene
     return stored;
 }
 
-bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
+bool GeneralEditor::writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record)
 {
     const int recordSize = version.generalRecordSize;
     // The save is decided on this general's record alone; the file's header
@@ -168,14 +168,14 @@ bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
                        .decidedLength = recordSize};
     if (generalNumber == 0)
         change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(version.game) - 1]}};
-    return saveBlock(generalBlock, change);
+    return saveBlock(save, generalBlock, change);
 }
 
-void GeneralEditor::save(const OpenedSave &)
+void GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().generalSelector->currentIndex();
     std::optional<StoredGeneral> stored = storeGeneral(generalNumber);
-    if (!stored || !writeGeneralRecord(generalNumber, stored->record))
+    if (!stored || !writeGeneralRecord(save, generalNumber, stored->record))
         return;
     applyTexts(stored->texts);
 }

@@ -40,7 +40,7 @@ private:
     // first recordSize bytes are the save's.
     Record recordOf(int generalNumber) const;
     std::optional<StoredGeneral> storeGeneral(int generalNumber);
-    bool writeGeneralRecord(int generalNumber, const Record &record);
+    bool writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record);
 
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows

@@ -25,7 +25,7 @@ ItemStockPage &ItemStockEditor::page()
 
 bool ItemStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(itemStockBlock, save.path))
+    if (!readBlock(save, itemStockBlock, save.path))
         return false;
     ItemStockPage &shown = page();
     screen.show(shown, *this, QStringLiteral("修改道具"));
@@ -36,7 +36,7 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-void ItemStockEditor::save(const OpenedSave &)
+void ItemStockEditor::save(const OpenedSave &save)
 {
     const std::array<QLineEdit *, ItemKindCount> &fields = page().itemCountFields;
     const std::optional<QList<double>> numbers = storableNumbers({fields.begin(), fields.end()});
@@ -52,7 +52,7 @@ void ItemStockEditor::save(const OpenedSave &)
             texts.append({fields[kind], QString::number(count.value)});
         counts[kind] = char(count.value);
     }
-    if (!saveBlock(itemStockBlock, {.bytes = counts}))
+    if (!saveBlock(save, itemStockBlock, {.bytes = counts}))
         return;
     applyTexts(texts);
 }

@@ -11,14 +11,14 @@
 
 bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(loyaltyBlock, save.path))
+    if (!readBlock(save, loyaltyBlock, save.path))
         return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
     field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
     return true;
 }
 
-void LoyaltyEditor::save(const OpenedSave &)
+void LoyaltyEditor::save(const OpenedSave &save)
 {
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
@@ -26,7 +26,7 @@ void LoyaltyEditor::save(const OpenedSave &)
         return;
     const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!saveBlock(loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
+    if (!saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
         return;
     if (loyalty.cut)
         field->setText(QString::number(loyalty.value));

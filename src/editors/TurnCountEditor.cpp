@@ -19,14 +19,14 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
         return false;
     }
     // The caption shows the turn limit, so the block is read first.
-    if (!readBlock(turnBlock, save.companionPath))
+    if (!readBlock(save, turnBlock, save.companionPath))
         return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnLimit()));
     field->setText(QString::number(quint8(turnBlock.bytes()[0]) + 1));
     return true;
 }
 
-void TurnCountEditor::save(const OpenedSave &)
+void TurnCountEditor::save(const OpenedSave &save)
 {
     // The turn, counted from 1, must stay below the battle's limit.
     const int limit = turnLimit();
@@ -45,7 +45,7 @@ void TurnCountEditor::save(const OpenedSave &)
     // compares it too.
     const BlockChange change{.bytes = QByteArray(1, char(fromZero)),
                              .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)}}};
-    if (!saveBlock(turnBlock, change))
+    if (!saveBlock(save, turnBlock, change))
         return;
     if (turn.cut)
         field->setText(QString::number(turn.value));

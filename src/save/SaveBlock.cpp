@@ -45,7 +45,7 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QList<QBy
     for (const Run &run : runs) {
         const std::optional<QByteArray> read = file.read(run.fileOffset, run.length);
         if (!read)
-            return {FileFault::ReadFailed, file.reason()};
+            return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
         bytes->append(*read);
     }
     return {};
@@ -148,7 +148,8 @@ FileResult SaveBlock::writeAndCheck(SaveFile &file, QList<Piece> &pieces, const 
     for (Piece &piece : pieces) {
         piece.landed = file.write(piece.run.fileOffset, piece.newBytes);
         if (piece.landed < piece.newBytes.size()) {
-            FileResult failed{FileFault::WriteFailed, file.reason()};
+            FileResult failed{file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::WriteFailed,
+                              file.reason()};
             failed.mayBeDamaged = putBack(file, pieces, all);
             return failed;
         }

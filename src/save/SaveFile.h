@@ -19,7 +19,9 @@ enum class FileFault {
     Missing,               // no such file
     NotAFile,              // a folder or something else that is not a regular file
     ReadOnly,              // the file is marked read-only
-    CannotOpen,            // locked, no permission, a failing disk, ...
+    AccessDenied,          // the system refuses to let this program write the file
+    HeldOpen,              // another program holds the file open without sharing, or has locked part of it
+    CannotOpen,            // a failing disk, a lost network share, ...
     TooShort,              // the block lies beyond the end of the file
     ReadFailed,            // seek or read failed
     ChangedSinceRead,      // another program (the game) wrote the block; nothing was written
@@ -61,11 +63,11 @@ struct FileResult {
 class SaveFile {
 public:
     explicit SaveFile(const QString &path);
-    virtual ~SaveFile() = default;
+    virtual ~SaveFile();
     SaveFile(const SaveFile &) = delete;
     SaveFile &operator=(const SaveFile &) = delete;
 
-    QString path() const { return file.fileName(); }
+    QString path() const { return filePath; }
 
     // Opens an existing save for reading and writing without truncating it.
     // Saves are opened so even to read a block, so that a save that could
@@ -85,8 +87,20 @@ public:
     virtual bool isStillNamedByPath() const;
     // The system's words for the last failure, if it gave any.
     virtual QString reason() const;
+    // Whether the last failure was another program holding the file: open
+    // without sharing (the game while it saves, a backup tool, a virus
+    // scanner), or with the bytes asked for locked.
+    virtual bool heldByAnotherProgram() const;
 
 private:
+    QString filePath;
+#ifdef Q_OS_WIN
+    // On Windows the file is the system's own handle, so that a failure
+    // keeps its error code and is told in Windows' own words.
+    void *handle;
+    quint32 lastError = 0;
+#else
     QFile file;
     QString flushReason;
+#endif
 };
