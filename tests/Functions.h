@@ -12,22 +12,6 @@
 
 #include <functional>
 
-// A save pair in a folder of its own: an "LB" data save and a companion in
-// a battle at turn 5 of 30.
-struct SavePair {
-    explicit SavePair(const QString &folder)
-        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataSave(45000)))
-    {
-        QByteArray bytes = patternBytes(100, 3);
-        bytes[37] = char(4);
-        bytes[38] = char(30);
-        companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
-    }
-
-    QString data;
-    QString companion;
-};
-
 struct FunctionRow {
     const char *menuEntry; // the object name of its entry in the function menu
     bool inCompanion;      // saves to the companion rather than the data save
@@ -64,7 +48,7 @@ inline FunctionRow addingEquipment()
 {
     return {"editEquipmentAction",
             false,
-            {87, 600},
+            {EquipStockOffset, EquipStockLength},
             -1,
             [](WindowFixture &f) {
                 f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
@@ -84,12 +68,12 @@ inline const QList<FunctionRow> &functionRows()
 {
     using namespace FunctionRows;
     static const QList<FunctionRow> rows{
-        typing("editGeneralsAction", "levelField", false, {GeneralBlockOffset, 37}, 1),
+        typing("editGeneralsAction", "levelField", false, {GeneralBlockOffset, 37}, LevelCopyOffset),
         addingEquipment(),
-        typing("editItemsAction", "itemCountFields[2]", false, {687, 17}),
-        typing("editCashAction", "valueField", false, {50, 3}),
-        typing("editTurnCountAction", "valueField", true, {37, 2}, 2),
-        typing("editLoyaltyAction", "valueField", false, {86, 1}),
+        typing("editItemsAction", "itemCountFields[2]", false, {ItemStockOffset, 17}),
+        typing("editCashAction", "valueField", false, {CashOffset, 3}),
+        typing("editTurnCountAction", "valueField", true, {TurnOffset, 2}, TurnCopyOffset),
+        typing("editLoyaltyAction", "valueField", false, {LoyaltyOffset, 1}),
     };
     return rows;
 }
