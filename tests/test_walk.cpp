@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One save pair through every function, saving each: every byte that
-// changes lies inside the block of the function that saved it, and each
-// function chosen again reads back what it saved.
+// changes lies inside the block of the function that saved it, each function
+// chosen again reads back what it saved, and each wrote the bytes its edit
+// writes when it is the only one made.
 
 #include "Functions.h"
 
@@ -19,6 +20,31 @@ class TestWalk : public QObject {
         f.choose(row.menuEntry);
         if (row.perGeneral)
             f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
+    }
+
+    static QByteArray bytesOf(const QByteArray &file, const QList<Block> &blocks)
+    {
+        QByteArray bytes;
+        for (const Block &block : blocks)
+            bytes += file.mid(block.offset, block.length);
+        return bytes;
+    }
+
+    // The function's edit made alone on a pair of its own: the bytes of the
+    // blocks it saved.
+    QByteArray savedAlone(const FunctionRow &row, int length, int general)
+    {
+        const SavePair pair(dir.filePath(QStringLiteral("%1/%2").arg(length).arg(QLatin1String(row.menuEntry))),
+                            dataSave(length));
+        WindowFixture f;
+        f.open(pair.data);
+        choose(f, row, general);
+        row.makeEdit(f);
+        const QList<Block> blocks = row.savedBytes(f);
+        f.pressSave();
+        if (!f.dialogs.messages.isEmpty())
+            qFatal("%s alone: %s", row.menuEntry, qPrintable(f.dialogs.texts().join(u'\n')));
+        return bytesOf(readFile(row.fileOf(pair)), blocks);
     }
 
 private slots:
@@ -40,36 +66,45 @@ private slots:
         const QByteArray dataBefore = readFile(pair.data);
         const QByteArray companionBefore = readFile(pair.companion);
 
-        WindowFixture f;
-        f.open(pair.data);
-        QList<Block> dataSaved;
-        QList<Block> companionSaved;
-        QHash<QString, QString> shown;
-        for (const FunctionRow &row : functionRows()) {
-            choose(f, row, general);
-            row.makeEdit(f);
-            shown[row.menuEntry] = row.editShown(f);
-            (row.inCompanion ? companionSaved : dataSaved).append(row.savedBytes(f));
-            const QByteArray before = readFile(row.fileOf(pair));
-            f.pressSave();
-            QVERIFY2(readFile(row.fileOf(pair)) != before, row.menuEntry);
-        }
-        QVERIFY(f.dialogs.messages.isEmpty());
+        QHash<QString, QList<Block>> savedBy;
+        {
+            WindowFixture f;
+            f.open(pair.data);
+            QList<Block> dataSaved;
+            QList<Block> companionSaved;
+            QHash<QString, QString> shown;
+            for (const FunctionRow &row : functionRows()) {
+                choose(f, row, general);
+                row.makeEdit(f);
+                shown[row.menuEntry] = row.editShown(f);
+                savedBy[row.menuEntry] = row.savedBytes(f);
+                (row.inCompanion ? companionSaved : dataSaved).append(savedBy[row.menuEntry]);
+                const QByteArray before = readFile(row.fileOf(pair));
+                f.pressSave();
+                QVERIFY2(readFile(row.fileOf(pair)) != before, row.menuEntry);
+            }
+            QVERIFY(f.dialogs.messages.isEmpty());
 
-        const QByteArray dataAfter = readFile(pair.data);
-        QCOMPARE(dataAfter.size(), length);
-        for (int offset : differingOffsets(dataBefore, dataAfter))
-            QVERIFY2(inside(offset, dataSaved), qPrintable(QString::number(offset)));
-        const QByteArray companionAfter = readFile(pair.companion);
-        QCOMPARE(companionAfter.size(), companionBefore.size());
-        for (int offset : differingOffsets(companionBefore, companionAfter))
-            QVERIFY2(inside(offset, companionSaved), qPrintable(QString::number(offset)));
+            const QByteArray dataAfter = readFile(pair.data);
+            QCOMPARE(dataAfter.size(), length);
+            for (int offset : differingOffsets(dataBefore, dataAfter))
+                QVERIFY2(inside(offset, dataSaved), qPrintable(QString::number(offset)));
+            const QByteArray companionAfter = readFile(pair.companion);
+            QCOMPARE(companionAfter.size(), companionBefore.size());
+            for (int offset : differingOffsets(companionBefore, companionAfter))
+                QVERIFY2(inside(offset, companionSaved), qPrintable(QString::number(offset)));
+
+            for (const FunctionRow &row : functionRows()) {
+                choose(f, row, general);
+                QCOMPARE(row.editShown(f), shown[row.menuEntry]);
+            }
+            QVERIFY(f.dialogs.messages.isEmpty());
+        }
 
         for (const FunctionRow &row : functionRows()) {
-            choose(f, row, general);
-            QCOMPARE(row.editShown(f), shown[row.menuEntry]);
+            const QByteArray walked = bytesOf(readFile(row.fileOf(pair)), savedBy[row.menuEntry]);
+            QVERIFY2(walked == savedAlone(row, length, general), row.menuEntry);
         }
-        QVERIFY(f.dialogs.messages.isEmpty());
     }
 };
 
