@@ -29,6 +29,11 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
     std::optional<QString> chooseFileToOpen(const QStringList &, const QString &) override { return path; }
+    int choose(const QString &text, const QStringList &, int defaultOption) override
+    {
+        std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));
+        return defaultOption;
+    }
     QString path;
 };
 
@@ -95,18 +100,12 @@ int main(int argc, char *argv[])
 
     std::printf("%-28s %10s %10s %10s\n", "operation (microseconds)", "median", "fastest", "slowest");
     report("open save, show general 0", timeRuns(runs, [&] { menuEntry(window, "openAction")->trigger(); }));
-    const struct {
-        const char *menu;
-        const char *name;
-    } functions[] = {{"editGeneralsAction", "generals"},    {"editEquipmentAction", "equipment stock"},
-                     {"editItemsAction", "item stock"},     {"editCashAction", "cash"},
-                     {"editTurnCountAction", "turn count"}, {"editLoyaltyAction", "loyalty"}};
-    for (const auto &function : functions) {
-        QAction *entry = menuEntry(window, function.menu);
-        report(qPrintable(QStringLiteral("switch to %1").arg(QLatin1String(function.name))),
-               timeRuns(runs, [&] { entry->trigger(); }));
-        report(qPrintable(QStringLiteral("save %1").arg(QLatin1String(function.name))),
-               timeRuns(runs, [&] { save->click(); }));
+    // Every function of the window's function menu, by its entry's name.
+    const auto *functionMenu = window.findChild<QMenu *>(QStringLiteral("functionMenu"));
+    for (QAction *entry : functionMenu->actions()) {
+        const QString name = entry->objectName();
+        report(qPrintable(QStringLiteral("switch: %1").arg(name)), timeRuns(runs, [&] { entry->trigger(); }));
+        report(qPrintable(QStringLiteral("save: %1").arg(name)), timeRuns(runs, [&] { save->click(); }));
     }
     return 0;
 }

@@ -12,6 +12,11 @@
 //
 // A fault fails only calls made from inside the Qt function it names (Qt's
 // file device), so the event loop's own reads and writes go on untouched.
+//
+// The same hook stands in for the game: an action given to DiskFaults runs
+// at the first flush, right before the system's fsync, so the game saves in
+// the very moment of the editor's save. (libfiu makes the calls of the
+// action itself without faults.)
 
 extern "C" {
 #include <fiu-control.h>
@@ -24,6 +29,8 @@ extern "C" {
 #include <cstring>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <functional>
+#include <utility>
 
 // Qt's functions through which the editor's file calls pass.
 namespace InQt {
@@ -44,13 +51,15 @@ struct Fault {
 class DiskFaults {
 public:
     // Arms the faults, each failing with errno `error`.
-    explicit DiskFaults(const QList<Fault> &faults, int error = EIO)
+    explicit DiskFaults(const QList<Fault> &faults, int error = EIO, const std::function<void()> &atFlush = {})
     {
         fiu_init(0);
         // Loads what backtrace() needs now, not inside a call under test.
         void *frame;
         backtrace(&frame, 1);
         flushSeen() = false;
+        firings() = 0;
+        actionAtFlush() = atFlush;
         for (const Fault &fault : faults) {
             armed().insert(QByteArray(fault.point), {fault, 0});
             fiu_enable_external(fault.point, 1, reinterpret_cast<void *>(qintptr(error)), 0, &decide);
@@ -62,6 +71,7 @@ public:
 
     ~DiskFaults()
     {
+        actionAtFlush() = {};
         fiu_disable(FlushPoint);
         for (auto it = armed().cbegin(); it != armed().cend(); ++it)
             fiu_disable(it.key().constData());
@@ -70,6 +80,9 @@ public:
 
     DiskFaults(const DiskFaults &) = delete;
     DiskFaults &operator=(const DiskFaults &) = delete;
+
+    // How many calls the faults failed (or shortened) so far.
+    int fired() const { return firings(); }
 
 private:
     static constexpr const char *FlushPoint = "posix/io/sync/fsync";
@@ -87,6 +100,16 @@ private:
     {
         static bool seen = false;
         return seen;
+    }
+    static int &firings()
+    {
+        static int count = 0;
+        return count;
+    }
+    static std::function<void()> &actionAtFlush()
+    {
+        static std::function<void()> action;
+        return action;
     }
 
     static bool calledFrom(const char *function)
@@ -113,8 +136,13 @@ private:
                 fails = call >= fault.passFirst && (fault.failures < 0 || call < fault.passFirst + fault.failures);
             }
         }
+        if (std::strcmp(name, FlushPoint) == 0 && !flushSeen() && actionAtFlush()) {
+            const std::function<void()> action = std::exchange(actionAtFlush(), {});
+            action();
+        }
         if (std::strcmp(name, FlushPoint) == 0 && !fails)
             flushSeen() = true;
+        firings() += fails ? 1 : 0;
         return fails ? 1 : 0;
     }
 };

@@ -27,6 +27,12 @@ struct ShownMessage {
     QString title;
 };
 
+struct ShownQuestion {
+    QString text;
+    QStringList options;
+    int defaultOption;
+};
+
 class ScriptedDialogs : public Dialogs {
 public:
     void showMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
@@ -41,8 +47,20 @@ public:
         return answers.takeFirst();
     }
 
+    int choose(const QString &text, const QStringList &options, int defaultOption) override
+    {
+        questions.append({text, options, defaultOption});
+        if (choices.isEmpty())
+            return defaultOption;
+        return choices.takeFirst();
+    }
+
     // The next open dialog's answer: a path, or nothing for a cancel.
     QList<std::optional<QString>> answers;
+    // The next question's answer, the index of an option; without one the
+    // player takes the default.
+    QList<int> choices;
+    QList<ShownQuestion> questions;
     QList<ShownMessage> messages;
     int openDialogs = 0;
     QStringList shownFilters;

@@ -9,16 +9,14 @@
 // saves, without blaming the game for the editor's own bytes.
 
 #include "DiskFaults.h"
-#include "WindowFixture.h"
+#include "Functions.h"
 
+#include <cstdio>
 #include <cstring>
 
 Q_DECLARE_METATYPE(Fault)
 
 namespace {
-
-const QStringList Menus{"editGeneralsAction", "editEquipmentAction", "editItemsAction",
-                        "editCashAction",     "editTurnCountAction", "editLoyaltyAction"};
 
 const QString Unchanged = QStringLiteral("。存档文件保持原样，本次修改没有保存");
 
@@ -57,65 +55,6 @@ Call callNamed(const QString &name)
     qFatal("no call %s", qPrintable(name));
 }
 
-// A save pair in a folder of its own: an "LB" data save and a companion in a
-// battle at turn 5 of 30.
-struct SavePair {
-    explicit SavePair(const QString &folder)
-        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataSave(45000)))
-    {
-        QByteArray bytes = patternBytes(100, 3);
-        bytes[37] = char(4);
-        bytes[38] = char(30);
-        companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
-    }
-    QString fileOf(const QString &menu) const
-    {
-        return menu == QLatin1String("editTurnCountAction") ? companion : data;
-    }
-
-    QString data;
-    QString companion;
-};
-
-// What the player changes on each function's screen: one more piece of
-// equipment in store, or 7 in one field (within every function's limits).
-void makeTheEdit(WindowFixture &f, const QString &menu)
-{
-    if (menu == QLatin1String("editEquipmentAction")) {
-        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
-        f.click(f.control(QStringLiteral("addButton")));
-    } else {
-        f.enter(f.field(menu == QLatin1String("editGeneralsAction")    ? QStringLiteral("levelField")
-                            : menu == QLatin1String("editItemsAction") ? QStringLiteral("itemCountFields[2]")
-                                                                       : QStringLiteral("valueField")),
-                QStringLiteral("7"));
-    }
-}
-
-// Opens the pair, chooses the function and makes its edit.
-void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &menu)
-{
-    f.open(pair.data);
-    f.choose(qPrintable(menu));
-    makeTheEdit(f, menu);
-}
-
-// How the screen shows that edit.
-QString theEditShown(WindowFixture &f, const QString &menu)
-{
-    if (menu == QLatin1String("editEquipmentAction")) {
-        const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
-        return QStringLiteral("%1 pieces, the last %2")
-            .arg(stock->count())
-            .arg(stock->item(stock->count() - 1)->text());
-    }
-    if (menu == QLatin1String("editGeneralsAction"))
-        return f.field(QStringLiteral("levelField"))->text();
-    if (menu == QLatin1String("editItemsAction"))
-        return f.field(QStringLiteral("itemCountFields[2]"))->text();
-    return f.field(QStringLiteral("valueField"))->text();
-}
-
 } // namespace
 
 class TestDiskFaults : public QObject {
@@ -142,11 +81,11 @@ private slots:
             const SavePair pair = newPair();
             WindowFixture f;
             openAndEdit(f, pair, menu);
-            shownEdits[menu] = theEditShown(f, menu);
-            const QByteArray before = readFile(pair.fileOf(menu));
+            shownEdits[menu] = functionRow(menu).editShown(f);
+            const QByteArray before = readFile(functionRow(menu).fileOf(pair));
             f.pressSave();
             QVERIFY(f.dialogs.messages.isEmpty());
-            savedFiles[menu] = readFile(pair.fileOf(menu));
+            savedFiles[menu] = readFile(functionRow(menu).fileOf(pair));
             QVERIFY2(savedFiles[menu] != before, qPrintable(menu));
         }
     }
@@ -175,11 +114,12 @@ private slots:
         QFETCH(int, error);
         const Call failing = callNamed(call);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QString title = f.label(QStringLiteral("titleLabel"))->text();
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
 
         {
             const DiskFaults faults(failing.faults, error);
@@ -187,17 +127,62 @@ private slots:
                 f.choose(qPrintable(menu));
             else
                 f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         const QString message = failing.failed + QStringLiteral("（%1）").arg(systemReason(error))
             + (failing.whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file);
         QCOMPARE(f.dialogs.texts(), QStringList{message});
         QCOMPARE(readFile(file), before);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
-        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+    }
+
+    // clang-format off
+    void openRefusedForLackOfRights_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("whenChosen");
+        QTest::newRow("EACCES when chosen") << EACCES << true;
+        QTest::newRow("EACCES when saved") << EACCES << false;
+        QTest::newRow("EPERM when chosen") << EPERM << true;
+        QTest::newRow("EPERM when saved") << EPERM << false;
+    }
+    // clang-format on
+
+    // The system refuses the save to the editor for lack of rights: the
+    // message says so, nothing is written, and once allowed it saves.
+    void openRefusedForLackOfRights()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, whenChosen);
+        const QString menu = QStringLiteral("editCashAction");
+        const SavePair pair = newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray before = readFile(pair.data);
+        {
+            const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, error);
+            if (whenChosen)
+                f.choose(qPrintable(menu));
+            else
+                f.pressSave();
+            QVERIFY(faults.fired() > 0);
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("没有修改存档文件的权限（%1）").arg(systemReason(error))
+                             + (whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n")
+                             + QDir::toNativeSeparators(pair.data)});
+        QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(pair.data), savedFiles[menu]);
     }
 
     // Opening a save reads its general block at once: when that read fails,
@@ -206,6 +191,7 @@ private slots:
     {
         const SavePair pair = newPair();
         const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
         WindowFixture f;
         {
             const DiskFaults faults({{"posix/io/rw/read", InQt::read}}, EIO);
@@ -216,6 +202,7 @@ private slots:
                              + QDir::toNativeSeparators(pair.data)});
         QVERIFY(!f.functionMenuEnabled());
         QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(readFile(pair.companion), companion);
 
         f.open(pair.data);
         QCOMPARE(f.dialogs.messages.size(), 1);
@@ -237,6 +224,8 @@ private slots:
             // The bytes are on the device and read back when the close
             // fails: it loses nothing, so the save stands.
             QTest::addRow("%s, close fails", qPrintable(menu)) << menu << Fault{"posix/io/oc/close", InQt::close};
+            // A signal interrupts the flush: it is made again.
+            QTest::addRow("%s, flush interrupted", qPrintable(menu)) << menu << Fault{"posix/io/sync/fsync"};
         }
     }
     // clang-format on
@@ -248,12 +237,15 @@ private slots:
         const SavePair pair = newPair();
         WindowFixture f;
         openAndEdit(f, pair, menu);
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
-            const DiskFaults faults({fault});
+            const DiskFaults faults({fault}, fault.point == QByteArray("posix/io/sync/fsync") ? EINTR : EIO);
             f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(), QStringList());
-        QCOMPARE(readFile(pair.fileOf(menu)), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).fileOf(pair)), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // clang-format off
@@ -270,22 +262,26 @@ private slots:
     {
         QFETCH(QString, menu);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
             const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1}}, ENOSPC);
             f.pressSave();
+            QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(),
                  QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
                              + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // clang-format off
@@ -302,33 +298,38 @@ private slots:
     }
     // clang-format on
 
-    // Every write fails, the undo's too: the block written part-way (its
-    // header byte not at all) may stay so. The message names the bytes; the
-    // next save, once the disk is well, is not taken for the game's change.
+    // Every flush fails, the put-back's too: the block and its header byte
+    // were written and may be on the device either way. The message names
+    // the bytes; the next save, once the disk is well, is not taken for the
+    // game's change.
     void undoThatFailsNamesTheBytes()
     {
         QFETCH(QString, menu);
         QFETCH(QString, bytes);
         const SavePair pair = newPair();
-        const QString file = pair.fileOf(menu);
+        const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(file);
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
         {
-            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 0, false, -1}}, EIO);
+            const DiskFaults faults({{"posix/io/sync/fsync", nullptr, 0, false, -1}}, EIO);
             f.pressSave();
+            QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(
             f.dialogs.texts(),
-            QStringList{QStringLiteral("写入存档文件失败（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
+            QStringList{QStringLiteral("无法把修改写入磁盘（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
                             .arg(systemReason(EIO), bytes)
                         + QDir::toNativeSeparators(file)});
         QCOMPARE(readFile(file), before);
-        QCOMPARE(theEditShown(f, menu), shownEdits[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
     }
 
     // A record written part-way when the disk failed: some bytes new, some
@@ -350,18 +351,18 @@ private slots:
         const SavePair pair = newPair();
         WindowFixture f;
         f.open(pair.data);
-        makeTheEdit(f, menu);
+        functionRow(menu).makeEdit(f);
         const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
         {
-            // The record's write may reach the file only in part; every
-            // write after it fails (the rest of the record, or the header
-            // byte), the undo's too.
-            const DiskFaults faults(
-                {{"posix/io/rw/write/reduce", InQt::write}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            // The record reaches the file; the header byte's write fails,
+            // and so does every write after it: the record's put-back.
+            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1, false, -1}});
             f.pressSave();
+            QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("偏移5343至5379处的字节和偏移1处的字节可能已损坏")));
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移5343至5379处的字节可能已损坏")));
         const QByteArray partWritten = readFile(pair.data);
         QVERIFY(partWritten != savedFiles[menu]);
         for (int offset : differingOffsets(before, partWritten)) {
@@ -381,6 +382,97 @@ private slots:
             QVERIFY(f.dialogs.messages[1].text.startsWith(
                 QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
         QCOMPARE(readFile(pair.data), expected);
+        QCOMPARE(readFile(pair.companion), companion);
+    }
+
+    // A save that failed and could not be put back: choosing the function
+    // again shows what the file holds, says that it may be part of the
+    // failed save, and saving then is not taken for the game's change.
+    void choosingAgainAfterAFailedPutBackSaysSo()
+    {
+        const SavePair pair = newPair();
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
+        const QByteArray before = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
+        const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(50, 3, bytes); };
+        {
+            // The cash is written, the flush fails, and so does the put-back.
+            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            f.pressSave();
+            QCOMPARE(faults.fired(), 2);
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移50至52处的字节可能已损坏")));
+        QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
+
+        const QString mayHoldIt = QStringLiteral(
+                                      "上次保存没有成功，存档文件偏移50至52处的字节可能还留有那次写入的一部分。"
+                                      "下面显示的是存档文件现在的内容，请核对后再保存：\r\n")
+            + QDir::toNativeSeparators(pair.data);
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.texts().mid(1), QStringList{mayHoldIt});
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("999999"));
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.texts().mid(1), QStringList({mayHoldIt, mayHoldIt}));
+
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("1234"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 3);
+        QCOMPARE(readFile(pair.data), withCash(QByteArray("\xD2\x04\x00", 3)));
+        QCOMPARE(readFile(pair.companion), companion);
+        f.choose("editCashAction");
+        QCOMPARE(f.dialogs.messages.size(), 3);
+    }
+
+    // clang-format off
+    void theGameSavingDuringTheFlushIsToldAndKept_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("replaces"); // a new file renamed over the save, or the save written in place
+        for (const QString &menu : Menus) {
+            QTest::addRow("%s, written in place", qPrintable(menu)) << menu << false;
+            QTest::addRow("%s, replaced", qPrintable(menu)) << menu << true;
+        }
+    }
+    // clang-format on
+
+    // The game saves the slot right when the editor flushes its save: the
+    // game's save stays whole, nothing of the editor's is put over it, and
+    // the player is told the change did not stay.
+    void theGameSavingDuringTheFlushIsToldAndKept()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, replaces);
+        const SavePair pair = newPair();
+        const QString file = functionRow(menu).fileOf(pair);
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
+        QByteArray gameSaved = readFile(file);
+        for (char &byte : gameSaved)
+            byte = char(~byte);
+        const auto gameSaves = [&] {
+            if (!replaces) {
+                writeFile(file, gameSaved);
+                return;
+            }
+            const QString written = writeFile(file + QStringLiteral(".tmp"), gameSaved);
+            QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(file).constData()) == 0);
+        };
+        {
+            const DiskFaults faults({}, EIO, gameSaves);
+            f.pressSave();
+        }
+        const QString told = replaces ? QStringLiteral("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件")
+                                      : QStringLiteral("保存的同时，游戏（或其他程序）也写入了这个存档");
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].text.startsWith(told), qPrintable(f.dialogs.messages[0].text));
+        QCOMPARE(readFile(file), gameSaved);
+        QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
+        QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
     }
 };
 

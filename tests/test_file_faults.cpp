@@ -6,7 +6,7 @@
 // message, every file stays byte for byte as it was, fields and buffers keep
 // what they held, and the window stays usable.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 class TestFileFaults : public QObject {
     Q_OBJECT
@@ -54,7 +54,11 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("how");
-        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"}) {
+        // The data save's functions; the companion's cases follow below.
+        for (const FunctionRow &row : functionRows()) {
+            if (row.inCompanion)
+                continue;
+            const char *menu = row.menuEntry;
             QTest::addRow("%s deleted", menu) << menu << "deleted";
             QTest::addRow("%s folder", menu) << menu << "folder";
             QTest::addRow("%s cut short", menu) << menu << "short";

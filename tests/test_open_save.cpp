@@ -118,18 +118,22 @@ private slots:
             QComboBox *combo = f.combo(QLatin1String(name));
             QCOMPARE(combo->itemText(combo->count() - 1), QString());
         }
-        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
         QCOMPARE(f.label(QStringLiteral("abilityLabels[1]"))->text(), caption1);
         QCOMPARE(f.label(QStringLiteral("abilityLabels[2]"))->text(), caption2);
+        // The equipment stock names its game's pieces once chosen.
+        f.choose("editEquipmentAction");
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
     }
 
     void reopeningRefillsRatherThanAppends()
     {
         WindowFixture f;
         f.open(writeFile(dir.filePath(QStringLiteral("re/a/Sv01d.e5s")), dataSave(45000)));
+        f.choose("editEquipmentAction");
         f.open(writeFile(dir.filePath(QStringLiteral("re/b/Sv01d.e5s")), dataSave(22000)));
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->count(), 56);
         QCOMPARE(f.combo(QStringLiteral("generalSelector"))->itemText(0), QStringLiteral("曹操"));
+        f.choose("editEquipmentAction");
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->item(0)->text(), QStringLiteral("短剑"));
     }
@@ -139,6 +143,7 @@ private slots:
         WindowFixture f;
         const QString path = writeFile(dir.filePath(QStringLiteral("cancel/Sv01d.e5s")), dataSave(45000));
         f.open(path);
+        f.choose("editEquipmentAction");
         f.dialogs.answers.append(std::nullopt);
         f.choose("openAction");
         verifyWelcome(f);
@@ -197,14 +202,16 @@ private slots:
         verifyWelcome(f);
         f.dialogs.messages.clear();
         const QByteArray goodBefore = readFile(good);
-        for (const char *menu :
-             {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction", "editLoyaltyAction"})
+        // The function entries are disabled: even triggered from code, none
+        // shows a page, reads a file or reaches the last good save's
+        // companion.
+        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction",
+                                 "editLoyaltyAction", "editTurnCountAction"}) {
+            QVERIFY(!f.menuEntry(QLatin1String(menu))->isEnabled());
             f.choose(menu);
+        }
         QVERIFY(f.dialogs.messages.isEmpty());
-        QVERIFY(f.field(QStringLiteral("valueField"))->text().isEmpty());
-        // Nor is the last good save's companion reached.
-        f.choose("editTurnCountAction");
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("未找到相应的Sv0?s.e5s存档文件")});
+        verifyWelcome(f);
         QCOMPARE(readFile(good), goodBefore);
         QCOMPARE(readFile(bad), patternBytes(30000));
         QCOMPARE(readFile(companion), patternBytes(100));

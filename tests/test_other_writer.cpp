@@ -6,7 +6,7 @@
 // nothing over bytes the game changed since the function read them, and
 // keeps every change the game made elsewhere.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 namespace {
 
@@ -33,85 +33,70 @@ class TestOtherWriter : public QObject {
     QTemporaryDir dir;
     int pairs = 0;
 
-    struct Pair {
-        QString data;
-        QString companion;
-    };
-
-    Pair makePair()
-    {
-        const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++pairs));
-        QByteArray companion = patternBytes(2000, 5);
-        companion[37] = char(4);  // turn 5, counted from 0
-        companion[38] = char(30); // turn limit
-        return {writeFile(folder + QStringLiteral("Sv02d.e5s"), dataSave(45000)),
-                writeFile(folder + QStringLiteral("Sv02s.e5s"), companion)};
-    }
+    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
 
 private slots:
-    // clang-format off
+    // Every function, with the byte another program changes: inside the
+    // bytes its save is decided on or in the header copy it writes, nothing
+    // is written; just outside them, the save goes ahead and the other
+    // change stays.
     void saveKeepsWhatAnotherProgramWrote_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("field"); // the entry the player types, if any
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<bool>("inCompanion");
-        QTest::addColumn<int>("offset"); // the byte the other program changes
+        QTest::addColumn<int>("offset");
         QTest::addColumn<bool>("refused");
-
-        // Inside the bytes the save would replace: nothing is written.
-        QTest::newRow("general, its record") << "editGeneralsAction" << "levelField" << "77" << false << 5343 + 5 << true;
-        QTest::newRow("equipment stock") << "editEquipmentAction" << "" << "" << false << 87 + 31 << true;
-        QTest::newRow("item stock") << "editItemsAction" << "itemCountFields[2]" << "9" << false << 689 << true;
-        QTest::newRow("cash") << "editCashAction" << "valueField" << "1234" << false << 51 << true;
-        QTest::newRow("turn count, the turn") << "editTurnCountAction" << "valueField" << "7" << true << 37 << true;
-        QTest::newRow("loyalty") << "editLoyaltyAction" << "valueField" << "50" << false << 86 << true;
-
-        // Elsewhere: the save goes ahead and the other change stays.
-        QTest::newRow("general, another general's record")
-            << "editGeneralsAction" << "levelField" << "77" << false << 5343 + 37 + 5 << false;
-        QTest::newRow("before the equipment stock") << "editEquipmentAction" << "" << "" << false << 86 << false;
-        QTest::newRow("after the item stock") << "editItemsAction" << "itemCountFields[2]" << "9" << false << 704 << false;
-        QTest::newRow("after the cash") << "editCashAction" << "valueField" << "1234" << false << 53 << false;
-        QTest::newRow("turn count, its limit") << "editTurnCountAction" << "valueField" << "7" << true << 38 << false;
-        QTest::newRow("before the loyalty") << "editLoyaltyAction" << "valueField" << "50" << false << 85 << false;
+        for (const FunctionRow &row : functionRows()) {
+            const Block block = row.block;
+            const auto add = [&](const char *where, int offset, bool refused) {
+                QTest::addRow("%s, %s (%d)", row.menuEntry, where, offset)
+                    << QString(row.menuEntry) << offset << refused;
+            };
+            add("first byte", block.offset, true);
+            if (block.length > 1)
+                add("last byte", block.offset + block.length - 1, true);
+            add("byte before", block.offset - 1, false);
+            add("byte after", block.offset + block.length, false);
+            if (row.headerCopy >= 0) {
+                add("header copy", row.headerCopy, true);
+                add("byte before the header copy", row.headerCopy - 1, false);
+            }
+        }
     }
-    // clang-format on
 
     void saveKeepsWhatAnotherProgramWrote()
     {
         QFETCH(QString, menu);
-        QFETCH(QString, field);
-        QFETCH(QString, entry);
-        QFETCH(bool, inCompanion);
         QFETCH(int, offset);
         QFETCH(bool, refused);
+        const FunctionRow &row = functionRow(menu);
 
-        // Opens the pair, types the entry, lets `meanwhile` act, then saves;
-        // the fields keep the entry whatever happens. Returns the messages.
-        const auto edit = [&](const Pair &pair, const std::function<void()> &meanwhile) {
+        // Opens the pair, makes the function's edit, lets `meanwhile` act,
+        // then saves; the screen keeps the edit whatever happens. Returns the
+        // messages.
+        const auto edit = [&](const SavePair &pair, const std::function<void()> &meanwhile) {
             WindowFixture f;
             f.open(pair.data);
-            f.choose(qPrintable(menu));
-            if (!field.isEmpty())
-                f.enter(f.field(field), entry);
+            f.choose(row.menuEntry);
+            row.makeEdit(f);
+            const QString shown = row.editShown(f);
             meanwhile();
             f.pressSave();
             QStringList messages = f.dialogs.texts();
-            if (!field.isEmpty() && f.field(field)->text() != entry)
-                messages.append(QStringLiteral("the field lost the entry"));
+            if (row.editShown(f) != shown)
+                messages.append(QStringLiteral("the screen lost the edit"));
             return messages;
         };
         // The same edit on a save nobody else touches shows what a save writes.
-        const Pair untouched = makePair();
-        const QString untouchedFile = inCompanion ? untouched.companion : untouched.data;
-        const QByteArray before = readFile(untouchedFile);
+        const SavePair untouched = newPair();
+        const QByteArray before = readFile(row.fileOf(untouched));
         QCOMPARE(edit(untouched, [] {}), QStringList());
-        const QByteArray saved = readFile(untouchedFile);
+        const QByteArray saved = readFile(row.fileOf(untouched));
         QVERIFY(saved != before);
 
-        const Pair pair = makePair();
-        const QString file = inCompanion ? pair.companion : pair.data;
+        const SavePair pair = newPair();
+        const QString file = row.fileOf(pair);
+        const QString otherFile = row.otherFileOf(pair);
+        const QByteArray otherFileBefore = readFile(otherFile);
         QByteArray otherWrote;
         const QStringList messages = edit(pair, [&] {
             changeByte(file, offset);
@@ -126,31 +111,14 @@ private slots:
             expected[offset] = otherWrote[offset];
             QCOMPARE(readFile(file), expected);
         }
-    }
-
-    // The header's copy of the turn is rewritten with the turn, whatever
-    // another program left there.
-    void turnHeaderCopyChangedElsewhereIsRewritten()
-    {
-        const Pair pair = makePair();
-        WindowFixture f;
-        f.open(pair.data);
-        f.choose("editTurnCountAction");
-        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
-        changeByte(pair.companion, 2);
-        QByteArray expected = readFile(pair.companion);
-        f.pressSave();
-        QVERIFY(f.dialogs.messages.isEmpty());
-        expected[2] = char(7);
-        expected[37] = char(6);
-        QCOMPARE(readFile(pair.companion), expected);
+        QCOMPARE(readFile(otherFile), otherFileBefore);
     }
 
     // A refused save leaves the buffer alone: pressing again is refused
     // again, and choosing the function anew reads the newer bytes.
     void choosingTheFunctionAgainReadsTheNewerSave()
     {
-        const Pair pair = makePair();
+        const SavePair pair = newPair();
         WindowFixture f;
         f.open(pair.data);
         f.choose("editCashAction");

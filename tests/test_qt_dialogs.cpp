@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -110,6 +111,61 @@ private slots:
         QCOMPARE(text, QStringLiteral("版本：A02\n作者：tallowmere"));
         QCOMPARE(boxTitle, shownTitle);
         QCOMPARE(buttons, 1);
+    }
+
+    // A question shows one button for each option, in order, with the
+    // default one taking Enter and Escape (closing the box); it returns the
+    // option the player took.
+    // clang-format off
+    void questionReturnsTheChosenOption_data()
+    {
+        QTest::addColumn<int>("defaultOption");
+        QTest::addColumn<QString>("action"); // a button's caption, or a key
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("the first button") << 1 << "游戏读取的存档" << 0;
+        QTest::newRow("the second button") << 0 << "原来的存档" << 1;
+        QTest::newRow("Enter, the first default") << 0 << "Enter" << 0;
+        QTest::newRow("Enter, the second default") << 1 << "Enter" << 1;
+        QTest::newRow("Escape, the first default") << 0 << "Escape" << 0;
+        QTest::newRow("Escape, the second default") << 1 << "Escape" << 1;
+    }
+    // clang-format on
+
+    void questionReturnsTheChosenOption()
+    {
+        QFETCH(int, defaultOption);
+        QFETCH(QString, action);
+        QFETCH(int, chosen);
+        const QStringList options{QStringLiteral("游戏读取的存档"), QStringLiteral("原来的存档")};
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QString text;
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::Warning;
+        QStringList captions;
+        QString defaultCaption;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            for (QAbstractButton *button : box->buttons())
+                captions.append(button->text());
+            defaultCaption = box->defaultButton()->text();
+            if (action == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (action == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == action)
+                    button->click();
+            }
+        });
+        QCOMPARE(dialogs.choose(QStringLiteral("请选择：\r\n第二行"), options, defaultOption), chosen);
+        QCOMPARE(text, QStringLiteral("请选择：\n第二行"));
+        QCOMPARE(title, QStringLiteral("存档修改器"));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(captions, options);
+        QCOMPARE(defaultCaption, options[defaultOption]);
     }
 };
 

@@ -212,6 +212,7 @@ private slots:
         WindowFixture f;
         f.open(data);
         QVERIFY(f.functionMenuEnabled());
+        int changingSaves = 0;
         for (int step = 0; step < 40; ++step) {
             const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
             const int chosen = random.below(6);
@@ -226,6 +227,7 @@ private slots:
             const QByteArray dataAfter = readFile(data);
             const QByteArray companionAfter = readFile(companion);
 
+            changingSaves += dataAfter != dataBefore || companionAfter != companionBefore;
             QVERIFY2(dataAfter.size() == length, qPrintable(where));
             QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
             for (int offset : differingOffsets(dataBefore, dataAfter)) {
@@ -243,6 +245,9 @@ private slots:
                              && quint8(companionAfter[37]) < quint8(companionAfter[38]) - 1,
                          qPrintable(where));
         }
+        // Random entries change most blocks: saves that wrote nothing would
+        // make every check above pass.
+        QVERIFY2(changingSaves >= 10, qPrintable(QStringLiteral("%1 of 40 saves changed a file").arg(changingSaves)));
     }
 
     // Every general of every save is shown and saved once: all byte values

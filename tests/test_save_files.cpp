@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Block access to save files, version by length and the companion path.
+// A save's version by its length, and the companion path.
 
 #include "SaveFiles.h"
-#include "save/BlockFile.h"
 #include "save/SaveVersion.h"
 
 #include <QTest>
@@ -13,129 +12,7 @@
 class TestSaveFiles : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-
 private slots:
-    void readTakesTheBlocksBytes()
-    {
-        const QByteArray original = patternBytes(1000);
-        const QString path = writeFile(dir.filePath(QStringLiteral("read.e5s")), original);
-        QByteArray block;
-        QCOMPARE(readBlock(path, 87, 600, &block).fault, FileFault::None);
-        QCOMPARE(block, original.mid(87, 600));
-        QCOMPARE(readFile(path), original);
-    }
-
-    void writeChangesExactlyTheBlockAndTheHeaderByte()
-    {
-        const QByteArray original = patternBytes(8000);
-        const QString path = writeFile(dir.filePath(QStringLiteral("write.e5s")), original);
-        const QByteArray block(37, char(0xAB));
-        const BlockWrite write{5380, block, original.mid(5380, 37), {}, ByteAt{1, 0x42}};
-        QCOMPARE(writeBlock(path, write).fault, FileFault::None);
-        QByteArray expected = original;
-        expected.replace(5380, 37, block);
-        expected[1] = char(0x42);
-        QCOMPARE(readFile(path), expected);
-    }
-
-    void blockEndingAtTheLastByteIsWritten()
-    {
-        const QString path = writeFile(dir.filePath(QStringLiteral("end.e5s")), patternBytes(40));
-        QCOMPARE(writeBlock(path, {38, "zz", patternBytes(40).mid(38), {}, {}}).fault, FileFault::None);
-        QCOMPARE(readFile(path).size(), 40);
-        QCOMPARE(readFile(path).right(2), QByteArray("zz"));
-    }
-
-    // clang-format off
-    void failuresLeaveTheFileAsItWas_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("fault");
-        QTest::newRow("missing") << "missing" << int(FileFault::Missing);
-        QTest::newRow("folder") << "folder" << int(FileFault::NotAFile);
-        QTest::newRow("read-only") << "read-only" << int(FileFault::ReadOnly);
-        QTest::newRow("block past the end") << "short" << int(FileFault::TooShort);
-        QTest::newRow("header byte past the end") << "header" << int(FileFault::TooShort);
-        QTest::newRow("block changed since read") << "changed" << int(FileFault::ChangedSinceRead);
-    }
-    // clang-format on
-
-    void failuresLeaveTheFileAsItWas()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, fault);
-        const QByteArray original = patternBytes(100);
-        QString path = dir.filePath(QStringLiteral("fault-") + kind);
-        qint64 offset = 10;
-        std::optional<ByteAt> header;
-        if (kind == QLatin1String("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else if (kind != QLatin1String("missing"))
-            writeFile(path, original);
-        if (kind == QLatin1String("read-only"))
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        if (kind == QLatin1String("short"))
-            offset = 99;
-        if (kind == QLatin1String("header"))
-            header = ByteAt{100, 1};
-
-        QByteArray block = "untouched";
-        const bool readable = kind == QLatin1String("header") || kind == QLatin1String("changed");
-        QCOMPARE(int(readBlock(path, offset, 2, &block).fault), readable ? int(FileFault::None) : fault);
-        if (!readable)
-            QCOMPARE(block, QByteArray("untouched"));
-        // What the editor last read there: the file's bytes, unless another
-        // program has changed them since.
-        const QByteArray lastRead = kind == QLatin1String("changed") ? QByteArray("cc") : original.mid(offset, 2);
-        const BlockWrite write{offset, "ww", lastRead.leftJustified(2, '\0', true), {}, header};
-        QCOMPARE(int(writeBlock(path, write).fault), fault);
-
-        if (kind == QLatin1String("missing"))
-            QVERIFY(!QFileInfo::exists(path));
-        else if (kind == QLatin1String("folder"))
-            QVERIFY(QFileInfo(path).isDir());
-        else
-            QCOMPARE(readFile(path), original);
-    }
-
-    void fileIsClosedAfterEachAccess()
-    {
-        const QString path = writeFile(dir.filePath(QStringLiteral("closed.e5s")), patternBytes(100));
-        QByteArray block;
-        QCOMPARE(readBlock(path, 0, 10, &block).fault, FileFault::None);
-        QCOMPARE(writeBlock(path, {0, block, block, {}, {}}).fault, FileFault::None);
-        // Another program may now replace the file; nothing of ours holds it.
-        QVERIFY(QFile::remove(path));
-        QVERIFY(!QFileInfo::exists(path));
-    }
-
-    // After writes that stopped part-way, each byte of the block may hold
-    // the old byte or one a write put there; anything else is another
-    // program's.
-    // clang-format off
-    void blockMayHoldAByteWiseMixOfUnsettledWrites_data()
-    {
-        QTest::addColumn<QByteArray>("found");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("as last read") << QByteArray("aaaa") << true;
-        QTest::newRow("the failed write, whole") << QByteArray("bbbb") << true;
-        QTest::newRow("the failed write, begun") << QByteArray("bbaa") << true;
-        QTest::newRow("two failed writes mixed") << QByteArray("bcaa") << true;
-        QTest::newRow("a byte of neither") << QByteArray("bbaz") << false;
-    }
-    // clang-format on
-
-    void blockMayHoldAByteWiseMixOfUnsettledWrites()
-    {
-        QFETCH(QByteArray, found);
-        QFETCH(bool, accepted);
-        const QString path = writeFile(dir.filePath(QStringLiteral("mix.e5s")), "xx" + found + "yy");
-        const BlockWrite write{2, "dddd", "aaaa", {"bbbb", "cccc"}, ByteAt{0, 'h'}};
-        QCOMPARE(writeBlock(path, write).fault, accepted ? FileFault::None : FileFault::ChangedSinceRead);
-        QCOMPARE(readFile(path), accepted ? QByteArray("hxddddyy") : "xx" + found + "yy");
-    }
-
     // clang-format off
     void versionByLength_data()
     {

@@ -5,7 +5,7 @@
 // The window itself: welcome screen, geometry and fonts, menus and their
 // keys, the help and about boxes, tab order and exit.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -153,6 +153,20 @@ private slots:
         QAction *entry = f.menuEntry(name);
         QCOMPARE(entry->text(), caption);
         QCOMPARE(entry->shortcut().toString(), keys);
+    }
+
+    // The tests that sweep the functions sweep every entry of the window's
+    // function menu, in its order: a new function needs its row.
+    void testsFunctionTableListsTheFunctionMenu()
+    {
+        WindowFixture f;
+        QStringList inMenu;
+        for (QAction *entry : f.control<QMenu>(QStringLiteral("functionMenu"))->actions())
+            inMenu.append(entry->objectName());
+        QStringList inTable;
+        for (const FunctionRow &row : functionRows())
+            inTable.append(QLatin1String(row.menuEntry));
+        QCOMPARE(inTable, inMenu);
     }
 
     // What the player reads down each menu.

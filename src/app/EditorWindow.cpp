@@ -4,16 +4,14 @@
 
 #include "EditorWindow.h"
 
-#include "../pages/Twips.h"
 #include "HelpTexts.h"
 #include "LeaveFieldCheck.h"
 #include "QtDialogs.h"
 
+#include <QActionGroup>
 #include <QApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace {
 
@@ -46,22 +44,26 @@ EditorWindow::EditorWindow(Dialogs *dialogs)
     setWindowIcon(QIcon(QStringLiteral(":/e5s-editor.png")));
     setAcceptDrops(true);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("clientArea"));
-    client->setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
-    setCentralWidget(client);
-    screen = std::make_unique<EditorScreen>(client);
-    functions = makeEditingFunctions({currentSave, *screen, this->dialogs});
+    screen = std::make_unique<EditorScreen>(this);
+    setCentralWidget(screen->area());
+    functions = makeEditingFunctions({*screen, this->dialogs});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    connect(screen->saveButton, &QPushButton::clicked, this, [this] {
+    // A function is on screen only while a save is open.
+    screen->onSave([this] {
         if (EditingFunction *shown = screen->shownFunction())
-            shown->save();
+            shown->save(*currentSave);
     });
     startUp();
 }
 
-EditorWindow::~EditorWindow() = default;
+// The pages go first, with the connections of their controls to the
+// functions; then the functions and the screen, which hold only pointers to
+// them.
+EditorWindow::~EditorWindow()
+{
+    delete takeCentralWidget();
+}
 
 void EditorWindow::createMenus()
 {
@@ -73,11 +75,18 @@ void EditorWindow::createMenus()
                                    QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    qApp->installEventFilter(new KeepMenuShortcuts(this, {openAction, exitAction}));
 
     functionMenu = addMenu(bar, "functionMenu", QStringLiteral("功能(&E)"));
+    // The entries are enabled only while a save is open; Qt triggers no
+    // entry of a disabled group, not even from code.
+    functionEntries = new QActionGroup(this);
+    functionEntries->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (const std::unique_ptr<EditingFunction> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
-        connect(entry, &QAction::triggered, this, [shown = function.get()] { shown->readAndShow(); });
+        functionEntries->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+                [this, chosen = function.get()] { chosen->readAndShow(*currentSave); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", QStringLiteral("帮助(&H)"));
@@ -93,7 +102,6 @@ void EditorWindow::startUp()
 {
     setWindowTitle(QStringLiteral("存档修改器 ") + VersionTag + QStringLiteral(" by tallowmere"));
     qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
-    qApp->installEventFilter(new KeepMenuShortcuts(this));
     aboutText = buildAboutText();
     helpText = buildHelpText();
     showWelcomeScreen();
@@ -101,10 +109,12 @@ void EditorWindow::startUp()
 
 void EditorWindow::showWelcomeScreen()
 {
-    screen->showNoPage();
-    screen->setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
-    screen->noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
-    screen->noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
-    screen->saveButton->hide();
-    functionMenu->menuAction()->setEnabled(false);
+    screen->showWelcome();
+    enableFunctions(false);
+}
+
+void EditorWindow::enableFunctions(bool enabled)
+{
+    functionMenu->menuAction()->setEnabled(enabled);
+    functionEntries->setEnabled(enabled);
 }

@@ -8,12 +8,14 @@
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
+#include "../save/VirtualStore.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QActionGroup;
 class QMenu;
 
 // The editor's one window: a menu bar over one client area, which shows the
@@ -29,6 +31,8 @@ public:
     const std::optional<OpenedSave> &openedSave() const { return currentSave; }
 
     void showWelcomeScreen();
+    // The function menu and its entries, usable only while a save is open.
+    void enableFunctions(bool enabled);
     void openSave();
 
 protected:
@@ -38,6 +42,7 @@ protected:
 
 private:
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
+    SavePaths choosePathsToEdit(const SavePaths &chosen, const VirtualizedFolders &folders);
     void startUp();
     void createMenus();
 
@@ -46,7 +51,8 @@ private:
     std::optional<OpenedSave> currentSave;
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
-    QMenu *functionMenu = nullptr; // "功能(&E)"
+    QMenu *functionMenu = nullptr;           // "功能(&E)"
+    QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
     QString aboutText;
     QString helpText;
 };

@@ -6,18 +6,20 @@
 
 #include "../editors/Dialogs.h"
 #include "../editors/Numbers.h"
+#include "../pages/NumberField.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
-// The window's edit field that watched is, if it is one.
-QLineEdit *fieldOf(QObject *watched, const QWidget *window)
+// The window's number field that watched is, if it is one.
+NumberField *fieldOf(QObject *watched, const QWidget *window)
 {
-    auto *field = qobject_cast<QLineEdit *>(watched);
+    auto *field = qobject_cast<NumberField *>(watched);
     return field && field->window() == window ? field : nullptr;
 }
 
@@ -30,7 +32,7 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
 {
 }
 
-bool LeaveFieldCheck::allows(const QLineEdit *field)
+bool LeaveFieldCheck::allows(const NumberField *field)
 {
     const QString text = trimBlanks(field->text());
     if (text.isEmpty()) {
@@ -44,7 +46,7 @@ bool LeaveFieldCheck::allows(const QLineEdit *field)
     return true;
 }
 
-QLineEdit *LeaveFieldCheck::focusedField() const
+NumberField *LeaveFieldCheck::focusedField() const
 {
     return fieldOf(QApplication::focusWidget(), window);
 }
@@ -73,7 +75,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
         // focus to the pressed control.
         if (watched != window->windowHandle())
             break;
-        QLineEdit *field = focusedField();
+        NumberField *field = focusedField();
         if (!field)
             break;
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
@@ -86,7 +88,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        QLineEdit *field = focusedField();
+        NumberField *field = focusedField();
         if (tab && plain && field && watched == field && !allows(field))
             return true;
         break;
@@ -101,9 +103,9 @@ bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride && fieldOf(watched, window)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const QKeyCombination pressed = key->keyCombination();
-        if (pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_X)
-            || pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
+        const QKeySequence pressed(key->keyCombination());
+        const auto isEntrys = [&](const QAction *entry) { return entry->shortcut() == pressed; };
+        if (std::any_of(entries.cbegin(), entries.cend(), isEntrys)) {
             // Left unaccepted, the key goes on to the window's shortcuts.
             event->ignore();
             return true;

@@ -8,11 +8,13 @@
 #include <QWidget>
 
 class Dialogs;
-class QLineEdit;
+class NumberField;
+class QAction;
 
-// Keeps non-numbers out of the window's edit fields, which all hold numbers:
-// before focus leaves one of them for another control of the window (a mouse press on a control that
-// takes focus, Tab, Shift+Tab), the field's text is checked. When it is
+// Keeps non-numbers out of the window's number fields (the pages make them
+// as NumberField; other edit fields are left alone): before focus leaves
+// one of them for another control of the window (a mouse press on a
+// control that takes focus, Tab, Shift+Tab), the field's text is checked. When it is
 // empty or not a number a message says so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked.
@@ -25,21 +27,23 @@ protected:
 
 private:
     // The check itself; true when the focus may leave the field.
-    bool allows(const QLineEdit *field);
-    QLineEdit *focusedField() const;
+    bool allows(const NumberField *field);
+    NumberField *focusedField() const;
     QWidget *focusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
     Dialogs &dialogs;
 };
 
-// Ctrl+O and Ctrl+X belong to the menu in every state: an edit field with
-// the focus must not claim them (Ctrl+X exits rather than cuts).
+// The shortcuts of these menu entries (Ctrl+O, Ctrl+X) belong to the menu
+// in every state: an edit field with the focus must not claim them (Ctrl+X
+// exits rather than cuts).
 class KeepMenuShortcuts : public QObject {
 public:
-    explicit KeepMenuShortcuts(QWidget *window)
+    KeepMenuShortcuts(QWidget *window, const QList<QAction *> &entries)
         : QObject(window),
-          window(window)
+          window(window),
+          entries(entries)
     {
     }
 
@@ -48,4 +52,5 @@ protected:
 
 private:
     QWidget *window;
+    QList<QAction *> entries;
 };

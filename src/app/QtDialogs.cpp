@@ -6,15 +6,38 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The texts break their lines with CR LF; the box wants bare line feeds.
+QString shownText(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
 
 void QtDialogs::showMessage(const QString &text, const QString &title)
 {
-    // The texts break their lines with CR LF; the box wants bare line feeds.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, shown, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, shownText(text), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+int QtDialogs::choose(const QString &text, const QStringList &options, int defaultOption)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, shownText(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton *> buttons;
+    for (const QString &option : options)
+        buttons.append(box.addButton(option, QMessageBox::AcceptRole));
+    box.setDefaultButton(buttons[defaultOption]);
+    box.setEscapeButton(buttons[defaultOption]);
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return chosen < 0 ? defaultOption : int(chosen);
 }
 
 std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter)

@@ -21,6 +21,7 @@ public:
 
     void showMessage(const QString &text, const QString &title) override;
     std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;
+    int choose(const QString &text, const QStringList &options, int defaultOption) override;
 
 private:
     QWidget *parent;

@@ -47,7 +47,7 @@ const char16_t *const kGeneralsCC[] = {
 };
 // clang-format on
 
-static_assert(std::size(kUnitClassesLB) == 53 && std::size(kUnitClassesCC) == 53);
+static_assert(std::size(kUnitClassesLB) == UnitClassCount && std::size(kUnitClassesCC) == UnitClassCount);
 static_assert(std::size(kGeneralsLB) == 43 && std::size(kGeneralsCC) == 55);
 
 } // namespace

@@ -12,5 +12,7 @@
 // Index-to-name lookups of the two games' tables. An index outside a table
 // gives the empty text, never an error.
 
-QString unitClassName(Game game, qint16 index); // 0..52
+constexpr int UnitClassCount = 53;
+
+QString unitClassName(Game game, qint16 index); // 0..UnitClassCount - 1
 QString generalName(Game game, qint16 index);   // LB 0..42, CC 0..54

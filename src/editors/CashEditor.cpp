@@ -16,27 +16,18 @@ namespace {
 constexpr qint32 MaxNewCash = 999999;
 } // namespace
 
-void CashEditor::readAndShow()
+bool CashEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::CashOffset, cashBuffer))
-        return;
-    showCash(showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金")));
-}
-
-void CashEditor::showCash(QLineEdit *field)
-{
-    if (!openedSave) {
-        field->clear();
-        return;
-    }
-    shownCash = cashAmount(cashBuffer);
+    if (!readBlock(save, cashBlock, save.path))
+        return false;
+    QLineEdit *field = showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金"));
+    shownCash = cashAmount(toArray<SaveLayout::CashLength>(cashBlock.bytes()));
     field->setText(QString::number(shownCash));
+    return true;
 }
 
-void CashEditor::save()
+void CashEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field});
     if (!number)
@@ -45,9 +36,8 @@ void CashEditor::save()
     // opened, not against what an earlier save stored.
     const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, shownCash));
     const CashBytes cash = cashBytes(qint32(amount.value));
-    if (!writeFrom(openedSave->path, SaveLayout::CashOffset, cashBuffer, cash))
+    if (!saveBlock(save, cashBlock, {.bytes = toBytes(cash)}))
         return;
-    cashBuffer = cash;
     if (amount.cut)
         field->setText(QString::number(amount.value));
 }

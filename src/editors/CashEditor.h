@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "ValueEditor.h"
-
-#include <array>
 
 // "修改现金": the player's money, three bytes least significant first.
 class CashEditor : public ValueEditor {
@@ -15,12 +14,10 @@ public:
 
     const char *menuEntryName() const override { return "editCashAction"; }
     QString menuCaption() const override { return QStringLiteral("修改现金"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    void showCash(QLineEdit *field);
-
-    std::array<quint8, 3> cashBuffer{};
+    SaveBlock cashBlock{SaveLayout::CashOffset, SaveLayout::CashLength};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

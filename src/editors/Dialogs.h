@@ -20,4 +20,9 @@ public:
 
     // The open dialog: the chosen path, or nothing when the player cancels.
     virtual std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) = 0;
+
+    // A question with one button for each option and no icon, the default
+    // option's button taking Enter. Closing the box chooses the default.
+    // Returns the index of the chosen option.
+    virtual int choose(const QString &text, const QStringList &options, int defaultOption) = 0;
 };

@@ -9,7 +9,7 @@
 struct OpenedSave;
 
 // One entry of the function menu: what the window asks of each editing
-// function.
+// function. The window asks only while a save is open, and hands it over.
 class EditingFunction {
 public:
     virtual ~EditingFunction() = default;
@@ -18,17 +18,11 @@ public:
     virtual const char *menuEntryName() const = 0;
     virtual QString menuCaption() const = 0;
 
-    // The menu command: reads the function's block and shows it on its page.
-    // When the file fails, the player is told and the screen stays as it was.
-    virtual void readAndShow() = 0;
+    // The menu command: reads the function's block of the save and shows it
+    // on the function's page, with the names of the save's game. False when
+    // the file failed: the player was told and the screen stays as it was.
+    virtual bool readAndShow(const OpenedSave &save) = 0;
 
     // "保存修改" while the function is on screen.
-    virtual void save() = 0;
-
-    // The player is choosing another save: drop what names the last one's
-    // game.
-    virtual void forgetSave() { }
-
-    // A save was accepted: name its game's things.
-    virtual void prepareFor(const OpenedSave &) { }
+    virtual void save(const OpenedSave &save) = 0;
 };

@@ -23,49 +23,40 @@ int selectedRow(const QListWidget *list)
 
 } // namespace
 
-// The page, with its two buttons connected to this editor.
+// The page, made on first use, with its two buttons connected to this
+// editor.
 EquipStockPage &EquipStockEditor::page()
 {
-    return screen.page<EquipStockPage>([this](EquipStockPage &made) {
-        QObject::connect(made.addButton, &QPushButton::clicked, &made, [this] { addSelectedEquipment(); });
-        QObject::connect(made.removeButton, &QPushButton::clicked, &made, [this] { removeSelectedStock(); });
-    });
+    if (!stockPage) {
+        stockPage = screen.makePage<EquipStockPage>();
+        QObject::connect(stockPage->addButton, &QPushButton::clicked, stockPage, [this] { addSelectedEquipment(); });
+        QObject::connect(stockPage->removeButton, &QPushButton::clicked, stockPage, [this] { removeSelectedStock(); });
+    }
+    return *stockPage;
 }
 
-void EquipStockEditor::forgetSave()
+bool EquipStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (EquipStockPage *existing = screen.existingPage<EquipStockPage>())
-        existing->allEquipmentList->clear();
-}
-
-void EquipStockEditor::prepareFor(const OpenedSave &save)
-{
-    QListWidget *all = page().allEquipmentList;
+    if (!readBlock(save, stockBlock, save.path))
+        return false;
+    game = save.version.game;
+    EquipStockPage &shown = page();
+    screen.show(shown, *this, QStringLiteral("添加或删除装备"));
+    // Row p of the list names equipment code p.
+    shown.allEquipmentList->clear();
     for (int code = 0; code < NoEquipmentCode; ++code)
-        all->addItem(equipmentCodeName(save.version.game, code));
-}
-
-void EquipStockEditor::readAndShow()
-{
-    if (openedSave && !readInto(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer))
-        return;
-    screen.show(page(), *this);
-    screen.setTitle(QStringLiteral("添加或删除装备"), 1500);
+        shown.allEquipmentList->addItem(equipmentCodeName(game, code));
     fillStockList();
+    return true;
 }
 
 void EquipStockEditor::fillStockList()
 {
     EquipStockPage &shown = page();
     shown.stockList->clear();
-    if (!openedSave) {
-        shown.addButton->setEnabled(false);
-        shown.removeButton->setEnabled(false);
-        return;
-    }
-    stockCodes = equipStockCodes(equipStockBuffer);
+    stockCodes = equipStockCodes(toArray<SaveLayout::EquipStockLength>(stockBlock.bytes()));
     for (const qint16 code : std::as_const(stockCodes))
-        shown.stockList->addItem(equipmentCodeName(openedSave->version.game, code));
+        shown.stockList->addItem(equipmentCodeName(game, code));
     // Only the fill sets the buttons: "<<" stays as the stock was found.
     shown.addButton->setEnabled(true);
     shown.removeButton->setEnabled(shown.stockList->count() > 0);
@@ -73,15 +64,13 @@ void EquipStockEditor::fillStockList()
 
 void EquipStockEditor::addSelectedEquipment()
 {
-    if (!openedSave)
-        return;
     EquipStockPage &shown = page();
     const int code = selectedRow(shown.allEquipmentList);
-    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0 || code >= NoEquipmentCode) {
+    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0) {
         dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    shown.stockList->addItem(equipmentCodeName(openedSave->version.game, code));
+    shown.stockList->addItem(equipmentCodeName(game, code));
     stockCodes.append(qint16(code));
 }
 
@@ -89,7 +78,7 @@ void EquipStockEditor::removeSelectedStock()
 {
     EquipStockPage &shown = page();
     const int row = selectedRow(shown.stockList);
-    if (row < 0 || row >= stockCodes.size())
+    if (row < 0)
         return;
     stockCodes.removeAt(row);
     delete shown.stockList->takeItem(row);
@@ -99,11 +88,7 @@ void EquipStockEditor::removeSelectedStock()
     shown.stockList->setCurrentRow(-1);
 }
 
-void EquipStockEditor::save()
+void EquipStockEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
-    const EquipStockBytes block = equipStockBlock(stockCodes);
-    if (writeFrom(openedSave->path, SaveLayout::EquipStockOffset, equipStockBuffer, block))
-        equipStockBuffer = block;
+    saveBlock(save, stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
 }

@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
-
-#include <array>
 
 class EquipStockPage;
 
@@ -19,17 +18,17 @@ public:
 
     const char *menuEntryName() const override { return "editEquipmentAction"; }
     QString menuCaption() const override { return QStringLiteral("修改装备"); }
-    void readAndShow() override;
-    void save() override;
-    void forgetSave() override;
-    void prepareFor(const OpenedSave &save) override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    EquipStockPage &page();
+    EquipStockPage &page(); // made on first use
     void fillStockList();
     void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
     void removeSelectedStock();  // "<<": remove the selected stock row
 
-    std::array<quint8, 600> equipStockBuffer{};
+    EquipStockPage *stockPage = nullptr;
+    Game game = Game::CC; // the open save's, whose names the lists show
+    SaveBlock stockBlock{SaveLayout::EquipStockOffset, SaveLayout::EquipStockLength};
     QList<qint16> stockCodes; // one code per stock row; its size is the stock count
 };

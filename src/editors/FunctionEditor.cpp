@@ -4,6 +4,7 @@
 
 #include "FunctionEditor.h"
 
+#include "../save/VirtualStore.h"
 #include "Numbers.h"
 
 #include <QDir>
@@ -22,6 +23,10 @@ QString faultMessage(FileFault fault)
         return QStringLiteral("这不是一个存档文件");
     case FileFault::ReadOnly:
         return QStringLiteral("存档文件是只读的，无法修改");
+    case FileFault::AccessDenied:
+        return QStringLiteral("没有修改存档文件的权限");
+    case FileFault::HeldOpen:
+        return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
     case FileFault::CannotOpen:
         return QStringLiteral("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
@@ -37,6 +42,13 @@ QString faultMessage(FileFault fault)
         return QStringLiteral("无法把修改写入磁盘");
     case FileFault::ReadBackFailed:
         return QStringLiteral("写入后读回核对失败");
+    case FileFault::OverwrittenDuringSave:
+        return QStringLiteral(
+            "保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。"
+            "请从功能菜单重新选择该功能，重新读取存档后再修改");
+    case FileFault::ReplacedDuringSave:
+        return QStringLiteral("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
+                              "请从功能菜单重新选择该功能，重新读取存档后再修改");
     }
     return QString();
 }
@@ -50,21 +62,42 @@ QString failureText(const FileResult &result)
     return text;
 }
 
+// "偏移5343至5379处的字节和偏移1处的字节"
+QString bytesNamed(const QList<ByteRange> &ranges)
+{
+    QStringList named;
+    for (const ByteRange &range : ranges) {
+        const qint64 last = range.offset + range.length - 1;
+        named.append(last == range.offset ? QStringLiteral("偏移%1处的字节").arg(range.offset)
+                                          : QStringLiteral("偏移%1至%2处的字节").arg(range.offset).arg(last));
+    }
+    return named.join(QStringLiteral("和"));
+}
+
 // A failed save tells what the file holds now. (The message of a block
-// another program changed says it already.)
-QString failedSaveText(const BlockWrite &write, const FileResult &result)
+// another program changed before the save says it already.)
+QString failedSaveText(const FileResult &result)
 {
     const QString failed = failureText(result);
-    if (result.fault == FileFault::ChangedSinceRead)
+    switch (result.fault) {
+    case FileFault::ChangedSinceRead:
+    case FileFault::ReplacedDuringSave:
         return failed;
-    if (!result.mayBeDamaged)
+    case FileFault::HeldOpen:
+        if (!result.mayBeDamaged.isEmpty())
+            break;
+        return failed + QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
+    case FileFault::OverwrittenDuringSave:
+        if (result.mayBeDamaged.isEmpty())
+            return failed;
+        return failed + QStringLiteral("。其中%1可能仍是本次写入的内容").arg(bytesNamed(result.mayBeDamaged));
+    default:
+        break;
+    }
+    if (result.mayBeDamaged.isEmpty())
         return failed + QStringLiteral("。存档文件保持原样，本次修改没有保存");
-    const qint64 last = write.offset + write.bytes.size() - 1;
-    QString bytes = last == write.offset ? QStringLiteral("偏移%1处的字节").arg(write.offset)
-                                         : QStringLiteral("偏移%1至%2处的字节").arg(write.offset).arg(last);
-    if (write.headerByte)
-        bytes += QStringLiteral("和偏移%1处的字节").arg(write.headerByte->offset);
-    return failed + QStringLiteral("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytes);
+    return failed
+        + QStringLiteral("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
 }
 
 QString withPath(const QString &text, const QString &path)
@@ -74,36 +107,44 @@ QString withPath(const QString &text, const QString &path)
 
 } // namespace
 
-bool FunctionEditor::readInto(const QString &path, qint64 offset, std::span<quint8> into)
+// Windows lets only a program run as administrator write in the folders it
+// protects; the games were made before that, and the player may not know.
+QString FunctionEditor::protectedFolderAdvice(const FileResult &result, const QString &path,
+                                              const OpenedSave &save) const
 {
-    QByteArray block;
-    const FileResult result = readBlock(path, offset, qsizetype(into.size()), &block);
+    if (result.fault != FileFault::AccessDenied || !liesInFolder(path, save.protectedFolders))
+        return QString();
+    return QStringLiteral("。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
+                          "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，"
+                          "再打开存档修改；也可以把游戏安装到其他文件夹");
+}
+
+bool FunctionEditor::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
+{
+    const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        dialogs.showMessage(withPath(failureText(result), path));
+        QString text = failureText(result) + protectedFolderAdvice(result, path, save);
+        if (result.fault == FileFault::HeldOpen)
+            text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
+        dialogs.showMessage(withPath(text, path));
         return false;
     }
-    std::copy(block.cbegin(), block.cend(), into.begin());
-    // The block is known afresh: no earlier failed write is in question.
-    unsettledWrites.clear();
+    if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {
+        dialogs.showMessage(withPath(QStringLiteral("上次保存没有成功，存档文件%1可能还留有那次写入的一部分。"
+                                                    "下面显示的是存档文件现在的内容，请核对后再保存")
+                                         .arg(bytesNamed(unsettled)),
+                                     path));
+    }
     return true;
 }
 
-bool FunctionEditor::writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected,
-                               std::span<const quint8> bytes, std::optional<ByteAt> headerByte)
+bool FunctionEditor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change)
 {
-    const auto asBytes = [](std::span<const quint8> span) {
-        return QByteArray(reinterpret_cast<const char *>(span.data()), qsizetype(span.size()));
-    };
-    const BlockWrite write{offset, asBytes(bytes), asBytes(expected), unsettledWrites.value(offset), headerByte};
-    const FileResult result = writeBlock(path, write);
-    if (result.succeeded()) {
-        unsettledWrites.remove(offset);
-        return true;
-    }
-    if (result.mayBeDamaged)
-        unsettledWrites[offset].append(write.bytes);
-    dialogs.showMessage(withPath(failedSaveText(write, result), path));
-    return false;
+    const FileResult result = block.save(change);
+    if (!result.succeeded())
+        dialogs.showMessage(
+            withPath(failedSaveText(result) + protectedFolderAdvice(result, block.path(), save), block.path()));
+    return result.succeeded();
 }
 
 std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEdit *> &fields, BelowZero belowZero)

@@ -5,22 +5,20 @@
 #pragma once
 
 #include "../pages/EditorScreen.h"
-#include "../save/BlockFile.h"
 #include "../save/OpenedSave.h"
+#include "../save/SaveBlock.h"
 #include "Dialogs.h"
 #include "EditingFunction.h"
 
-#include <QHash>
 #include <QList>
 #include <optional>
 #include <span>
 
 class QLineEdit;
 
-// What an editing function may reach: the open save, if any, the window's
-// screen and the dialogs seam.
+// What an editing function may reach besides the save it is handed: the
+// window's screen and the dialogs seam.
 struct FunctionContext {
-    const std::optional<OpenedSave> &openedSave;
     EditorScreen &screen;
     Dialogs &dialogs;
 };
@@ -30,8 +28,7 @@ struct FunctionContext {
 class FunctionEditor : public EditingFunction {
 public:
     explicit FunctionEditor(const FunctionContext &context)
-        : openedSave(context.openedSave),
-          screen(context.screen),
+        : screen(context.screen),
           dialogs(context.dialogs)
     {
     }
@@ -39,14 +36,12 @@ public:
 protected:
     // Block access with the player told of any failure: true when the bytes
     // were moved; false when the file failed, after a message box said why.
-    // A failed read leaves `into` as it was. A write replaces `expected`,
-    // what the function last read or wrote there, and nothing else: if the
-    // file holds other bytes there now, another program (the game) saved in
-    // the meantime, and nothing is written. A write that fails is undone,
-    // and the message says whether the file is as it was.
-    bool readInto(const QString &path, qint64 offset, std::span<quint8> into);
-    bool writeFrom(const QString &path, qint64 offset, std::span<const quint8> expected, std::span<const quint8> bytes,
-                   std::optional<ByteAt> headerByte = std::nullopt);
+    // A failed read leaves the block as it was; a read of a block that may
+    // still hold part of a failed save says so. A save that the game's own
+    // save gets in the way of, or that fails, writes nothing that stays, and
+    // the message says what the file holds.
+    bool readBlock(const OpenedSave &save, SaveBlock &block, const QString &path);
+    bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
 
     // The numbers the fields hold, ready to be stored: each must be a number
     // and, unless the function lifts low entries itself, must not round
@@ -56,15 +51,13 @@ protected:
     std::optional<QList<double>> storableNumbers(const QList<QLineEdit *> &fields,
                                                  BelowZero belowZero = BelowZero::Refuse);
 
-    const std::optional<OpenedSave> &openedSave;
     EditorScreen &screen;
     Dialogs &dialogs;
 
 private:
-    // By block offset: the bytes of this function's writes that failed and
-    // could not be undone. They may be in the file, so the next save there
-    // must not take them for another program's change.
-    QHash<qint64, QList<QByteArray>> unsettledWrites;
+    // What the player can do when the system refused the file for lack of
+    // rights in a protected folder; empty otherwise.
+    QString protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const;
 };
 
 // A new text for a field (an entry cut to its limit), shown once the block

@@ -15,51 +15,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <limits>
 
 namespace {
 
-constexpr int UnitClassCount = 53;
+// HP are two bytes, which the game takes up to 9999; MP are one byte.
 constexpr int MaxHp = 9999;
-constexpr int MaxMp = 255;
+constexpr int MaxMp = std::numeric_limits<quint8>::max();
 constexpr int MaxLevel = 99;
 
 } // namespace
 
-// The page, with the general selector and the check box connected to this
-// editor.
+// The page, made on first use, with the general selector and the check box
+// connected to this editor.
 GeneralPage &GeneralEditor::page()
 {
-    return screen.page<GeneralPage>([this](GeneralPage &made) {
-        QObject::connect(made.generalSelector, &QComboBox::currentIndexChanged, &made, [this](int index) {
-            if (openedSave)
-                showGeneral(index);
-        });
+    if (!generalPage) {
+        generalPage = screen.makePage<GeneralPage>();
+        QObject::connect(generalPage->generalSelector, &QComboBox::currentIndexChanged, generalPage,
+                         [this](int index) { showGeneral(index); });
         // The grayed state only ever comes from a record; a click makes the
         // box checked or unchecked, never grayed again.
-        QObject::connect(made.enabledCheck, &QCheckBox::clicked, &made,
-                         [check = made.enabledCheck] { check->setTristate(false); });
-    });
-}
-
-void GeneralEditor::forgetSave()
-{
-    GeneralPage *existing = screen.existingPage<GeneralPage>();
-    if (!existing)
-        return;
-    for (QComboBox *selector : {existing->generalSelector, existing->unitClassSelector, existing->equipmentSelectors[0],
-                                existing->equipmentSelectors[1], existing->equipmentSelectors[2]}) {
-        const QSignalBlocker quiet(selector);
-        selector->clear();
+        QObject::connect(generalPage->enabledCheck, &QCheckBox::clicked, generalPage,
+                         [check = generalPage->enabledCheck] { check->setTristate(false); });
     }
+    return *generalPage;
 }
 
 // Entry i of each selector names index i of its table; each equipment
 // selector ends in one blank entry for "none". Filling runs no selection
-// handler: the general is shown once the block has been read.
-void GeneralEditor::prepareFor(const OpenedSave &save)
+// handler: the general is shown once the selectors are full.
+void GeneralEditor::showNames()
 {
     GeneralPage &shown = page();
-    const Game game = save.version.game;
+    const Game game = version.game;
     // The two games store these two abilities in opposite order.
     const bool lb = game == Game::LB;
     setCaption(shown.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
@@ -67,28 +56,30 @@ void GeneralEditor::prepareFor(const OpenedSave &save)
 
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);
+        selector->clear();
         for (int i = 0; i < count; ++i)
             selector->addItem(name(qint16(i)));
     };
-    fill(shown.generalSelector, save.version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
+    fill(shown.generalSelector, version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
     fill(shown.unitClassSelector, UnitClassCount, [&](qint16 i) { return unitClassName(game, i); });
     fill(shown.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); });
     fill(shown.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(game, i); });
     fill(shown.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); });
 }
 
-void GeneralEditor::readAndShow()
+bool GeneralEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readGeneralBlock())
-        return;
-    screen.show(page(), *this);
-    screen.setTitle(QStringLiteral("选择武将"), 600);
-    for (QLineEdit *field : numberFields())
-        field->clear();
-    if (!openedSave)
-        return;
+    version = save.version;
+    const qsizetype length = qsizetype(version.generalRecordSize) * (version.lastGeneralIndex + 1);
+    if (generalBlock.length() != length)
+        generalBlock = SaveBlock(SaveLayout::GeneralBlockOffset, length, {SaveLayout::HeaderCopyOffset});
+    if (!readBlock(save, generalBlock, save.path))
+        return false;
+    showNames();
+    screen.show(page(), *this, QStringLiteral("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
+    return true;
 }
 
 QList<QLineEdit *> GeneralEditor::numberFields()
@@ -100,23 +91,18 @@ QList<QLineEdit *> GeneralEditor::numberFields()
     return fields;
 }
 
-bool GeneralEditor::readGeneralBlock()
+GeneralEditor::Record GeneralEditor::recordOf(int generalNumber) const
 {
-    const int recordSize = openedSave->version.generalRecordSize;
-    const int records = openedSave->version.lastGeneralIndex + 1;
-    std::array<quint8, MaxGenerals * MaxGeneralRecordSize> block;
-    if (!readInto(openedSave->path, SaveLayout::GeneralBlockOffset, std::span(block).first(recordSize * records)))
-        return false;
-    for (int n = 0; n < records; ++n)
-        std::copy_n(block.begin() + n * recordSize, recordSize, generalBuffer[n].begin());
-    return true;
+    const int recordSize = version.generalRecordSize;
+    Record record{};
+    const QByteArrayView bytes = generalBlock.bytes().sliced(qsizetype(recordSize) * generalNumber, recordSize);
+    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
+    return record;
 }
 
 void GeneralEditor::showGeneral(int generalNumber)
 {
-    if (generalNumber < 0 || generalNumber > openedSave->version.lastGeneralIndex)
-        return;
-    const General general = decodeGeneral(generalBuffer[generalNumber], openedSave->version.game);
+    const General general = decodeGeneral(recordOf(generalNumber), version.game);
     GeneralPage &shown = page();
 
     shown.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
@@ -151,7 +137,6 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int gene
             stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
         return int(number.value);
     };
-    const SaveVersion &version = openedSave->version;
     const GeneralPage &shown = page();
     General values;
     values.flag = shown.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
@@ -167,32 +152,30 @@ std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int gene
     values.armour = shown.equipmentSelectors[1]->currentIndex();
     values.auxiliary = shown.equipmentSelectors[2]->currentIndex();
 
-    stored.record = encodeGeneral(generalBuffer[generalNumber], version.game, values);
+    stored.record = encodeGeneral(recordOf(generalNumber), version.game, values);
     return stored;
 }
 
-bool GeneralEditor::writeGeneralRecord(int generalNumber, const Record &record)
+bool GeneralEditor::writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record)
 {
-    const int recordSize = openedSave->version.generalRecordSize;
-    // The file's header keeps a copy of general 0's level.
-    std::optional<ByteAt> headerCopy;
+    const int recordSize = version.generalRecordSize;
+    // The save is decided on this general's record alone; the file's header
+    // keeps a copy of general 0's level.
+    const qsizetype at = qsizetype(recordSize) * generalNumber;
+    BlockChange change{.at = at,
+                       .bytes = toBytes(std::span(record).first(recordSize)),
+                       .decidedFrom = at,
+                       .decidedLength = recordSize};
     if (generalNumber == 0)
-        headerCopy = ByteAt{SaveLayout::HeaderCopyOffset, record[levelPosition(openedSave->version.game) - 1]};
-    return writeFrom(openedSave->path, SaveLayout::GeneralBlockOffset + qint64(recordSize) * generalNumber,
-                     std::span(generalBuffer[generalNumber]).first(recordSize), std::span(record).first(recordSize),
-                     headerCopy);
+        change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(version.game) - 1]}};
+    return saveBlock(save, generalBlock, change);
 }
 
-void GeneralEditor::save()
+void GeneralEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
     const int generalNumber = page().generalSelector->currentIndex();
-    if (generalNumber < 0 || generalNumber > openedSave->version.lastGeneralIndex)
-        return;
     std::optional<StoredGeneral> stored = storeGeneral(generalNumber);
-    if (!stored || !writeGeneralRecord(generalNumber, stored->record))
+    if (!stored || !writeGeneralRecord(save, generalNumber, stored->record))
         return;
-    generalBuffer[generalNumber] = stored->record;
     applyTexts(stored->texts);
 }

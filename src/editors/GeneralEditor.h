@@ -5,9 +5,8 @@
 #pragma once
 
 #include "../save/GeneralRecord.h"
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
-
-#include <array>
 
 class GeneralPage;
 
@@ -21,29 +20,31 @@ public:
     const char *menuEntryName() const override { return "editGeneralsAction"; }
     QString menuCaption() const override { return QStringLiteral("修改武将"); }
     // Reads the whole block and shows general number 0.
-    void readAndShow() override;
+    bool readAndShow(const OpenedSave &save) override;
     // Stores the fields of the selected general and writes its record.
-    void save() override;
-    void forgetSave() override;
-    void prepareFor(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    static constexpr int MaxGenerals = 56;
     using Record = GeneralRecordBytes;
     struct StoredGeneral {
         Record record;
         QList<PendingText> texts;
     };
 
-    GeneralPage &page();
-    bool readGeneralBlock();
-    void showGeneral(int generalNumber); // when the number names no general, nothing
+    GeneralPage &page(); // made on first use
+    void showNames();    // of the open save's game
+    void showGeneral(int generalNumber);
     // The number fields in the order the record stores them.
     QList<QLineEdit *> numberFields();
+    // The record of general number n as last read or written; only its
+    // first recordSize bytes are the save's.
+    Record recordOf(int generalNumber) const;
     std::optional<StoredGeneral> storeGeneral(int generalNumber);
-    bool writeGeneralRecord(int generalNumber, const Record &record);
+    bool writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record);
 
-    // Row n holds the record of general number n; only the first
-    // recordSize bytes of the save's generals are used.
-    std::array<Record, MaxGenerals> generalBuffer{};
+    GeneralPage *generalPage = nullptr;
+    SaveVersion version{}; // the open save's, whose generals the page shows
+    // Every general's record, one after another; the file's header keeps a
+    // copy of general 0's level. Its length is the open save's game's.
+    SaveBlock generalBlock{SaveLayout::GeneralBlockOffset, 0, {SaveLayout::HeaderCopyOffset}};
 };

@@ -4,53 +4,55 @@
 
 #include "ItemStockEditor.h"
 
-#include "../data/Items.h"
 #include "../pages/ItemStockPage.h"
-#include "../save/SaveLayout.h"
 #include "Numbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 
 namespace {
-constexpr int MaxItemCount = 255;
+// A count is one byte.
+constexpr int MaxItemCount = std::numeric_limits<quint8>::max();
+} // namespace
+
+ItemStockPage &ItemStockEditor::page()
+{
+    if (!itemPage)
+        itemPage = screen.makePage<ItemStockPage>();
+    return *itemPage;
 }
 
-void ItemStockEditor::readAndShow()
+bool ItemStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer))
-        return;
-    ItemStockPage &page = screen.page<ItemStockPage>();
-    screen.show(page, *this);
-    screen.setTitle(QStringLiteral("修改道具"), 1800);
-    // Without a save, the names are the "CC" game's.
-    const Game game = openedSave ? openedSave->version.game : Game::CC;
+    if (!readBlock(save, itemStockBlock, save.path))
+        return false;
+    ItemStockPage &shown = page();
+    screen.show(shown, *this, QStringLiteral("修改道具"));
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        setCaption(page.itemLabels[kind], itemName(game, kind));
-        page.itemCountFields[kind]->setText(openedSave ? QString::number(itemStockBuffer[kind]) : QString());
+        setCaption(shown.itemLabels[kind], itemName(save.version.game, kind));
+        shown.itemCountFields[kind]->setText(QString::number(quint8(itemStockBlock.bytes()[kind])));
     }
+    return true;
 }
 
-void ItemStockEditor::save()
+void ItemStockEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
-    const std::array<QLineEdit *, 17> &fields = screen.page<ItemStockPage>().itemCountFields;
+    const std::array<QLineEdit *, ItemKindCount> &fields = page().itemCountFields;
     const std::optional<QList<double>> numbers = storableNumbers({fields.begin(), fields.end()});
     if (!numbers)
         return;
 
     // Every count is written, changed or not; one above 255 becomes 255.
-    auto counts = itemStockBuffer;
+    QByteArray counts(ItemKindCount, '\0');
     QList<PendingText> texts;
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        const LimitedNumber count = cutToLimit(numbers->at(kind), largerOf(MaxItemCount, int(counts[kind])));
+        const LimitedNumber count = cutToLimit(numbers->at(kind), MaxItemCount);
         if (count.cut)
             texts.append({fields[kind], QString::number(count.value)});
-        counts[kind] = quint8(count.value);
+        counts[kind] = char(count.value);
     }
-    if (!writeFrom(openedSave->path, SaveLayout::ItemStockOffset, itemStockBuffer, counts))
+    if (!saveBlock(save, itemStockBlock, {.bytes = counts}))
         return;
-    itemStockBuffer = counts;
     applyTexts(texts);
 }

@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include "../data/Items.h"
+#include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
 
-#include <array>
+class ItemStockPage;
 
-// "修改道具": how many of each of the 17 item kinds the player holds, one
+// "修改道具": how many of each item kind the player holds, one
 // byte each.
 class ItemStockEditor : public FunctionEditor {
 public:
@@ -16,9 +18,12 @@ public:
 
     const char *menuEntryName() const override { return "editItemsAction"; }
     QString menuCaption() const override { return QStringLiteral("修改道具"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    std::array<quint8, 17> itemStockBuffer{};
+    ItemStockPage &page(); // made on first use
+
+    ItemStockPage *itemPage = nullptr;
+    SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, ItemKindCount};
 };

@@ -9,28 +9,25 @@
 
 #include <QLineEdit>
 
-void LoyaltyEditor::readAndShow()
+bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
-    if (openedSave && !readInto(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1)))
-        return;
+    if (!readBlock(save, loyaltyBlock, save.path))
+        return false;
     QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
-    if (openedSave)
-        field->setText(QString::number(loyaltyValue));
+    field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
+    return true;
 }
 
-void LoyaltyEditor::save()
+void LoyaltyEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
     QLineEdit *field = valueField();
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;
     const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
     const quint8 value = quint8(loyalty.value);
-    if (!writeFrom(openedSave->path, SaveLayout::LoyaltyOffset, std::span(&loyaltyValue, 1), std::span(&value, 1)))
+    if (!saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
         return;
-    loyaltyValue = value;
     if (loyalty.cut)
         field->setText(QString::number(loyalty.value));
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "ValueEditor.h"
 
 // "修改忠奸值": the loyalty value, one byte.
@@ -13,9 +14,9 @@ public:
 
     const char *menuEntryName() const override { return "editLoyaltyAction"; }
     QString menuCaption() const override { return QStringLiteral("修改忠奸值"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    quint8 loyaltyValue = 0;
+    SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, 1};
 };

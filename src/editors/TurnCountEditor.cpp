@@ -10,27 +10,26 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-void TurnCountEditor::readAndShow()
+bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
     // Asked each time: the companion may come and go between two commands.
     // A folder of that name is no companion save.
-    if (!openedSave || !QFileInfo(openedSave->companionPath).isFile()) {
+    if (!QFileInfo(save.companionPath).isFile()) {
         dialogs.showMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
-        return;
+        return false;
     }
     // The caption shows the turn limit, so the block is read first.
-    if (!readInto(openedSave->companionPath, SaveLayout::TurnOffset, turnBuffer))
-        return;
-    QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnBuffer[1]));
-    field->setText(QString::number(turnBuffer[0] + 1));
+    if (!readBlock(save, turnBlock, save.companionPath))
+        return false;
+    QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnLimit()));
+    field->setText(QString::number(quint8(turnBlock.bytes()[0]) + 1));
+    return true;
 }
 
-void TurnCountEditor::save()
+void TurnCountEditor::save(const OpenedSave &save)
 {
-    if (!openedSave)
-        return;
     // The turn, counted from 1, must stay below the battle's limit.
-    const int limit = turnBuffer[1];
+    const int limit = turnLimit();
     if (limit < 2) {
         dialogs.showMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
@@ -42,11 +41,12 @@ void TurnCountEditor::save()
     const LimitedNumber turn = cutToRange(number->first(), 1, limit - 1);
     // The turn is kept counted from 0; the header holds it counted from 1.
     const quint8 fromZero = quint8(turn.value - 1);
-    const ByteAt headerCopy{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)};
-    if (!writeFrom(openedSave->companionPath, SaveLayout::TurnOffset, std::span(&turnBuffer[0], 1),
-                   std::span(&fromZero, 1), headerCopy))
+    // The limit the entry was cut to is part of the block, so the save
+    // compares it too.
+    const BlockChange change{.bytes = QByteArray(1, char(fromZero)),
+                             .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)}}};
+    if (!saveBlock(save, turnBlock, change))
         return;
-    turnBuffer[0] = fromZero;
     if (turn.cut)
         field->setText(QString::number(turn.value));
 }

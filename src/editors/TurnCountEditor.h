@@ -4,9 +4,8 @@
 
 #pragma once
 
+#include "../save/SaveLayout.h"
 #include "ValueEditor.h"
-
-#include <array>
 
 // "修改回合数": the turn the saved battle has reached, kept in the companion
 // save together with the battle's turn limit.
@@ -16,9 +15,13 @@ public:
 
     const char *menuEntryName() const override { return "editTurnCountAction"; }
     QString menuCaption() const override { return QStringLiteral("修改回合数"); }
-    void readAndShow() override;
-    void save() override;
+    bool readAndShow(const OpenedSave &save) override;
+    void save(const OpenedSave &save) override;
 
 private:
-    std::array<quint8, 2> turnBuffer{}; // current turn (from 0), turn limit
+    int turnLimit() const { return quint8(turnBlock.bytes()[1]); }
+
+    // The current turn (from 0), then the battle's turn limit; the header
+    // keeps a copy of the turn.
+    SaveBlock turnBlock{SaveLayout::TurnOffset, 2, {SaveLayout::TurnHeaderCopyOffset}};
 };

@@ -8,14 +8,13 @@
 
 QLineEdit *ValueEditor::showValuePage(const QString &title, const QString &caption)
 {
-    ValuePage &page = screen.page<ValuePage>();
-    screen.show(page, *this);
+    ValuePage &page = screen.valuePage();
+    screen.show(page, *this, title);
     setCaption(page.valueCaption, caption);
-    screen.setTitle(title, 1800);
     return page.valueField;
 }
 
 QLineEdit *ValueEditor::valueField()
 {
-    return screen.page<ValuePage>().valueField;
+    return screen.valuePage().valueField;
 }

@@ -5,13 +5,17 @@
 #include "EditorScreen.h"
 
 #include "Twips.h"
+#include "ValuePage.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-EditorScreen::EditorScreen(QWidget *clientArea)
-    : clientArea(clientArea)
+EditorScreen::EditorScreen(QWidget *window)
+    : clientArea(new QWidget(window))
 {
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    clientArea->setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+
     // The window asks for "宋体"; where it is missing, another Song-style
     // face with Simplified-Chinese glyphs stands in.
     QFont::insertSubstitutions(QStringLiteral("宋体"),
@@ -74,14 +78,45 @@ void EditorScreen::showOnly(Page *shown, EditingFunction *function)
     titleLabel->setBuddy(titled);
 }
 
-void EditorScreen::show(Page &page, EditingFunction &function)
+ValuePage &EditorScreen::valuePage()
 {
-    showOnly(&page, &function);
+    if (!sharedValuePage)
+        sharedValuePage = makePage<ValuePage>();
+    return *sharedValuePage;
 }
 
-void EditorScreen::showNoPage()
+void EditorScreen::show(Page &page, EditingFunction &function, const QString &title)
+{
+    showOnly(&page, &function);
+    setTitle(title, page.titleLeft());
+}
+
+void EditorScreen::showWelcome()
 {
     showOnly(nullptr, nullptr);
+    setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
+    noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
+    noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
+    saveButton->hide();
+}
+
+void EditorScreen::showSaveOpened()
+{
+    saveButton->show();
+    saveButton->setEnabled(true);
+    noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+    noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
+}
+
+void EditorScreen::forgetNames()
+{
+    for (Page *page : pages)
+        page->forgetNames();
+}
+
+void EditorScreen::onSave(const std::function<void()> &save)
+{
+    QObject::connect(saveButton, &QPushButton::clicked, saveButton, save);
 }
 
 void EditorScreen::setTitle(const QString &caption, int leftTwips)

@@ -11,47 +11,55 @@
 
 class EditingFunction;
 class QPushButton;
+class ValuePage;
 
-// The window's client area as the editing functions see it: the controls
-// every screen shares, and one page per screen, made the first time it is
-// needed (start-up makes only what the welcome screen shows).
+// The window's client area: the controls every screen shares (the title,
+// the red notice and "保存修改") and the pages, one shown at a time. The
+// screen places the shared controls for each state; start-up makes only
+// what the welcome screen shows, and each page is made on first use by
+// the function that owns it.
 class EditorScreen {
 public:
-    explicit EditorScreen(QWidget *clientArea);
+    // Makes the client area, of its designed size, for the window.
+    explicit EditorScreen(QWidget *window);
+    QWidget *area() const { return clientArea; }
 
-    QLabel *titleLabel;
-    QLabel *noticeLabel;     // red
-    QPushButton *saveButton; // "保存修改", hidden until a save is open
-
-    // The page of this type, made (hidden) unless it exists already; a page
-    // just made is handed to `made` first (to connect its controls).
+    // A new page, hidden. Its owner keeps it and connects its controls.
     template <typename P>
-    P &page(const std::function<void(P &)> &made = {});
+    P *makePage();
 
-    // The page of this type, or null while it has not been made.
-    template <typename P>
-    P *existingPage() const;
+    // The page cash, turn count and loyalty share, made on first use.
+    ValuePage &valuePage();
 
-    // Shows the page of a function, hiding every other, and notes the
-    // function as the one "保存修改" saves. The title labels the page's
-    // titled control, if it has one.
-    void show(Page &page, EditingFunction &function);
+    // No page, the welcome title and notice, and no "保存修改".
+    void showWelcome();
+    // A save is open: the notice for editing, and "保存修改".
+    void showSaveOpened();
+    // Every page drops the names of the last save's game.
+    void forgetNames();
 
-    // Hides every page: no function is on screen.
-    void showNoPage();
+    // Shows the page of a function under this title, hiding every other,
+    // and notes the function as the one "保存修改" saves. The title sits at
+    // the page's title place and labels its titled control, if it has one.
+    void show(Page &page, EditingFunction &function, const QString &title);
 
     // The function on screen, or null.
     EditingFunction *shownFunction() const { return onScreen; }
 
-    // Sets the title's caption and its left edge, in twips.
-    void setTitle(const QString &caption, int leftTwips);
+    // What "保存修改" does.
+    void onSave(const std::function<void()> &save);
 
 private:
     void addPage(Page *page);
     void showOnly(Page *page, EditingFunction *function);
+    void setTitle(const QString &caption, int leftTwips);
 
     QWidget *clientArea;
+    QLabel *titleLabel;
+    QLabel *noticeLabel;       // red
+    QPushButton *saveButton;   // "保存修改", hidden until a save is open
     std::vector<Page *> pages; // children of the client area
+    ValuePage *sharedValuePage = nullptr;
     EditingFunction *onScreen = nullptr;
 };
 
@@ -60,23 +68,9 @@ constexpr int ClientWidthTwips = 6570;
 constexpr int ClientHeightTwips = 4455;
 
 template <typename P>
-P *EditorScreen::existingPage() const
+P *EditorScreen::makePage()
 {
-    for (Page *page : pages) {
-        if (auto *found = dynamic_cast<P *>(page))
-            return found;
-    }
-    return nullptr;
-}
-
-template <typename P>
-P &EditorScreen::page(const std::function<void(P &)> &made)
-{
-    if (P *found = existingPage<P>())
-        return *found;
     auto *page = new P(clientArea);
     addPage(page);
-    if (made)
-        made(*page);
-    return *page;
+    return page;
 }

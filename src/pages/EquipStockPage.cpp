@@ -39,3 +39,8 @@ QList<QWidget *> EquipStockPage::tabOrder(QWidget *) const
 {
     return {allEquipmentList, stockList, addButton, removeButton};
 }
+
+void EquipStockPage::forgetNames()
+{
+    allEquipmentList->clear();
+}

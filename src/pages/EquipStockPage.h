@@ -15,6 +15,8 @@ public:
     explicit EquipStockPage(QWidget *clientArea);
 
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
+    int titleLeft() const override { return 1500; }
+    void forgetNames() override;
 
     QLabel *allEquipmentLabel;
     QListWidget *allEquipmentList; // every piece the game has

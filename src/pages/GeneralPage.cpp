@@ -4,10 +4,11 @@
 
 #include "GeneralPage.h"
 
+#include "NumberField.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
+#include <QSignalBlocker>
 
 GeneralPage::GeneralPage(QWidget *clientArea)
     : Page(clientArea)
@@ -22,22 +23,22 @@ GeneralPage::GeneralPage(QWidget *clientArea)
                                    QStringLiteral("敏捷"), QStringLiteral("运气")};
     for (int i = 0; i < 5; ++i) {
         abilityLabels[i] = makeLabel(this, indexedName("abilityLabels", i));
-        abilityFields[i] = makeField(this, indexedName("abilityFields", i));
+        abilityFields[i] = makeNumberField(this, indexedName("abilityFields", i));
         labelControl(abilityLabels[i], abilityFields[i], abilities[i]);
         attributeLabels[i] = makeLabel(this, indexedName("attributeLabels", i));
-        attributeFields[i] = makeField(this, indexedName("attributeFields", i));
+        attributeFields[i] = makeNumberField(this, indexedName("attributeFields", i));
         labelControl(attributeLabels[i], attributeFields[i], attributes[i]);
     }
 
     maxHpLabel = makeLabel(this, QStringLiteral("maxHpLabel"));
-    maxHpField = makeField(this, QStringLiteral("maxHpField"));
+    maxHpField = makeNumberField(this, QStringLiteral("maxHpField"));
     labelControl(maxHpLabel, maxHpField, QStringLiteral("HPMax"));
     maxMpLabel = makeLabel(this, QStringLiteral("maxMpLabel"));
-    maxMpField = makeField(this, QStringLiteral("maxMpField"));
+    maxMpField = makeNumberField(this, QStringLiteral("maxMpField"));
     labelControl(maxMpLabel, maxMpField, QStringLiteral("MPMax"));
 
     levelLabel = makeLabel(this, QStringLiteral("levelLabel"));
-    levelField = makeField(this, QStringLiteral("levelField"));
+    levelField = makeNumberField(this, QStringLiteral("levelField"));
     useButtonTextColour(levelField);
     labelControl(levelLabel, levelField, QStringLiteral("等级"));
 
@@ -115,4 +116,13 @@ QList<QWidget *> GeneralPage::tabOrder(QWidget *saveButton) const
     order.append({maxMpField, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2], enabledCheck,
                   levelField, unitClassSelector});
     return order;
+}
+
+void GeneralPage::forgetNames()
+{
+    for (QComboBox *selector :
+         {generalSelector, unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2]}) {
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+    }
 }

@@ -17,6 +17,8 @@ public:
     explicit GeneralPage(QWidget *clientArea);
 
     QWidget *titledControl() const override;
+    int titleLeft() const override { return 600; }
+    void forgetNames() override;
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
 
     QComboBox *generalSelector;

@@ -4,16 +4,16 @@
 
 #include "ItemStockPage.h"
 
+#include "NumberField.h"
 #include <QLabel>
-#include <QLineEdit>
 
 ItemStockPage::ItemStockPage(QWidget *clientArea)
     : Page(clientArea)
 {
     setObjectName(QStringLiteral("itemStockPage"));
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < ItemKindCount; ++i) {
         itemLabels[i] = makeLabel(this, indexedName("itemLabels", i));
-        itemCountFields[i] = makeField(this, indexedName("itemCountFields", i));
+        itemCountFields[i] = makeNumberField(this, indexedName("itemCountFields", i));
         itemLabels[i]->setBuddy(itemCountFields[i]);
     }
 
@@ -22,7 +22,7 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
     const int labelLefts[3] = {105, 2100, 4095};
     const int fieldLefts[3] = {1035, 3030, 5025};
     const int tops[6] = {1425, 1920, 2415, 2910, 3405, 3900};
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < ItemKindCount; ++i) {
         const int column = i / 6;
         const int row = i % 6;
         place(itemLabels[i], labelLefts[column], tops[row], 885, 405);

@@ -4,17 +4,19 @@
 
 #pragma once
 
+#include "../data/Items.h"
 #include "Page.h"
 
 #include <array>
 
-// "修改道具": a count for each of the 17 item kinds, each beside its name.
+// "修改道具": a count for each item kind, each beside its name.
 class ItemStockPage : public Page {
 public:
     explicit ItemStockPage(QWidget *clientArea);
 
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
+    int titleLeft() const override { return 1800; }
 
-    std::array<QLabel *, 17> itemLabels;
-    std::array<QLineEdit *, 17> itemCountFields;
+    std::array<QLabel *, ItemKindCount> itemLabels;
+    std::array<QLineEdit *, ItemKindCount> itemCountFields;
 };

@@ -6,8 +6,8 @@
 
 #include "Twips.h"
 
+#include "NumberField.h"
 #include <QLabel>
-#include <QLineEdit>
 #include <limits>
 
 Page::Page(QWidget *clientArea)
@@ -39,9 +39,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font)
     return label;
 }
 
-QLineEdit *makeField(QWidget *parent, const QString &name)
+NumberField *makeNumberField(QWidget *parent, const QString &name)
 {
-    auto *field = makeControl<QLineEdit>(parent, name);
+    auto *field = makeControl<NumberField>(parent, name);
     field->setMaxLength(std::numeric_limits<int>::max());
     return field;
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QLabel;
+class NumberField;
 class QLineEdit;
 
 // One screen's controls. A page covers the whole client area, so each
@@ -20,6 +21,13 @@ public:
 
     // The control the window's title names, if any; the title then labels it.
     virtual QWidget *titledControl() const { return nullptr; }
+
+    // Where the window's title starts on this page, in twips from the left.
+    virtual int titleLeft() const = 0;
+
+    // Drops the names of the last save's game from the page's lists, if it
+    // shows any; the function fills them again when it is chosen.
+    virtual void forgetNames() { }
 
     // The order Tab follows through the page's controls. A page may give
     // the window's shared "保存修改" button a place among them; only one
@@ -47,8 +55,10 @@ W *makeControl(QWidget *parent, const QString &name, const QFont &font = songFon
 // A label, its text at the top left.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font = songFont(14.25));
 
-// An edit field; it takes text of any length (Qt's default stops at 32767).
-QLineEdit *makeField(QWidget *parent, const QString &name);
+// An edit field for a number, checked when the focus leaves it; it takes
+// text of any length (Qt's default stops at 32767). A page makes every
+// control through these factories, which give it its name and font.
+NumberField *makeNumberField(QWidget *parent, const QString &name);
 
 // The element of a row of controls: "abilityFields[2]".
 QString indexedName(const char *name, int index);

@@ -4,15 +4,15 @@
 
 #include "ValuePage.h"
 
+#include "NumberField.h"
 #include <QLabel>
-#include <QLineEdit>
 
 ValuePage::ValuePage(QWidget *clientArea)
     : Page(clientArea)
 {
     setObjectName(QStringLiteral("valuePage"));
     valueCaption = makeLabel(this, QStringLiteral("valueCaption"));
-    valueField = makeField(this, QStringLiteral("valueField"));
+    valueField = makeNumberField(this, QStringLiteral("valueField"));
     valueCaption->setBuddy(valueField);
 
     // In twips: left, top, width, height.

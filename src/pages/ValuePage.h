@@ -6,12 +6,14 @@
 
 #include "Page.h"
 
-// One number with its caption: cash, turn count and loyalty share it.
+// One number with its caption: cash, turn count and loyalty share it (the
+// screen holds it for them).
 class ValuePage : public Page {
 public:
     explicit ValuePage(QWidget *clientArea);
 
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
+    int titleLeft() const override { return 1800; }
 
     QLabel *valueCaption;
     QLineEdit *valueField;

@@ -6,6 +6,8 @@
 
 #include "../data/Equipment.h"
 
+#include <limits>
+
 namespace {
 
 constexpr int LbRecordSize = 37;
@@ -49,6 +51,22 @@ private:
 int generalRecordSize(Game game)
 {
     return game == Game::LB ? LbRecordSize : CcRecordSize;
+}
+
+int generalCount(Game game)
+{
+    return game == Game::LB ? 43 : 56;
+}
+
+int abilityMax(Game game)
+{
+    return game == Game::LB ? 9999 : std::numeric_limits<quint8>::max();
+}
+
+int attributeMax(Game game)
+{
+    constexpr int GameAttributeMax = 100;
+    return game == Game::LB ? GameAttributeMax : 2 * GameAttributeMax;
 }
 
 int levelPosition(Game game)

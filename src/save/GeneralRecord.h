@@ -35,6 +35,18 @@ struct General {
 
 int generalRecordSize(Game game);
 
+// How many records a game's general block holds: "LB" 43; "CC" 56, the
+// last of them a general without a name.
+int generalCount(Game game);
+
+// The largest ability a player may enter: an "LB" ability is two bytes,
+// which the game takes up to 9999; a "CC" ability is one byte.
+int abilityMax(Game game);
+
+// The largest attribute a player may enter: the game takes up to 100; a
+// "CC" record keeps half of it in its byte, so there it is shown doubled.
+int attributeMax(Game game);
+
 // The record with each equipment code moved into its category's range: a
 // weapon code past the weapons becomes the first armour's, an armour code
 // outside the armour the first auxiliary's, an auxiliary code outside the

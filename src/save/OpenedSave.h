@@ -7,11 +7,18 @@
 #include "SaveVersion.h"
 
 #include <QString>
+#include <QStringList>
 
-// A save the editor accepted: the data save, the turn-count save beside it,
-// and what the data save's length tells.
+// A save the editor accepted: the data save, the turn-count save that goes
+// with it, and what the data save's length tells. The two files lie in one
+// folder, unless the player chose the copies the game reads and only one
+// of them has a copy in the VirtualStore.
 struct OpenedSave {
     QString path;
     QString companionPath;
     SaveVersion version;
+    // The folders on this system where only a program run as administrator
+    // may write (Windows' Program Files and Windows folders); none off
+    // Windows.
+    QStringList protectedFolders = {};
 };

@@ -11,8 +11,9 @@
 namespace SaveLayout {
 
 // Data save (Sv0?d.e5s)
-constexpr qint64 HeaderCopyOffset = 1;  // copy of general 0's level
-constexpr qint64 CashOffset = 50;       // 3 bytes, little-endian
+constexpr qint64 HeaderCopyOffset = 1; // copy of general 0's level
+constexpr qint64 CashOffset = 50;      // 3 bytes, little-endian
+constexpr int CashLength = 3;
 constexpr qint64 LoyaltyOffset = 86;    // 1 byte
 constexpr qint64 EquipStockOffset = 87; // 200 slots of 3 bytes
 constexpr int EquipStockSlots = 200;

@@ -6,12 +6,22 @@
 
 #include "GeneralRecord.h"
 
+namespace {
+
+SaveVersion versionOf(Game game)
+{
+    return {game, qint16(generalCount(game) - 1), qint16(generalRecordSize(game)), abilityMax(game),
+            attributeMax(game)};
+}
+
+} // namespace
+
 std::optional<SaveVersion> classifySaveLength(qint64 length)
 {
     if (length >= 20001 && length <= 24999)
-        return SaveVersion{Game::CC, 55, qint16(generalRecordSize(Game::CC)), 255, 200};
+        return versionOf(Game::CC);
     if (length >= 40001 && length <= 49999)
-        return SaveVersion{Game::LB, 42, qint16(generalRecordSize(Game::LB)), 9999, 100};
+        return versionOf(Game::LB);
     return std::nullopt;
 }
 

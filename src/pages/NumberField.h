@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+// An edit field that holds a number: the window's leave-field check keeps
+// non-numbers out of fields of this type, and of no other. Pages make them
+// with makeNumberField().
+class NumberField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+};

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One opening of a save file and what can go wrong with it. Every command
+// opens the file, moves its bytes and closes it again, so the game may open
+// the file between two editor actions.
+
+enum class FileFault {
+    None,
+    Missing,               // no such file
+    NotAFile,              // a folder or something else that is not a regular file
+    ReadOnly,              // the file is marked read-only
+    AccessDenied,          // the system refuses to let this program write the file
+    HeldOpen,              // another program holds the file open without sharing, or has locked part of it
+    CannotOpen,            // a failing disk, a lost network share, ...
+    TooShort,              // the block lies beyond the end of the file
+    ReadFailed,            // seek or read failed
+    ChangedSinceRead,      // another program (the game) wrote the block; nothing was written
+    WriteFailed,           // seek or write failed
+    FlushFailed,           // the system could not put the written bytes on the device
+    ReadBackFailed,        // the written bytes could not be read back, or are not there
+    OverwrittenDuringSave, // another program wrote the block while it was being saved
+    ReplacedDuringSave,    // the path names another file now: the save went to the old one
+};
+
+// A run of bytes in a file.
+struct ByteRange {
+    qint64 offset;
+    qint64 length;
+
+    friend bool operator==(const ByteRange &, const ByteRange &) = default;
+};
+
+struct FileResult {
+    FileResult(FileFault fault = FileFault::None, const QString &reason = QString())
+        : fault(fault),
+          reason(reason)
+    {
+    }
+
+    FileFault fault;
+    QString reason; // the system's own words for the failure, where it gave any
+    // After a failed save: the bytes that were written and could not be put
+    // back, so each may hold its old or its new value. Empty when the file
+    // holds what it held before the save, there.
+    QList<ByteRange> mayBeDamaged;
+
+    bool succeeded() const { return fault == FileFault::None; }
+};
+
+// The calls a save block makes on its file, each checked. This is the
+// system's file; tests derive from it to stand in for a failing disk or for
+// the game writing at a chosen moment.
+class SaveFile {
+public:
+    explicit SaveFile(const QString &path);
+    virtual ~SaveFile();
+    SaveFile(const SaveFile &) = delete;
+    SaveFile &operator=(const SaveFile &) = delete;
+
+    QString path() const { return filePath; }
+
+    // Opens an existing save for reading and writing without truncating it.
+    // Saves are opened so even to read a block, so that a save that could
+    // not be written back is found out before the player edits it.
+    virtual FileResult open();
+    virtual qint64 size() const;
+    // Reads length bytes at offset; a read the system shortens is continued.
+    virtual std::optional<QByteArray> read(qint64 offset, qint64 length);
+    // Writes the bytes at offset; a write the system shortens is continued.
+    // Returns how many bytes landed: all of them, unless the write failed.
+    virtual qint64 write(qint64 offset, const QByteArray &bytes);
+    // Puts what was written on the device, past the system's cache, and
+    // lets the next read come from the device where the system allows it.
+    virtual bool flush();
+    // Whether the path still names the file this opening holds, or another
+    // program has put a new file in its place.
+    virtual bool isStillNamedByPath() const;
+    // The system's words for the last failure, if it gave any.
+    virtual QString reason() const;
+    // Whether the last failure was another program holding the file: open
+    // without sharing (the game while it saves, a backup tool, a virus
+    // scanner), or with the bytes asked for locked.
+    virtual bool heldByAnotherProgram() const;
+
+private:
+    QString filePath;
+#ifdef Q_OS_WIN
+    // On Windows the file is the system's own handle, so that a failure
+    // keeps its error code and is told in Windows' own words.
+    void *handle;
+    quint32 lastError = 0;
+#else
+    QFile file;
+    QString flushReason;
+#endif
+};

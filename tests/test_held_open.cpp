@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Another program holding the save open without sharing, as the game does
+// while it saves (Windows only): choosing a function or "保存修改" gets one
+// message in plain words, with Windows' own reason; nothing is written; the
+// entry stays on screen; and once the program lets go, the same action
+// works. The other program is hold_open.exe, started beside the test.
+
+#include "Functions.h"
+
+#include <QProcess>
+#include <windows.h>
+
+namespace {
+
+// Windows' own words for an error, in the system's language, without the
+// closing stop.
+QString windowsWords(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString words = QString::fromWCharArray(text, int(length)).trimmed();
+    LocalFree(text);
+    if (words.endsWith(QLatin1Char('.')) || words.endsWith(QChar(0x3002)))
+        words.chop(1);
+    return words;
+}
+
+QString heldOpenMessage(const QString &path, const QString &whatToDo)
+{
+    return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写（%1）")
+               .arg(windowsWords(ERROR_SHARING_VIOLATION))
+        + whatToDo + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path);
+}
+
+const QString WhenChosen = QStringLiteral("。请关闭该程序，或等它用完存档后再试");
+const QString WhenSaved = QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
+
+// hold_open.exe holding a file from the moment it says so until released.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString &path)
+    {
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/hold_open.exe"),
+                      {QDir::toNativeSeparators(path)});
+        while (!program.canReadLine() && program.waitForReadyRead(60000)) { }
+        holds = program.readLine().trimmed() == "holding";
+    }
+    ~OtherProgram() { release(); }
+
+    void release()
+    {
+        if (program.state() == QProcess::NotRunning)
+            return;
+        program.write("\n");
+        program.closeWriteChannel();
+        if (!program.waitForFinished(60000))
+            qFatal("hold_open.exe did not let go of the file");
+    }
+
+    QProcess program;
+    bool holds = false;
+};
+
+} // namespace
+
+class TestHeldOpen : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int pairs = 0;
+    QHash<QString, QByteArray> savedFiles; // by function: its file after a save nobody was in the way of
+
+    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
+
+    // Another function than this one, to be on screen before it.
+    static const char *anotherMenu(const QString &menu)
+    {
+        return menu == QLatin1String("editCashAction") ? "editLoyaltyAction" : "editCashAction";
+    }
+
+    static void everyFunction()
+    {
+        QTest::addColumn<QString>("menu");
+        for (const QString &menu : Menus)
+            QTest::newRow(qPrintable(menu)) << menu;
+    }
+
+private slots:
+    // Each function's edit saved with no other program about: what the
+    // retries must give.
+    void initTestCase()
+    {
+        for (const QString &menu : Menus) {
+            const SavePair pair = newPair();
+            WindowFixture f;
+            const QByteArray before = readFile(functionRow(menu).fileOf(pair));
+            openAndEdit(f, pair, menu);
+            f.pressSave();
+            QVERIFY(f.dialogs.messages.isEmpty());
+            savedFiles[menu] = readFile(functionRow(menu).fileOf(pair));
+            QVERIFY(savedFiles[menu] != before);
+        }
+    }
+
+    void saveWhileAnotherProgramHoldsTheSave_data() { everyFunction(); }
+
+    void saveWhileAnotherProgramHoldsTheSave()
+    {
+        QFETCH(QString, menu);
+        const SavePair pair = newPair();
+        const QString file = functionRow(menu).fileOf(pair);
+        const QByteArray before = readFile(file);
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QString shown = functionRow(menu).editShown(f);
+        {
+            OtherProgram other(file);
+            QVERIFY(other.holds);
+            f.pressSave();
+            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(file, WhenSaved)});
+            QCOMPARE(functionRow(menu).editShown(f), shown);
+        }
+        QCOMPARE(readFile(file), before);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+
+    void chooseWhileAnotherProgramHoldsTheSave_data() { everyFunction(); }
+
+    // The function's read is refused: the screen before it stays, and
+    // choosing it again once the program let go shows it.
+    void chooseWhileAnotherProgramHoldsTheSave()
+    {
+        QFETCH(QString, menu);
+        const SavePair pair = newPair();
+        const QString file = functionRow(menu).fileOf(pair);
+        const QByteArray before = readFile(file);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(anotherMenu(menu));
+        const QString otherTitle = f.label(QStringLiteral("titleLabel"))->text();
+        {
+            OtherProgram other(file);
+            QVERIFY(other.holds);
+            f.choose(qPrintable(menu));
+            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(file, WhenChosen)});
+            QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), otherTitle);
+        }
+        f.choose(qPrintable(menu));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.label(QStringLiteral("titleLabel"))->text() != otherTitle);
+        QCOMPARE(readFile(file), before);
+        functionRow(menu).makeEdit(f);
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+};
+
+QTEST_MAIN(TestHeldOpen)
+#include "test_held_open.moc"

@@ -1,0 +1,398 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A save block's life on disk, call by call: the system's file with a
+// failing disk and the game put in between at the exact call under test.
+
+#include "SaveFiles.h"
+#include "save/SaveBlock.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The system's file, with chosen calls failing and the game writing at the
+// moment of the first flush. Calls are counted from 0, each kind apart.
+class ScriptedFile : public SaveFile {
+public:
+    using SaveFile::SaveFile;
+
+    QHash<int, qint64> writeLands; // write call -> bytes that land before it fails
+    QSet<int> failingFlushes;
+    QSet<int> failingReads;
+    bool failuresAreAnotherProgramsLock = false;
+    std::function<void()> atFirstFlush;
+    int writes = 0;
+    int flushes = 0;
+    int reads = 0;
+
+    std::optional<QByteArray> read(qint64 offset, qint64 length) override
+    {
+        if (failingReads.contains(reads++))
+            return std::nullopt;
+        return SaveFile::read(offset, length);
+    }
+
+    qint64 write(qint64 offset, const QByteArray &bytes) override
+    {
+        const int call = writes++;
+        if (!writeLands.contains(call))
+            return SaveFile::write(offset, bytes);
+        return SaveFile::write(offset, bytes.first(writeLands[call]));
+    }
+
+    bool flush() override
+    {
+        const int call = flushes++;
+        if (call == 0 && atFirstFlush)
+            atFirstFlush();
+        return !failingFlushes.contains(call) && SaveFile::flush();
+    }
+
+    bool heldByAnotherProgram() const override { return failuresAreAnotherProgramsLock; }
+};
+
+// The file of every case: 64 bytes, the block 8 bytes at offset 10, its one
+// header copy at offset 2.
+constexpr int BlockOffset = 10;
+constexpr int BlockLength = 8;
+constexpr int HeaderOffset = 2;
+const QByteArray Original = patternBytes(64);
+const QByteArray NewBytes = "ABCDEFGH";
+constexpr char NewHeader = 'h';
+
+// The original with the new bytes (or the first `blockBytes` of them) and
+// the new header copy.
+QByteArray withNew(int blockBytes, bool header)
+{
+    QByteArray bytes = Original;
+    bytes.replace(BlockOffset, blockBytes, NewBytes.first(blockBytes));
+    if (header)
+        bytes[HeaderOffset] = NewHeader;
+    return bytes;
+}
+
+// What the game writes: the whole file, or one byte of it.
+QByteArray withByte(QByteArray bytes, int offset, char value)
+{
+    bytes[offset] = value;
+    return bytes;
+}
+
+struct Case {
+    QHash<int, qint64> writeLands;
+    QSet<int> failingFlushes;
+    QSet<int> failingReads;
+    QByteArray gameWritesAtFlush; // the whole file the game saves, if any
+    FileFault fault;
+    QList<ByteRange> mayBeDamaged;
+    QByteArray fileAfter;
+    int writes;                       // every write call the block made, put-backs included
+    bool anotherProgramsLock = false; // the failing calls meet another program's lock
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+Q_DECLARE_METATYPE(FileFault)
+
+class TestSaveBlock : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int files = 0;
+
+    QString newFile(const QByteArray &bytes = Original)
+    {
+        return writeFile(dir.filePath(QStringLiteral("f%1.e5s").arg(++files)), bytes);
+    }
+
+    static SaveBlock readBlock(const QString &path)
+    {
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        if (!block.read(path).succeeded())
+            qFatal("cannot read %s", qPrintable(path));
+        return block;
+    }
+
+    static BlockChange theChange() { return {.bytes = NewBytes, .headerCopies = {{HeaderOffset, NewHeader}}}; }
+
+private slots:
+    void readTakesTheBlockAndItsHeaderCopy()
+    {
+        const QString path = newFile();
+        const SaveBlock block = readBlock(path);
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+        QCOMPARE(block.path(), path);
+        QCOMPARE(readFile(path), Original);
+    }
+
+    // clang-format off
+    void eachStepThatFailsOrMeetsTheGame_data()
+    {
+        QTest::addColumn<Case>("c");
+        const ByteRange block{BlockOffset, BlockLength};
+        const ByteRange header{HeaderOffset, 1};
+        // Write calls: 0 the block, 1 the header copy, then the put-backs.
+        // Reads: 0 and 1 the comparison, 2 and 3 the read-back, then the
+        // put-backs' read-backs.
+        QTest::newRow("saved") << Case{{}, {}, {}, {}, FileFault::None, {}, withNew(8, true), 2};
+        QTest::newRow("write fails before any byte: nothing to put back")
+            << Case{{{0, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 1};
+        QTest::newRow("write stops at byte 3: put back")
+            << Case{{{0, 3}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 2};
+        QTest::newRow("write stops at byte 3, its put-back fails")
+            << Case{{{0, 3}, {1, 0}}, {}, {}, {}, FileFault::WriteFailed, {{BlockOffset, 3}}, withNew(3, false), 2};
+        QTest::newRow("header copy's write fails: the block is put back")
+            << Case{{{1, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 3};
+        QTest::newRow("header copy's write fails, the block's put-back too")
+            << Case{{{1, 0}, {2, 0}}, {}, {}, {}, FileFault::WriteFailed, {block}, withNew(8, false), 3};
+        QTest::newRow("flush fails: put back")
+            << Case{{}, {0}, {}, {}, FileFault::FlushFailed, {}, Original, 4};
+        QTest::newRow("flush fails, the put-back's flush too")
+            << Case{{}, {0, 1}, {}, {}, FileFault::FlushFailed, {block, header}, Original, 4};
+        QTest::newRow("flush fails, the block's put-back fails, the header's is made")
+            << Case{{{2, 0}}, {0}, {}, {}, FileFault::FlushFailed, {block}, withNew(8, false), 4};
+        QTest::newRow("read-back fails: put back")
+            << Case{{}, {}, {2}, {}, FileFault::ReadBackFailed, {}, Original, 4};
+        QTest::newRow("read-back fails, the put-back's read-back too")
+            << Case{{}, {}, {2, 3}, {}, FileFault::ReadBackFailed, {block}, Original, 4};
+        QTest::newRow("the game saves other bytes during the flush: nothing more written")
+            << Case{{}, {}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2};
+        QTest::newRow("the game saves the old bytes during the flush: nothing to put back")
+            << Case{{}, {}, {}, Original, FileFault::ReadBackFailed, {}, Original, 2};
+        QTest::newRow("the read-back differs and reading again fails: put back")
+            << Case{{}, {}, {4}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 4};
+        QTest::newRow("the game saves a header copy of its own: the block may stay the editor's")
+            << Case{{}, {}, {}, withByte(withNew(8, true), HeaderOffset, 'g'), FileFault::OverwrittenDuringSave,
+                    {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
+        QTest::newRow("the game puts the old header copy back: the block is put back")
+            << Case{{}, {}, {}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 3};
+        QTest::newRow("another program's lock refuses the comparison: nothing written")
+            << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
+        QTest::newRow("another program's lock refuses the write: nothing written")
+            << Case{{{0, 0}}, {}, {}, {}, FileFault::HeldOpen, {}, Original, 1, true};
+    }
+    // clang-format on
+
+    // Every case: the fault, the bytes named as possibly damaged, the whole
+    // file afterwards, and how many writes the block made (a put-back is
+    // made only of what was really written and is still the editor's).
+    void eachStepThatFailsOrMeetsTheGame()
+    {
+        QFETCH(Case, c);
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.writeLands = c.writeLands;
+        file.failingFlushes = c.failingFlushes;
+        file.failingReads = c.failingReads;
+        file.failuresAreAnotherProgramsLock = c.anotherProgramsLock;
+        if (!c.gameWritesAtFlush.isEmpty())
+            file.atFirstFlush = [&] { writeFile(path, c.gameWritesAtFlush); };
+
+        const FileResult result = block.save(file, theChange());
+        QCOMPARE(result.fault, c.fault);
+        QCOMPARE(result.mayBeDamaged, c.mayBeDamaged);
+        QCOMPARE(readFile(path), c.fileAfter);
+        QCOMPARE(file.writes, c.writes);
+        QCOMPARE(block.mayHoldFailedSave(), c.mayBeDamaged);
+        // What the block knows is what the file held before, unless saved.
+        QCOMPARE(block.bytes(),
+                 (c.fault == FileFault::None ? withNew(8, true) : Original).mid(BlockOffset, BlockLength));
+    }
+
+    // The game renames a new file over the save while it is being saved:
+    // the bytes went to the old file, and the new one is left alone.
+    void saveReplacedDuringTheFlushIsReported()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows lets no program replace a file the editor holds open");
+#endif
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        const QByteArray replacement = patternBytes(64, 5);
+        file.atFirstFlush = [&] {
+            const QString written = writeFile(path + QStringLiteral(".new"), replacement);
+            QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0);
+        };
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::ReplacedDuringSave);
+        QCOMPARE(readFile(path), replacement);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+    }
+
+    // clang-format off
+    void everyByteTheSaveWasDecidedOnIsCompared_data()
+    {
+        QTest::addColumn<int>("offset"); // the byte the game changes before the save
+        QTest::addColumn<int>("decidedLength");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a new byte's place") << BlockOffset << -1 << true;
+        QTest::newRow("a byte the new bytes leave, decided on") << BlockOffset + 7 << -1 << true;
+        QTest::newRow("the header copy") << HeaderOffset << -1 << true;
+        QTest::newRow("a byte outside the decided part") << BlockOffset + 7 << 4 << false;
+        QTest::newRow("a byte outside the block") << BlockOffset + 8 << -1 << false;
+    }
+    // clang-format on
+
+    // The change writes the block's first four bytes and the header copy.
+    void everyByteTheSaveWasDecidedOnIsCompared()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, decidedLength);
+        QFETCH(bool, refused);
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        const QByteArray gameSaved = withByte(Original, offset, char(Original[offset] ^ 0x5A));
+        writeFile(path, gameSaved);
+        const BlockChange change{
+            .bytes = NewBytes.first(4), .decidedLength = decidedLength, .headerCopies = {{HeaderOffset, NewHeader}}};
+        QCOMPARE(block.save(change).fault, refused ? FileFault::ChangedSinceRead : FileFault::None);
+        QByteArray expected = gameSaved;
+        if (!refused) {
+            expected.replace(BlockOffset, 4, NewBytes.first(4));
+            expected[HeaderOffset] = NewHeader;
+        }
+        QCOMPARE(readFile(path), expected);
+    }
+
+    // Bytes a failed save left are the editor's own: the next save takes a
+    // mix of them for its own block, but not a byte of the game's, and a
+    // read says they may be there until a save of them succeeds.
+    // clang-format off
+    void bytesOfAFailedSaveAreRemembered_data()
+    {
+        QTest::addColumn<bool>("gameSaves");
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("saved again") << false << false;
+        QTest::newRow("read, then saved again") << false << true;
+        QTest::newRow("the game changed a byte the failed save left") << true << false;
+    }
+    // clang-format on
+
+    void bytesOfAFailedSaveAreRemembered()
+    {
+        QFETCH(bool, gameSaves);
+        QFETCH(bool, readFirst);
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        {
+            ScriptedFile file(path);
+            file.writeLands = {{0, 3}, {1, 0}};
+            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
+        }
+        const QList<ByteRange> torn{{BlockOffset, 3}};
+        QCOMPARE(readFile(path), withNew(3, false));
+        if (readFirst) {
+            QCOMPARE(block.read(path).fault, FileFault::None);
+            QCOMPARE(block.bytes(), withNew(3, false).mid(BlockOffset, BlockLength));
+            QCOMPARE(block.mayHoldFailedSave(), torn);
+        }
+        QByteArray expected = withNew(8, true);
+        if (gameSaves) {
+            expected = withByte(withNew(3, false), BlockOffset + 1, 'z');
+            writeFile(path, expected);
+        }
+        QCOMPARE(block.save(theChange()).fault, gameSaves ? FileFault::ChangedSinceRead : FileFault::None);
+        QCOMPARE(readFile(path), expected);
+        QCOMPARE(block.mayHoldFailedSave(), gameSaves ? torn : QList<ByteRange>());
+
+        // Another file is another save: nothing of the failed one is known.
+        const QString other = newFile();
+        QCOMPARE(block.read(other).fault, FileFault::None);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+    }
+
+    // A read takes the header copy anew: the game's change there is known.
+    void readTakesTheHeaderCopyAnew()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        const QByteArray gameSaved = withByte(Original, HeaderOffset, 'g');
+        writeFile(path, gameSaved);
+        QCOMPARE(block.save(theChange()).fault, FileFault::ChangedSinceRead);
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.save(theChange()).fault, FileFault::None);
+        QCOMPARE(readFile(path), withNew(8, true));
+    }
+
+    // clang-format off
+    void failuresLeaveTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FileFault>("fault");
+        QTest::newRow("missing") << "missing" << FileFault::Missing;
+        QTest::newRow("folder") << "folder" << FileFault::NotAFile;
+        QTest::newRow("read-only") << "read-only" << FileFault::ReadOnly;
+        QTest::newRow("block past the end") << "short" << FileFault::TooShort;
+    }
+    // clang-format on
+
+    // A read fails as the save after it does, and neither changes the file
+    // nor what the block knows.
+    void failuresLeaveTheFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(FileFault, fault);
+        QString path = dir.filePath(QStringLiteral("fault-") + kind);
+        const QByteArray original = kind == QLatin1String("short") ? Original.first(BlockOffset + 4) : Original;
+        SaveBlock block = readBlock(newFile());
+        const QByteArray known = block.bytes().toByteArray();
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind != QLatin1String("missing"))
+            writeFile(path, original);
+        if (kind == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        QCOMPARE(block.read(path).fault, fault);
+        QCOMPARE(block.bytes(), known);
+        SaveFile file(path);
+        QCOMPARE(block.save(file, theChange()).fault, fault);
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QCOMPARE(readFile(path), original);
+    }
+
+    void headerCopyPastTheEndIsNotWritten()
+    {
+        const QString path = newFile(Original.first(BlockOffset + BlockLength));
+        SaveBlock block(BlockOffset, BlockLength, {BlockOffset + BlockLength});
+        QCOMPARE(block.read(path).fault, FileFault::TooShort);
+        SaveFile file(path);
+        QCOMPARE(block.save(file, {.bytes = NewBytes, .headerCopies = {{BlockOffset + BlockLength, 1}}}).fault,
+                 FileFault::TooShort);
+        QCOMPARE(readFile(path), Original.first(BlockOffset + BlockLength));
+    }
+
+    void blockEndingAtTheLastByteIsWritten()
+    {
+        const QString path = newFile(Original.first(BlockOffset + BlockLength));
+        SaveBlock block(BlockOffset, BlockLength);
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.save({.bytes = NewBytes}).fault, FileFault::None);
+        QCOMPARE(readFile(path), withNew(8, false).first(BlockOffset + BlockLength));
+    }
+
+    void fileIsClosedAfterEachAccess()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        QCOMPARE(block.save(theChange()).fault, FileFault::None);
+        // Another program may now replace the file; nothing of ours holds it.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSaveBlock)
+#include "test_save_block.moc"
