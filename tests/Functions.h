@@ -74,7 +74,7 @@ inline std::function<void(WindowFixture &, Random &)> enteringRandomly(const QSt
         QList<QLineEdit *> shown;
         for (const QString &name : fields)
             shown.append(f.field(name));
-        enterRandomly(random, shown);
+        enterRandomly(f, random, shown);
     };
 }
 

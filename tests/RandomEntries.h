@@ -7,6 +7,8 @@
 // Random choices and the entries a player might type, from a fixed seed, so
 // that a random test that fails fails again the same way.
 
+#include "WindowFixture.h"
+
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -50,12 +52,11 @@ private:
 
 // Random entries in about half the fields. The field left with the focus
 // has to pass the leave-field check, as a click on "保存修改" makes sure.
-inline void enterRandomly(Random &random, const QList<QLineEdit *> &fields)
+inline void enterRandomly(WindowFixture &f, Random &random, const QList<QLineEdit *> &fields)
 {
     for (QLineEdit *field : fields) {
         if (random.chance(50))
             field->setText(random.entry());
     }
-    QLineEdit *focused = fields[random.below(int(fields.size()))];
-    focused->setFocus();
+    f.focus(fields[random.below(int(fields.size()))]);
 }
