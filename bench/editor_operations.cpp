@@ -6,14 +6,13 @@
 // a save and showing general 0, switching to each function, and saving each.
 // Prints one line per operation: name, median, fastest, slowest.
 
+#include "SaveFiles.h"
 #include "app/EditorWindow.h"
 #include "editors/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -36,22 +35,6 @@ public:
     }
     QString path;
 };
-
-void writeSavePair(const QString &folder)
-{
-    QByteArray data(45000, '\0');
-    for (int i = 0; i < data.size(); ++i)
-        data[i] = char((i * 7 + 3) & 0xFF);
-    QByteArray companion(2000, '\0');
-    companion[37] = 4;
-    companion[38] = 30;
-    QFile dataFile(folder + QStringLiteral("/Sv01d.e5s"));
-    QFile companionFile(folder + QStringLiteral("/Sv01s.e5s"));
-    if (!dataFile.open(QIODevice::WriteOnly) || !companionFile.open(QIODevice::WriteOnly))
-        qFatal("cannot write the benchmark's save pair");
-    dataFile.write(data);
-    companionFile.write(companion);
-}
 
 QAction *menuEntry(EditorWindow &window, const char *name)
 {
@@ -89,10 +72,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 101;
+    // The tests' save pair.
     QTemporaryDir dir;
-    writeSavePair(dir.path());
+    const SavePair pair(dir.path());
     AnswerWithPath dialogs;
-    dialogs.path = dir.filePath(QStringLiteral("Sv01d.e5s"));
+    dialogs.path = pair.data;
     EditorWindow window(&dialogs);
     window.show();
     QCoreApplication::processEvents();

@@ -5,77 +5,132 @@
 #pragma once
 
 // The editing functions as the tests that sweep them see them: one row per
-// function, in the function menu's order (test_window checks the order
-// against the window). A new function is one more row.
+// function, in the function menu's order (test_window checks the rows
+// against the window's menu). A new function is one more row.
 
+#include "RandomEntries.h"
 #include "WindowFixture.h"
 
 #include <functional>
 
-// A save pair in a folder of its own: an "LB" data save and a companion in
-// a battle at turn 5 of 30.
-struct SavePair {
-    explicit SavePair(const QString &folder)
-        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataSave(45000)))
-    {
-        QByteArray bytes = patternBytes(100, 3);
-        bytes[37] = char(4);
-        bytes[38] = char(30);
-        companion = writeFile(folder + QStringLiteral("/Sv01s.e5s"), bytes);
-    }
-
-    QString data;
-    QString companion;
-};
-
 struct FunctionRow {
-    const char *menuEntry; // the object name of its entry in the function menu
-    bool inCompanion;      // saves to the companion rather than the data save
-    // In the pair's file, the bytes a save is decided on and writes within
-    // (for the generals, general 0's record), and the header copy it also
-    // writes, if any.
+    const char *menuEntry;    // the object name of its entry in the function menu
+    const char *caption;      // that entry's caption
+    const char *title;        // the title its screen shows
+    bool inCompanion = false; // saves to the companion rather than the data save
+    // In the pair's file (SavePair), the bytes a save is decided on and
+    // writes within, and the header copy it also writes, if any.
     Block block;
-    int headerCopy;
+    int headerCopy = -1;
+    // The function edits one general at a time: the block is general 0's
+    // record; a save writes the record of the general on screen, and the
+    // header copy only for general 0.
+    bool perGeneral = false;
     // One change on the function's screen, within every limit, and how the
     // screen shows it.
     std::function<void(WindowFixture &)> makeEdit;
     std::function<QString(WindowFixture &)> editShown;
+    // Random changes of every kind a player makes on the screen, some
+    // beyond the limits.
+    std::function<void(WindowFixture &, Random &)> changeRandomly;
 
     QString fileOf(const SavePair &pair) const { return inCompanion ? pair.companion : pair.data; }
     QString otherFileOf(const SavePair &pair) const { return inCompanion ? pair.data : pair.companion; }
+
+    // The bytes "保存修改" may change in the function's file, with the
+    // screen as it stands, in a save of either game.
+    QList<Block> savedBytes(const WindowFixture &f) const
+    {
+        Block saved = block;
+        if (perGeneral) {
+            const int general = f.combo(QStringLiteral("generalSelector"))->currentIndex();
+            saved.length = generalRecordSize(QFileInfo(f.window.openedSave()->path).size());
+            saved.offset += saved.length * general;
+            if (general != 0)
+                return {saved};
+        }
+        if (headerCopy < 0)
+            return {saved};
+        return {saved, {headerCopy, 1}};
+    }
 };
 
 namespace FunctionRows {
 
-// 7 typed into a number field.
-inline FunctionRow typing(const char *menuEntry, const char *field, bool inCompanion, Block block, int headerCopy = -1)
+// Types 7 into a number field.
+inline std::function<void(WindowFixture &)> typingSeven(const char *field)
 {
-    const QString name = QLatin1String(field);
-    return {menuEntry,
-            inCompanion,
-            block,
-            headerCopy,
-            [name](WindowFixture &f) { f.enter(f.field(name), QStringLiteral("7")); },
-            [name](WindowFixture &f) { return f.field(name)->text(); }};
+    return [name = QLatin1String(field)](WindowFixture &f) { f.enter(f.field(name), QStringLiteral("7")); };
 }
 
-// One more piece of equipment in store.
-inline FunctionRow addingEquipment()
+inline std::function<QString(WindowFixture &)> textOf(const char *field)
 {
-    return {"editEquipmentAction",
-            false,
-            {87, 600},
-            -1,
-            [](WindowFixture &f) {
-                f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
-                f.click(f.control(QStringLiteral("addButton")));
-            },
-            [](WindowFixture &f) {
-                const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
-                return QStringLiteral("%1 pieces, the last %2")
-                    .arg(stock->count())
-                    .arg(stock->item(stock->count() - 1)->text());
-            }};
+    return [name = QLatin1String(field)](WindowFixture &f) { return f.field(name)->text(); };
+}
+
+inline std::function<void(WindowFixture &, Random &)> enteringRandomly(const QStringList &fields)
+{
+    return [fields](WindowFixture &f, Random &random) {
+        QList<QLineEdit *> shown;
+        for (const QString &name : fields)
+            shown.append(f.field(name));
+        enterRandomly(f, random, shown);
+    };
+}
+
+inline void changeGeneralRandomly(WindowFixture &f, Random &random)
+{
+    QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
+    generals->setCurrentIndex(random.below(generals->count()));
+    enteringRandomly(
+        {QStringLiteral("abilityFields[0]"), QStringLiteral("abilityFields[1]"), QStringLiteral("abilityFields[2]"),
+         QStringLiteral("abilityFields[3]"), QStringLiteral("abilityFields[4]"), QStringLiteral("attributeFields[0]"),
+         QStringLiteral("attributeFields[1]"), QStringLiteral("attributeFields[2]"),
+         QStringLiteral("attributeFields[3]"), QStringLiteral("attributeFields[4]"), QStringLiteral("maxHpField"),
+         QStringLiteral("maxMpField"), QStringLiteral("levelField")})(f, random);
+    for (const char *name :
+         {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
+        QComboBox *combo = f.combo(QLatin1String(name));
+        if (random.chance(30))
+            combo->setCurrentIndex(random.below(combo->count()));
+    }
+    if (random.chance(30))
+        f.control<QCheckBox>(QStringLiteral("enabledCheck"))->click();
+}
+
+inline void addEquipment(WindowFixture &f)
+{
+    f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 5);
+    f.click(f.control(QStringLiteral("addButton")));
+}
+
+inline QString equipmentStock(WindowFixture &f)
+{
+    const QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
+    return QStringLiteral("%1 pieces, the last %2").arg(stock->count()).arg(stock->item(stock->count() - 1)->text());
+}
+
+inline void changeEquipStockRandomly(WindowFixture &f, Random &random)
+{
+    QListWidget *all = f.control<QListWidget>(QStringLiteral("allEquipmentList"));
+    QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
+    for (int i = random.below(6); i > 0; --i) {
+        if (random.chance(60)) {
+            all->setCurrentRow(random.below(all->count()));
+            f.control<QPushButton>(QStringLiteral("addButton"))->click();
+        } else if (stock->count() > 0) {
+            stock->setCurrentRow(random.below(stock->count()));
+            f.control<QPushButton>(QStringLiteral("removeButton"))->click();
+        }
+    }
+}
+
+inline QStringList itemCountFields()
+{
+    QStringList fields;
+    for (int k = 0; k < 17; ++k)
+        fields.append(QStringLiteral("itemCountFields[%1]").arg(k));
+    return fields;
 }
 
 } // namespace FunctionRows
@@ -84,12 +139,52 @@ inline const QList<FunctionRow> &functionRows()
 {
     using namespace FunctionRows;
     static const QList<FunctionRow> rows{
-        typing("editGeneralsAction", "levelField", false, {GeneralBlockOffset, 37}, 1),
-        addingEquipment(),
-        typing("editItemsAction", "itemCountFields[2]", false, {687, 17}),
-        typing("editCashAction", "valueField", false, {50, 3}),
-        typing("editTurnCountAction", "valueField", true, {37, 2}, 2),
-        typing("editLoyaltyAction", "valueField", false, {86, 1}),
+        {.menuEntry = "editGeneralsAction",
+         .caption = "修改武将",
+         .title = "选择武将",
+         .block = {GeneralBlockOffset, 37},
+         .headerCopy = LevelCopyOffset,
+         .perGeneral = true,
+         .makeEdit = typingSeven("levelField"),
+         .editShown = textOf("levelField"),
+         .changeRandomly = changeGeneralRandomly},
+        {.menuEntry = "editEquipmentAction",
+         .caption = "修改装备",
+         .title = "添加或删除装备",
+         .block = {EquipStockOffset, EquipStockLength},
+         .makeEdit = addEquipment,
+         .editShown = equipmentStock,
+         .changeRandomly = changeEquipStockRandomly},
+        {.menuEntry = "editItemsAction",
+         .caption = "修改道具",
+         .title = "修改道具",
+         .block = {ItemStockOffset, 17},
+         .makeEdit = typingSeven("itemCountFields[2]"),
+         .editShown = textOf("itemCountFields[2]"),
+         .changeRandomly = enteringRandomly(itemCountFields())},
+        {.menuEntry = "editCashAction",
+         .caption = "修改现金",
+         .title = "修改现金",
+         .block = {CashOffset, 3},
+         .makeEdit = typingSeven("valueField"),
+         .editShown = textOf("valueField"),
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
+        {.menuEntry = "editTurnCountAction",
+         .caption = "修改回合数",
+         .title = "修改回合数",
+         .inCompanion = true,
+         .block = {TurnOffset, 2},
+         .headerCopy = TurnCopyOffset,
+         .makeEdit = typingSeven("valueField"),
+         .editShown = textOf("valueField"),
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
+        {.menuEntry = "editLoyaltyAction",
+         .caption = "修改忠奸值",
+         .title = "修改忠奸值",
+         .block = {LoyaltyOffset, 1},
+         .makeEdit = typingSeven("valueField"),
+         .editShown = textOf("valueField"),
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
     };
     return rows;
 }

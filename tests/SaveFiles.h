@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 
 // Bytes that differ from their neighbours, so a byte written in the wrong
 // place shows up.
@@ -69,9 +70,24 @@ inline void putBytes(QByteArray &bytes, int offset, std::initializer_list<int> v
         bytes[offset++] = char(value);
 }
 
-// A data save of the given length: pattern bytes with the general block's
-// records set to a sane general (see saneGeneralRecord).
+// Where the functions' bytes lie, the same in both games. In the data save:
+constexpr int LevelCopyOffset = 1;   // the header's copy of general 0's level
+constexpr int CashOffset = 50;       // 3 bytes, low byte first
+constexpr int LoyaltyOffset = 86;    // 1 byte
+constexpr int EquipStockOffset = 87; // 200 pieces of 3 bytes
+constexpr int EquipStockLength = 600;
+constexpr int ItemStockOffset = 687; // 17 counts of 1 byte
 constexpr int GeneralBlockOffset = 5343;
+// In the companion:
+constexpr int TurnCopyOffset = 2; // the header's copy of the turn, counted from 1
+constexpr int TurnOffset = 37;    // the turn counted from 0, then the turn limit
+
+// The size of a general's record in a data save of this length: "LB" saves
+// are longer than 40000 bytes.
+inline int generalRecordSize(qint64 saveLength)
+{
+    return saveLength > 40000 ? 37 : 32;
+}
 
 // A general whose every value lies within the editor's limits, so that
 // saving it unchanged writes its bytes back unchanged. Record positions are
@@ -99,6 +115,8 @@ inline QByteArray saneGeneralRecord(bool lb)
     return r;
 }
 
+// A data save of the given length: pattern bytes with the general block's
+// records set to a sane general.
 inline QByteArray dataSave(int length, int seed = 0)
 {
     QByteArray bytes = patternBytes(length, seed);
@@ -112,3 +130,29 @@ inline QByteArray dataSave(int length, int seed = 0)
     }
     return bytes;
 }
+
+// A companion save in a battle at the given turn (counted from 0) of the
+// given limit.
+inline QByteArray companionSave(int turn = 4, int turnLimit = 30)
+{
+    QByteArray bytes = patternBytes(100, 3);
+    bytes[TurnOffset] = char(turn);
+    bytes[TurnOffset + 1] = char(turnLimit);
+    return bytes;
+}
+
+// A save pair in a folder of its own: a data save (an "LB" one unless told)
+// and its companion, unless there is none.
+struct SavePair {
+    explicit SavePair(const QString &folder, const QByteArray &dataBytes = dataSave(45000),
+                      const std::optional<QByteArray> &companionBytes = companionSave())
+        : data(writeFile(folder + QStringLiteral("/Sv01d.e5s"), dataBytes)),
+          companion(folder + QStringLiteral("/Sv01s.e5s"))
+    {
+        if (companionBytes)
+            writeFile(companion, *companionBytes);
+    }
+
+    QString data;
+    QString companion;
+};

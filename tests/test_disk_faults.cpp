@@ -366,14 +366,14 @@ private slots:
         const QByteArray partWritten = readFile(pair.data);
         QVERIFY(partWritten != savedFiles[menu]);
         for (int offset : differingOffsets(before, partWritten)) {
-            QVERIFY(offset >= 5343 && offset < 5380);
+            QVERIFY(inside(offset, {functionRow(menu).block}));
             QCOMPARE(partWritten[offset], savedFiles[menu][offset]);
         }
 
         QByteArray expected = savedFiles[menu];
         if (gameSaves) {
             expected = partWritten;
-            expected[5343] = char(0x33); // neither the old nor the new enabled flag
+            expected[GeneralBlockOffset] = char(0x33); // neither the old nor the new enabled flag
             writeFile(pair.data, expected);
         }
         f.pressSave();
@@ -397,7 +397,7 @@ private slots:
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
         const QByteArray before = readFile(pair.data);
         const QByteArray companion = readFile(pair.companion);
-        const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(50, 3, bytes); };
+        const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(CashOffset, 3, bytes); };
         {
             // The cash is written, the flush fails, and so does the put-back.
             const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});

@@ -5,7 +5,7 @@
 // A save dropped on the window opens as if chosen in the open dialog; a drop
 // the editor cannot open says so and changes nothing.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 #include <QMimeData>
 #include <QUrl>
@@ -113,8 +113,8 @@ private slots:
     {
         WindowFixture f;
         f.open(writeFile(dir.filePath(QStringLiteral("fields/Sv01d.e5s")), dataSave(45000)));
-        for (const char *menu : {"editItemsAction", "editCashAction"})
-            f.choose(menu);
+        for (const QString &menu : Menus)
+            f.choose(qPrintable(menu));
         for (QLineEdit *field : f.window.findChildren<QLineEdit *>())
             QVERIFY(!field->acceptDrops());
         QVERIFY(f.window.acceptDrops());

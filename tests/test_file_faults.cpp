@@ -161,8 +161,7 @@ private slots:
         WindowFixture f;
         const QString base = folder();
         const QString data = writeFile(base + QStringLiteral("Sv01d.e5s"), dataSave(45000));
-        QByteArray companionBytes = patternBytes(100);
-        companionBytes[38] = char(20);
+        const QByteArray companionBytes = companionSave(4, 20);
         const QString companion = writeFile(base + QStringLiteral("Sv01s.e5s"), companionBytes);
         f.open(data);
         f.choose("editTurnCountAction");
@@ -187,7 +186,7 @@ private slots:
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("42"));
         f.pressSave();
         QVERIFY(f.dialogs.messages.isEmpty());
-        QCOMPARE(quint8(readFile(data)[86]), quint8(42));
+        QCOMPARE(quint8(readFile(data)[LoyaltyOffset]), quint8(42));
     }
 };
 

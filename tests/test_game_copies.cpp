@@ -115,9 +115,7 @@ private slots:
         const QString originalCompanion = gameFolder.path() + name + QStringLiteral("s.e5s");
         const QString copyOfData = storeFolder + name + QStringLiteral("d.e5s");
         const QString copyOfCompanion = storeFolder + name + QStringLiteral("s.e5s");
-        QByteArray companionBytes = patternBytes(100, 3);
-        companionBytes[37] = char(4);
-        companionBytes[38] = char(30);
+        const QByteArray companionBytes = companionSave();
         const QList<std::tuple<QString, QByteArray, int>> files{{originalData, dataSave(45000, 1), data},
                                                                 {copyOfData, dataSave(45000, 2), dataCopy},
                                                                 {originalCompanion, companionBytes, companion},
@@ -168,9 +166,9 @@ private slots:
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             const QList<int> changed = differingOffsets(it.value(), readFile(it.key()));
             if (it.key() == editedData)
-                QCOMPARE(changed, (QList<int>{50, 51, 52}));
+                QCOMPARE(changed, (QList<int>{CashOffset, CashOffset + 1, CashOffset + 2}));
             else if (it.key() == editedCompanion)
-                QCOMPARE(changed, (QList<int>{2, 37}));
+                QCOMPARE(changed, (QList<int>{TurnCopyOffset, TurnOffset}));
             else
                 QVERIFY2(changed.isEmpty(), qPrintable(it.key()));
         }

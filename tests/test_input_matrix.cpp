@@ -6,7 +6,8 @@
 // each is the same on every locale: this suite also runs with a German
 // locale, whose decimal separator is a comma.
 
-#include "WindowFixture.h"
+#include "Functions.h"
+#include "pages/NumberField.h"
 
 #include <QLocale>
 
@@ -23,16 +24,12 @@ class TestInputMatrix : public QObject {
     int pairs = 0;
 
     // An "LB" save pair: cash 500, loyalty 40, turn 5 of 30.
-    QString lbPair()
+    SavePair lbPair()
     {
         QByteArray data = dataSave(45000);
-        putBytes(data, 50, {0xF4, 0x01, 0x00});
-        data[86] = char(40);
-        const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++pairs));
-        QByteArray companion(100, '\0');
-        putBytes(companion, 37, {4, 30});
-        writeFile(folder + QStringLiteral("Sv01s.e5s"), companion);
-        return writeFile(folder + QStringLiteral("Sv01d.e5s"), data);
+        putBytes(data, CashOffset, {0xF4, 0x01, 0x00});
+        data[LoyaltyOffset] = char(40);
+        return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs)), data, companionSave(4, 30));
     }
 
     QString ccSave() { return writeFile(dir.filePath(QStringLiteral("cc%1/Sv01d.e5s").arg(++pairs)), dataSave(22000)); }
@@ -93,10 +90,10 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, gate);
         WindowFixture f;
-        f.open(lbPair());
-        int checked = 0;
-        for (const char *menu : {"editGeneralsAction", "editItemsAction", "editCashAction"}) {
-            f.choose(menu);
+        f.open(lbPair().data);
+        QSet<QLineEdit *> checked;
+        for (const QString &menu : Menus) {
+            f.choose(qPrintable(menu));
             for (QLineEdit *field : visibleFields(f)) {
                 f.dialogs.messages.clear();
                 f.enter(field, input);
@@ -105,10 +102,12 @@ private slots:
                 QCOMPARE(QApplication::focusWidget() == field, !gate.isEmpty());
                 QCOMPARE(field->text(), input);
                 field->setText(QStringLiteral("1"));
-                ++checked;
+                checked.insert(field);
             }
         }
-        QCOMPARE(checked, 31);
+        // Every number field of every screen had its turn.
+        const QList<NumberField *> numberFields = f.window.findChildren<NumberField *>();
+        QCOMPARE(checked, QSet<QLineEdit *>(numberFields.cbegin(), numberFields.cend()));
     }
 
     // clang-format off
@@ -167,14 +166,14 @@ private slots:
         };
 
         WindowFixture lb;
-        const QString data = lbPair();
-        const QString companion = QFileInfo(data).path() + QStringLiteral("/Sv01s.e5s");
+        const SavePair pair = lbPair();
+        const QString &data = pair.data;
         lb.open(data);
         QCOMPARE(store(lb, "editGeneralsAction", "abilityFields[0]", data, GeneralBlockOffset + 1, 2), lbAbility);
-        QCOMPARE(store(lb, "editItemsAction", "itemCountFields[0]", data, 687, 1), item);
-        QCOMPARE(store(lb, "editCashAction", "valueField", data, 50, 3), cash);
-        QCOMPARE(store(lb, "editTurnCountAction", "valueField", companion, 2, 1), turn);
-        QCOMPARE(store(lb, "editLoyaltyAction", "valueField", data, 86, 1), loyalty);
+        QCOMPARE(store(lb, "editItemsAction", "itemCountFields[0]", data, ItemStockOffset, 1), item);
+        QCOMPARE(store(lb, "editCashAction", "valueField", data, CashOffset, 3), cash);
+        QCOMPARE(store(lb, "editTurnCountAction", "valueField", pair.companion, TurnCopyOffset, 1), turn);
+        QCOMPARE(store(lb, "editLoyaltyAction", "valueField", data, LoyaltyOffset, 1), loyalty);
 
         WindowFixture cc;
         const QString ccData = ccSave();

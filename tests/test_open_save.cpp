@@ -5,7 +5,7 @@
 // Opening a save: the dialog, the version by length, the companion path,
 // the selectors and the state the window is left in.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 class TestOpenSave : public QObject {
     Q_OBJECT
@@ -205,10 +205,9 @@ private slots:
         // The function entries are disabled: even triggered from code, none
         // shows a page, reads a file or reaches the last good save's
         // companion.
-        for (const char *menu : {"editGeneralsAction", "editEquipmentAction", "editItemsAction", "editCashAction",
-                                 "editLoyaltyAction", "editTurnCountAction"}) {
-            QVERIFY(!f.menuEntry(QLatin1String(menu))->isEnabled());
-            f.choose(menu);
+        for (const QString &menu : Menus) {
+            QVERIFY(!f.menuEntry(menu)->isEnabled());
+            f.choose(qPrintable(menu));
         }
         QVERIFY(f.dialogs.messages.isEmpty());
         verifyWelcome(f);

@@ -122,7 +122,7 @@ private slots:
         WindowFixture f;
         f.open(pair.data);
         f.choose("editCashAction");
-        changeByte(pair.data, 50);
+        changeByte(pair.data, CashOffset);
         const QByteArray otherWrote = readFile(pair.data);
         f.pressSave();
         f.pressSave();
@@ -130,12 +130,13 @@ private slots:
         QCOMPARE(readFile(pair.data), otherWrote);
 
         f.choose("editCashAction");
-        const int cash = quint8(otherWrote[50]) + 256 * quint8(otherWrote[51]) + 65536 * quint8(otherWrote[52]);
+        const int cash = quint8(otherWrote[CashOffset]) + 256 * quint8(otherWrote[CashOffset + 1])
+            + 65536 * quint8(otherWrote[CashOffset + 2]);
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QString::number(cash));
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("4321"));
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 2);
-        QCOMPARE(readFile(pair.data).mid(50, 3), QByteArray("\xE1\x10\x00", 3));
+        QCOMPARE(readFile(pair.data).mid(CashOffset, 3), QByteArray("\xE1\x10\x00", 3));
     }
 };
 

@@ -8,55 +8,7 @@
 // and no file ever changes its length. Seeds are fixed; a failure names its
 // seed and step.
 
-#include "WindowFixture.h"
-
-#include <QRandomGenerator>
-
-namespace {
-
-enum Function { General, EquipStock, ItemStock, Cash, TurnCount, Loyalty };
-
-const char *const MenuOf[] = {"editGeneralsAction", "editEquipmentAction", "editItemsAction",
-                              "editCashAction",     "editTurnCountAction", "editLoyaltyAction"};
-
-class Random {
-public:
-    explicit Random(quint32 seed)
-        : generator(seed)
-    {
-    }
-    int below(int n) { return int(generator.bounded(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-
-    // Entries of every kind a player might type: in range, out of range,
-    // fractional, negative, huge, and a few that are no number at all.
-    QString entry()
-    {
-        static const QStringList special{
-            QStringLiteral("0"),      QStringLiteral("-0"),      QStringLiteral("-0.4"),     QStringLiteral("-0.6"),
-            QStringLiteral("0.5"),    QStringLiteral("12.5"),    QStringLiteral("13.5"),     QStringLiteral("255.4"),
-            QStringLiteral("1e3"),    QStringLiteral("1E+3"),    QStringLiteral("1e300"),    QStringLiteral("-1e300"),
-            QStringLiteral("999999"), QStringLiteral("1000000"), QStringLiteral("16777216"), QStringLiteral("65535"),
-            QStringLiteral(" 42 "),   QStringLiteral("+5"),      QStringLiteral(".5"),       QStringLiteral("5."),
-            QStringLiteral(""),       QStringLiteral("abc"),     QStringLiteral("1e309"),    QStringLiteral("0x10"),
-        };
-        switch (below(4)) {
-        case 0:
-            return special[below(int(special.size()))];
-        case 1:
-            return QString::number(below(300));
-        case 2:
-            return QString::number(below(40000000) - 1000);
-        default:
-            return QString::number(below(200000) / 100.0 - 10, 'f', 2);
-        }
-    }
-
-private:
-    QRandomGenerator generator;
-};
-
-} // namespace
+#include "Functions.h"
 
 class TestRandomRoundTrip : public QObject {
     Q_OBJECT
@@ -72,7 +24,7 @@ class TestRandomRoundTrip : public QObject {
         for (char &byte : bytes)
             byte = char(random.below(256));
         const bool lb = length > 40000;
-        const int recordSize = lb ? 37 : 32;
+        const int recordSize = generalRecordSize(length);
         const int records = lb ? 43 : 56;
         for (int n = 0; n < records; ++n) {
             const int made = recordsMade[lb]++;
@@ -82,103 +34,16 @@ class TestRandomRoundTrip : public QObject {
         return bytes;
     }
 
-    static QList<Block> blocksSaved(WindowFixture &f, Function function, int recordSize)
+    // The function whose screen is up, told by its title: choosing one
+    // whose file cannot be read leaves the one before on screen.
+    static const FunctionRow &functionOnScreen(WindowFixture &f)
     {
-        switch (function) {
-        case General: {
-            const int n = f.combo(QStringLiteral("generalSelector"))->currentIndex();
-            QList<Block> blocks{{GeneralBlockOffset + recordSize * n, recordSize}};
-            if (n == 0)
-                blocks.append({1, 1});
-            return blocks;
-        }
-        case EquipStock:
-            return {{87, 600}};
-        case ItemStock:
-            return {{687, 17}};
-        case Cash:
-            return {{50, 3}};
-        case Loyalty:
-            return {{86, 1}};
-        case TurnCount:
-            break;
-        }
-        return {};
-    }
-
-    static Function functionOnScreen(WindowFixture &f)
-    {
-        if (f.visible(QStringLiteral("generalSelector")))
-            return General;
-        if (f.visible(QStringLiteral("allEquipmentList")))
-            return EquipStock;
-        if (f.visible(QStringLiteral("itemLabels[0]")))
-            return ItemStock;
         const QString title = f.label(QStringLiteral("titleLabel"))->text();
-        if (title == QStringLiteral("修改现金"))
-            return Cash;
-        return title == QStringLiteral("修改回合数") ? TurnCount : Loyalty;
-    }
-
-    static void enterRandomly(WindowFixture &f, Random &random, const QList<QLineEdit *> &fields)
-    {
-        for (QLineEdit *field : fields) {
-            if (random.chance(50))
-                field->setText(random.entry());
+        for (const FunctionRow &row : functionRows()) {
+            if (title == QString::fromUtf8(row.title))
+                return row;
         }
-        // The field with the focus has to pass the leave-field check, as a
-        // click on "保存修改" makes sure.
-        f.focus(fields[random.below(int(fields.size()))]);
-    }
-
-    static void changeRandomly(WindowFixture &f, Random &random, Function function)
-    {
-        switch (function) {
-        case General: {
-            QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
-            generals->setCurrentIndex(random.below(generals->count()));
-            QList<QLineEdit *> fields;
-            for (const char *name :
-                 {"abilityFields[0]", "abilityFields[1]", "abilityFields[2]", "abilityFields[3]", "abilityFields[4]",
-                  "attributeFields[0]", "attributeFields[1]", "attributeFields[2]", "attributeFields[3]",
-                  "attributeFields[4]", "maxHpField", "maxMpField", "levelField"})
-                fields.append(f.field(QLatin1String(name)));
-            enterRandomly(f, random, fields);
-            for (const char *name :
-                 {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
-                QComboBox *combo = f.combo(QLatin1String(name));
-                if (random.chance(30))
-                    combo->setCurrentIndex(random.below(combo->count()));
-            }
-            if (random.chance(30))
-                f.control<QCheckBox>(QStringLiteral("enabledCheck"))->click();
-            break;
-        }
-        case EquipStock: {
-            QListWidget *list1 = f.control<QListWidget>(QStringLiteral("allEquipmentList"));
-            QListWidget *list2 = f.control<QListWidget>(QStringLiteral("stockList"));
-            for (int i = random.below(6); i > 0; --i) {
-                if (random.chance(60)) {
-                    list1->setCurrentRow(random.below(list1->count()));
-                    f.control<QPushButton>(QStringLiteral("addButton"))->click();
-                } else if (list2->count() > 0) {
-                    list2->setCurrentRow(random.below(list2->count()));
-                    f.control<QPushButton>(QStringLiteral("removeButton"))->click();
-                }
-            }
-            break;
-        }
-        case ItemStock: {
-            QList<QLineEdit *> fields;
-            for (int k = 0; k < 17; ++k)
-                fields.append(f.field(QStringLiteral("itemCountFields[%1]").arg(k)));
-            enterRandomly(f, random, fields);
-            break;
-        }
-        default:
-            enterRandomly(f, random, {f.field(QStringLiteral("valueField"))});
-            break;
-        }
+        qFatal("no function has the title %s", qPrintable(title));
     }
 
 private slots:
@@ -198,51 +63,56 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, length);
         Random random(seed);
-        const QString folder = dir.filePath(QStringLiteral("seed%1/").arg(seed));
-        const QString data = writeFile(folder + QStringLiteral("Sv01d.e5s"), makeDataSave(random, length));
-        const QString companion = folder + QStringLiteral("Sv01s.e5s");
+        const QByteArray dataBytes = makeDataSave(random, length);
+        std::optional<QByteArray> companionBytes;
         if (!random.chance(15)) {
-            QByteArray bytes(39 + random.below(3000), '\0');
-            for (char &byte : bytes)
+            companionBytes = QByteArray(39 + random.below(3000), '\0');
+            for (char &byte : *companionBytes)
                 byte = char(random.below(256));
-            writeFile(companion, bytes);
         }
-        const int recordSize = length > 40000 ? 37 : 32;
+        const SavePair pair(dir.filePath(QStringLiteral("seed%1").arg(seed)), dataBytes, companionBytes);
+        const FunctionRow &turnCount = functionRow(QStringLiteral("editTurnCountAction"));
+        const FunctionRow &loyalty = functionRow(QStringLiteral("editLoyaltyAction"));
 
         WindowFixture f;
-        f.open(data);
+        f.open(pair.data);
         QVERIFY(f.functionMenuEnabled());
         int changingSaves = 0;
         for (int step = 0; step < 40; ++step) {
             const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
-            const int chosen = random.below(6);
-            f.choose(MenuOf[chosen]);
-            const Function function = functionOnScreen(f);
-            changeRandomly(f, random, function);
+            f.choose(functionRows()[random.below(int(functionRows().size()))].menuEntry);
+            const FunctionRow &function = functionOnScreen(f);
+            function.changeRandomly(f, random);
 
-            const QByteArray dataBefore = readFile(data);
-            const QByteArray companionBefore = readFile(companion);
-            const QList<Block> blocks = blocksSaved(f, function, recordSize);
+            const QByteArray dataBefore = readFile(pair.data);
+            const QByteArray companionBefore = readFile(pair.companion);
+            const QList<Block> saved = function.savedBytes(f);
+            const QList<Block> dataSaved = function.inCompanion ? QList<Block>() : saved;
+            const QList<Block> companionSaved = function.inCompanion ? saved : QList<Block>();
             f.pressSave();
-            const QByteArray dataAfter = readFile(data);
-            const QByteArray companionAfter = readFile(companion);
+            const QByteArray dataAfter = readFile(pair.data);
+            const QByteArray companionAfter = readFile(pair.companion);
 
             changingSaves += dataAfter != dataBefore || companionAfter != companionBefore;
             QVERIFY2(dataAfter.size() == length, qPrintable(where));
             QVERIFY2(companionAfter.size() == companionBefore.size(), qPrintable(where));
             for (int offset : differingOffsets(dataBefore, dataAfter)) {
-                QVERIFY2(inside(offset, blocks),
+                QVERIFY2(inside(offset, dataSaved),
                          qPrintable(where + QStringLiteral(": data save changed at %1").arg(offset)));
             }
             for (int offset : differingOffsets(companionBefore, companionAfter)) {
-                QVERIFY2(function == TurnCount && (offset == 2 || offset == 37),
+                QVERIFY2(inside(offset, companionSaved),
                          qPrintable(where + QStringLiteral(": companion changed at %1").arg(offset)));
             }
-            if (function == Loyalty && dataAfter[86] != dataBefore[86])
-                QVERIFY2(quint8(dataAfter[86]) >= 1 && quint8(dataAfter[86]) <= 99, qPrintable(where));
-            if (function == TurnCount && companionAfter != companionBefore)
-                QVERIFY2(quint8(companionAfter[37]) + 1 == quint8(companionAfter[2])
-                             && quint8(companionAfter[37]) < quint8(companionAfter[38]) - 1,
+            if (&function == &loyalty && dataAfter[LoyaltyOffset] != dataBefore[LoyaltyOffset])
+                QVERIFY2(quint8(dataAfter[LoyaltyOffset]) >= 1 && quint8(dataAfter[LoyaltyOffset]) <= 99,
+                         qPrintable(where));
+            // The turn and its header copy move together, below the limit,
+            // which stays.
+            if (&function == &turnCount && companionAfter != companionBefore)
+                QVERIFY2(quint8(companionAfter[TurnOffset]) + 1 == quint8(companionAfter[TurnCopyOffset])
+                             && quint8(companionAfter[TurnOffset]) < quint8(companionAfter[TurnOffset + 1]) - 1
+                             && companionAfter[TurnOffset + 1] == companionBefore[TurnOffset + 1],
                          qPrintable(where));
         }
         // Random entries change most blocks: saves that wrote nothing would
@@ -267,26 +137,26 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, saves);
         Random random(1000 + length);
-        const int recordSize = length > 40000 ? 37 : 32;
+        const FunctionRow &generals = functionRow(QStringLiteral("editGeneralsAction"));
         WindowFixture f;
         for (int s = 0; s < saves; ++s) {
             const QString data = writeFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
                                            makeDataSave(random, length));
             f.open(data);
-            QComboBox *generals = f.combo(QStringLiteral("generalSelector"));
-            for (int n = 0; n < generals->count(); ++n) {
-                generals->setCurrentIndex(n);
+            QComboBox *selector = f.combo(QStringLiteral("generalSelector"));
+            for (int n = 0; n < selector->count(); ++n) {
+                selector->setCurrentIndex(n);
                 const QByteArray before = readFile(data);
+                const QList<Block> saved = generals.savedBytes(f);
                 f.pressSave();
                 const QByteArray after = readFile(data);
-                const int start = GeneralBlockOffset + recordSize * n;
                 for (int offset : differingOffsets(before, after))
-                    QVERIFY2((offset >= start && offset < start + recordSize) || (n == 0 && offset == 1),
+                    QVERIFY2(inside(offset, saved),
                              qPrintable(QStringLiteral("save %1, general %2, offset %3").arg(s).arg(n).arg(offset)));
                 // What was saved reads back the same way.
                 const QString shownLevel = f.field(QStringLiteral("levelField"))->text();
-                generals->setCurrentIndex(n == 0 ? 1 : 0);
-                generals->setCurrentIndex(n);
+                selector->setCurrentIndex(n == 0 ? 1 : 0);
+                selector->setCurrentIndex(n);
                 QCOMPARE(f.field(QStringLiteral("levelField"))->text(), shownLevel);
             }
         }

@@ -7,11 +7,6 @@
 
 #include "WindowFixture.h"
 
-namespace {
-constexpr int StockOffset = 87;
-constexpr int ItemOffset = 687;
-} // namespace
-
 class TestStockEditors : public QObject {
     Q_OBJECT
 
@@ -23,19 +18,19 @@ class TestStockEditors : public QObject {
     QString stockSave(bool lb, const QList<QList<int>> &stored)
     {
         QByteArray bytes = dataSave(lb ? 45000 : 22000);
-        bytes.replace(StockOffset, 600, QByteArray(600, char(0xFF)));
+        bytes.replace(EquipStockOffset, EquipStockLength, QByteArray(EquipStockLength, char(0xFF)));
         for (int s = 0; s < stored.size(); ++s) {
             for (int b = 0; b < 3; ++b)
-                bytes[StockOffset + 3 * s + b] = char(stored[s].value(b, 0));
+                bytes[EquipStockOffset + 3 * s + b] = char(stored[s].value(b, 0));
         }
         return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), bytes);
     }
 
-    static QByteArray stockBytes(const QString &path) { return readFile(path).mid(StockOffset, 600); }
+    static QByteArray stockBytes(const QString &path) { return readFile(path).mid(EquipStockOffset, EquipStockLength); }
 
     static QByteArray packed(const QList<QList<int>> &entries)
     {
-        QByteArray block(600, char(0xFF));
+        QByteArray block(EquipStockLength, char(0xFF));
         for (int s = 0; s < entries.size(); ++s) {
             for (int b = 0; b < 3; ++b)
                 block[3 * s + b] = char(entries[s][b]);
@@ -68,7 +63,7 @@ private slots:
         f.pressSave();
         QCOMPARE(stockBytes(path), packed({{5, 9, 99}, {40, 9, 99}}));
         for (int offset : differingOffsets(before, readFile(path)))
-            QVERIFY(offset >= StockOffset && offset < StockOffset + 600);
+            QVERIFY(offset >= EquipStockOffset && offset < EquipStockOffset + EquipStockLength);
     }
 
     void emptySlotsAnywhereAreSkipped()
@@ -196,7 +191,7 @@ private slots:
         f.open(path);
         f.choose("editEquipmentAction");
         f.pressSave();
-        QCOMPARE(stockBytes(path), QByteArray(600, char(0xFF)));
+        QCOMPARE(stockBytes(path), QByteArray(EquipStockLength, char(0xFF)));
     }
 
     void unsavedStockChangesAreDroppedOnReopening()
@@ -233,7 +228,7 @@ private slots:
         WindowFixture f;
         QByteArray bytes = dataSave(lb ? 45000 : 22000);
         for (int k = 0; k < 17; ++k)
-            bytes[ItemOffset + k] = char(k);
+            bytes[ItemStockOffset + k] = char(k);
         f.open(writeFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
         f.choose("editItemsAction");
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
@@ -280,9 +275,9 @@ private slots:
         f.pressSave();
         QCOMPARE(f.field(QStringLiteral("itemCountFields[3]"))->text(), shown);
         const QByteArray after = readFile(path);
-        QCOMPARE(quint8(after[690]), quint8(written));
+        QCOMPARE(quint8(after[ItemStockOffset + 3]), quint8(written));
         for (int offset : differingOffsets(before, after))
-            QCOMPARE(offset, 690);
+            QCOMPARE(offset, ItemStockOffset + 3);
     }
 
     void negativeItemCountChangesNothing()

@@ -4,15 +4,9 @@
 
 // "修改现金", "修改回合数" and "修改忠奸值": one number each in valueField.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 #include <QAccessible>
-
-namespace {
-constexpr int CashOffset = 50;
-constexpr int LoyaltyOffset = 86;
-constexpr int TurnOffset = 37;
-} // namespace
 
 class TestValueEditors : public QObject {
     Q_OBJECT
@@ -20,27 +14,17 @@ class TestValueEditors : public QObject {
     QTemporaryDir dir;
     int saves = 0;
 
-    struct Pair {
-        QString data;
-        QString companion;
-    };
-
     // A data save with the given bytes at offset, and a companion save
     // holding turn (from 0) and limit, unless turnLimit is negative.
-    Pair makePair(int offset, const QList<int> &bytes, int turn = 4, int turnLimit = 30)
+    SavePair makePair(int offset, const QList<int> &bytes, int turn = 4, int turnLimit = 30)
     {
         QByteArray data = dataSave(45000);
         for (int i = 0; i < bytes.size(); ++i)
             data[offset + i] = char(bytes[i]);
-        const QString folder = dir.filePath(QStringLiteral("p%1/").arg(++saves));
-        Pair pair{writeFile(folder + QStringLiteral("Sv04d.e5s"), data), folder + QStringLiteral("Sv04s.e5s")};
-        if (turnLimit >= 0) {
-            QByteArray companion = patternBytes(2000, 5);
-            companion[TurnOffset] = char(turn);
-            companion[TurnOffset + 1] = char(turnLimit);
-            writeFile(pair.companion, companion);
-        }
-        return pair;
+        std::optional<QByteArray> companion;
+        if (turnLimit >= 0)
+            companion = companionSave(turn, turnLimit);
+        return SavePair(dir.filePath(QStringLiteral("p%1").arg(++saves)), data, companion);
     }
 
     static QList<int> bytesAt(const QString &path, int offset, int count)
@@ -111,7 +95,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QList<int>, written);
         WindowFixture f;
-        const Pair pair = makePair(CashOffset, held);
+        const SavePair pair = makePair(CashOffset, held);
         const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editCashAction");
@@ -127,7 +111,7 @@ private slots:
     void cashLimitStaysTheAmountFirstShown()
     {
         WindowFixture f;
-        const Pair pair = makePair(CashOffset, {0x60, 0xE3, 0x16});
+        const SavePair pair = makePair(CashOffset, {0x60, 0xE3, 0x16});
         f.open(pair.data);
         f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("1000"));
@@ -147,7 +131,7 @@ private slots:
     void negativeCashChangesNothing()
     {
         WindowFixture f;
-        const Pair pair = makePair(CashOffset, {1, 2, 3});
+        const SavePair pair = makePair(CashOffset, {1, 2, 3});
         const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editCashAction");
@@ -192,7 +176,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, turn);
         WindowFixture f;
-        const Pair pair = makePair(0, {}, 4, 30);
+        const SavePair pair = makePair(0, {}, 4, 30);
         const QByteArray dataBefore = readFile(pair.data);
         const QByteArray companionBefore = readFile(pair.companion);
         f.open(pair.data);
@@ -200,9 +184,9 @@ private slots:
         enterAndSave(f, entered);
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), shown);
         QCOMPARE(bytesAt(pair.companion, TurnOffset, 2), (QList<int>{turn - 1, 30}));
-        QCOMPARE(bytesAt(pair.companion, 2, 1), QList<int>{turn});
+        QCOMPARE(bytesAt(pair.companion, TurnCopyOffset, 1), QList<int>{turn});
         for (int offset : differingOffsets(companionBefore, readFile(pair.companion)))
-            QVERIFY(offset == 2 || offset == TurnOffset);
+            QVERIFY(offset == TurnCopyOffset || offset == TurnOffset);
         QCOMPARE(readFile(pair.data), dataBefore);
     }
 
@@ -219,7 +203,7 @@ private slots:
     {
         QFETCH(bool, folder);
         WindowFixture f;
-        const Pair pair = makePair(LoyaltyOffset, {40}, 0, -1);
+        const SavePair pair = makePair(LoyaltyOffset, {40}, 0, -1);
         if (folder)
             QVERIFY(QDir().mkpath(pair.companion));
         f.open(pair.data);
@@ -234,9 +218,7 @@ private slots:
         // Asked again each time: once the companion appears, the function opens.
         if (folder)
             QVERIFY(QDir(pair.companion).removeRecursively());
-        QByteArray companion(100, '\0');
-        companion[TurnOffset + 1] = char(10);
-        writeFile(pair.companion, companion);
+        writeFile(pair.companion, companionSave(0, 10));
         f.choose("editTurnCountAction");
         QCOMPARE(f.label(QStringLiteral("valueCaption"))->text(), QStringLiteral("回合数(<10)"));
     }
@@ -254,7 +236,7 @@ private slots:
     {
         QFETCH(int, limit);
         WindowFixture f;
-        const Pair pair = makePair(0, {}, 0, limit);
+        const SavePair pair = makePair(0, {}, 0, limit);
         const QByteArray before = readFile(pair.companion);
         f.open(pair.data);
         f.choose("editTurnCountAction");
@@ -291,7 +273,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, written);
         WindowFixture f;
-        const Pair pair = makePair(LoyaltyOffset, {held});
+        const SavePair pair = makePair(LoyaltyOffset, {held});
         const QByteArray before = readFile(pair.data);
         f.open(pair.data);
         f.choose("editLoyaltyAction");
@@ -310,11 +292,9 @@ private slots:
     void entryThatSkippedTheFieldCheckIsRefusedBySave_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("offset");
-        QTest::addColumn<bool>("inCompanion");
-        QTest::newRow("cash") << "editCashAction" << CashOffset << false;
-        QTest::newRow("turn count") << "editTurnCountAction" << TurnOffset << true;
-        QTest::newRow("loyalty") << "editLoyaltyAction" << LoyaltyOffset << false;
+        QTest::newRow("cash") << "editCashAction";
+        QTest::newRow("turn count") << "editTurnCountAction";
+        QTest::newRow("loyalty") << "editLoyaltyAction";
     }
     // clang-format on
 
@@ -324,11 +304,9 @@ private slots:
     void entryThatSkippedTheFieldCheckIsRefusedBySave()
     {
         QFETCH(QString, menu);
-        QFETCH(int, offset);
-        QFETCH(bool, inCompanion);
         WindowFixture f;
-        const Pair pair = makePair(offset, {});
-        const QString file = inCompanion ? pair.companion : pair.data;
+        const SavePair pair = makePair(0, {});
+        const QString file = functionRow(menu).fileOf(pair);
         const QByteArray before = readFile(file);
         f.open(pair.data);
         f.choose(qPrintable(menu));

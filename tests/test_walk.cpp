@@ -2,19 +2,54 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One save pair through all six functions, saving each: every byte that
-// changes lies inside the block of the function that saved it.
+// One save pair through every function, saving each: every byte that
+// changes lies inside the block of the function that saved it, each function
+// chosen again reads back what it saved, and each wrote the bytes its edit
+// writes when it is the only one made.
 
-#include "WindowFixture.h"
+#include "Functions.h"
 
 class TestWalk : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
 
+    // Chooses the function; on the generals' screen, the general walked with.
+    static void choose(WindowFixture &f, const FunctionRow &row, int general)
+    {
+        f.choose(row.menuEntry);
+        if (row.perGeneral)
+            f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
+    }
+
+    static QByteArray bytesOf(const QByteArray &file, const QList<Block> &blocks)
+    {
+        QByteArray bytes;
+        for (const Block &block : blocks)
+            bytes += file.mid(block.offset, block.length);
+        return bytes;
+    }
+
+    // The function's edit made alone on a pair of its own: the bytes of the
+    // blocks it saved.
+    QByteArray savedAlone(const FunctionRow &row, int length, int general)
+    {
+        const SavePair pair(dir.filePath(QStringLiteral("%1/%2").arg(length).arg(QLatin1String(row.menuEntry))),
+                            dataSave(length));
+        WindowFixture f;
+        f.open(pair.data);
+        choose(f, row, general);
+        row.makeEdit(f);
+        const QList<Block> blocks = row.savedBytes(f);
+        f.pressSave();
+        if (!f.dialogs.messages.isEmpty())
+            qFatal("%s alone: %s", row.menuEntry, qPrintable(f.dialogs.texts().join(u'\n')));
+        return bytesOf(readFile(row.fileOf(pair)), blocks);
+    }
+
 private slots:
     // clang-format off
-    void allSixFunctionsOnOneSavePair_data()
+    void everyFunctionOnOneSavePair_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("general");
@@ -23,64 +58,53 @@ private slots:
     }
     // clang-format on
 
-    void allSixFunctionsOnOneSavePair()
+    void everyFunctionOnOneSavePair()
     {
         QFETCH(int, length);
         QFETCH(int, general);
-        const int recordSize = length > 40000 ? 37 : 32;
-        const QString data = writeFile(dir.filePath(QStringLiteral("%1/Sv05d.e5s").arg(length)), dataSave(length));
-        QByteArray companionBytes = patternBytes(3000, 9);
-        companionBytes[38] = char(40);
-        const QString companion = writeFile(dir.filePath(QStringLiteral("%1/Sv05s.e5s").arg(length)), companionBytes);
-        const QByteArray dataBefore = readFile(data);
+        const SavePair pair(dir.filePath(QString::number(length)), dataSave(length));
+        const QByteArray dataBefore = readFile(pair.data);
+        const QByteArray companionBefore = readFile(pair.companion);
 
-        WindowFixture f;
-        f.open(data);
-        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
-        f.enter(f.field(QStringLiteral("abilityFields[2]")), QStringLiteral("77"));
-        f.combo(QStringLiteral("equipmentSelectors[0]"))->setCurrentIndex(9);
-        f.pressSave();
+        QHash<QString, QList<Block>> savedBy;
+        {
+            WindowFixture f;
+            f.open(pair.data);
+            QList<Block> dataSaved;
+            QList<Block> companionSaved;
+            QHash<QString, QString> shown;
+            for (const FunctionRow &row : functionRows()) {
+                choose(f, row, general);
+                row.makeEdit(f);
+                shown[row.menuEntry] = row.editShown(f);
+                savedBy[row.menuEntry] = row.savedBytes(f);
+                (row.inCompanion ? companionSaved : dataSaved).append(savedBy[row.menuEntry]);
+                const QByteArray before = readFile(row.fileOf(pair));
+                f.pressSave();
+                QVERIFY2(readFile(row.fileOf(pair)) != before, row.menuEntry);
+            }
+            QVERIFY(f.dialogs.messages.isEmpty());
 
-        f.choose("editEquipmentAction");
-        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 50);
-        f.click(f.control(QStringLiteral("addButton")));
-        f.pressSave();
+            const QByteArray dataAfter = readFile(pair.data);
+            QCOMPARE(dataAfter.size(), length);
+            for (int offset : differingOffsets(dataBefore, dataAfter))
+                QVERIFY2(inside(offset, dataSaved), qPrintable(QString::number(offset)));
+            const QByteArray companionAfter = readFile(pair.companion);
+            QCOMPARE(companionAfter.size(), companionBefore.size());
+            for (int offset : differingOffsets(companionBefore, companionAfter))
+                QVERIFY2(inside(offset, companionSaved), qPrintable(QString::number(offset)));
 
-        f.choose("editItemsAction");
-        f.enter(f.field(QStringLiteral("itemCountFields[16]")), QStringLiteral("300"));
-        f.pressSave();
+            for (const FunctionRow &row : functionRows()) {
+                choose(f, row, general);
+                QCOMPARE(row.editShown(f), shown[row.menuEntry]);
+            }
+            QVERIFY(f.dialogs.messages.isEmpty());
+        }
 
-        f.choose("editCashAction");
-        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("123456"));
-        f.pressSave();
-
-        f.choose("editTurnCountAction");
-        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
-        f.pressSave();
-
-        f.choose("editLoyaltyAction");
-        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("66"));
-        f.pressSave();
-
-        QVERIFY(f.dialogs.messages.isEmpty());
-        const QByteArray dataAfter = readFile(data);
-        QCOMPARE(dataAfter.size(), length);
-        QList<Block> blocks{
-            {50, 3}, {86, 1}, {87, 600}, {687, 17}, {GeneralBlockOffset + recordSize * general, recordSize}};
-        if (general == 0)
-            blocks.append({1, 1});
-        for (int offset : differingOffsets(dataBefore, dataAfter))
-            QVERIFY2(inside(offset, blocks), qPrintable(QString::number(offset)));
-        QCOMPARE(quint8(dataAfter[703]), quint8(255));
-        QCOMPARE(quint8(dataAfter[86]), quint8(66));
-        QCOMPARE(dataAfter.mid(50, 3), QByteArray("\x40\xE2\x01", 3));
-        QCOMPARE(quint8(dataAfter[GeneralBlockOffset + recordSize * general + recordSize - 14 - 1]), quint8(9));
-
-        const QByteArray companionAfter = readFile(companion);
-        QCOMPARE(companionAfter.size(), companionBytes.size());
-        QCOMPARE(differingOffsets(companionBytes, companionAfter), (QList<int>{2, 37}));
-        QCOMPARE(quint8(companionAfter[37]), quint8(6));
-        QCOMPARE(quint8(companionAfter[2]), quint8(7));
+        for (const FunctionRow &row : functionRows()) {
+            const QByteArray walked = bytesOf(readFile(row.fileOf(pair)), savedBy[row.menuEntry]);
+            QVERIFY2(walked == savedAlone(row, length, general), row.menuEntry);
+        }
     }
 };
 

@@ -133,12 +133,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::newRow("openAction") << "openAction" << "打开存档(&O)" << "Ctrl+O";
         QTest::newRow("exitAction") << "exitAction" << "退出(&X)" << "Ctrl+X";
-        QTest::newRow("editGeneralsAction") << "editGeneralsAction" << "修改武将" << "";
-        QTest::newRow("editEquipmentAction") << "editEquipmentAction" << "修改装备" << "";
-        QTest::newRow("editItemsAction") << "editItemsAction" << "修改道具" << "";
-        QTest::newRow("editCashAction") << "editCashAction" << "修改现金" << "";
-        QTest::newRow("editTurnCountAction") << "editTurnCountAction" << "修改回合数" << "";
-        QTest::newRow("editLoyaltyAction") << "editLoyaltyAction" << "修改忠奸值" << "";
+        for (const FunctionRow &row : functionRows())
+            QTest::newRow(row.menuEntry) << row.menuEntry << QString::fromUtf8(row.caption) << "";
         QTest::newRow("instructionsAction") << "instructionsAction" << "使用说明" << "";
         QTest::newRow("aboutAction") << "aboutAction" << "版本说明" << "";
     }
@@ -163,10 +159,7 @@ private slots:
         QStringList inMenu;
         for (QAction *entry : f.control<QMenu>(QStringLiteral("functionMenu"))->actions())
             inMenu.append(entry->objectName());
-        QStringList inTable;
-        for (const FunctionRow &row : functionRows())
-            inTable.append(QLatin1String(row.menuEntry));
-        QCOMPARE(inTable, inMenu);
+        QCOMPARE(Menus, inMenu);
     }
 
     // What the player reads down each menu.
@@ -185,9 +178,10 @@ private slots:
             return list;
         };
         QCOMPARE(entries("fileMenu"), (QStringList{QStringLiteral("打开存档(&O)"), QStringLiteral("退出(&X)")}));
-        QCOMPARE(entries("functionMenu"),
-                 (QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"), QStringLiteral("修改道具"),
-                              QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}));
+        QStringList functionCaptions;
+        for (const FunctionRow &row : functionRows())
+            functionCaptions.append(QString::fromUtf8(row.caption));
+        QCOMPARE(entries("functionMenu"), functionCaptions);
         QCOMPARE(entries("helpMenu"), (QStringList{QStringLiteral("使用说明"), QStringLiteral("版本说明")}));
     }
 

@@ -9,6 +9,12 @@
 
 #include <QLineEdit>
 
+namespace {
+// A save takes the loyalty within these, whatever the field's label says.
+constexpr int MinLoyalty = 1;
+constexpr int MaxLoyalty = 99;
+} // namespace
+
 bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
     if (!readBlock(save, loyaltyBlock, save.path))
@@ -24,7 +30,7 @@ void LoyaltyEditor::save(const OpenedSave &save)
     const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
     if (!number)
         return;
-    const LimitedNumber loyalty = cutToRange(number->first(), 1, 99);
+    const LimitedNumber loyalty = cutToRange(number->first(), MinLoyalty, MaxLoyalty);
     const quint8 value = quint8(loyalty.value);
     if (!saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
         return;
