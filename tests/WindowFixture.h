@@ -12,6 +12,7 @@
 #include "editors/Dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -80,8 +81,10 @@ public:
     {
         window.show();
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window did not become active");
+        // Focus, Tab and the leave-field check need the active window; a test
+        // without it would fail later in a way that hides why, so stop here.
+        if (!QTest::qWaitForWindowActive(&window) || QApplication::activeWindow() != &window)
+            qFatal("the editor's window did not become the active window within five seconds");
     }
 
     template <typename T = QWidget>
@@ -127,10 +130,19 @@ public:
         choose("openAction");
     }
 
+    // Gives a control the focus, or stops the test: what follows (the
+    // leave-field check, Tab, keys) acts on the control with the focus.
+    void focus(QWidget *widget)
+    {
+        widget->setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() != widget)
+            qFatal("%s did not take the focus", qPrintable(widget->objectName()));
+    }
+
     // Gives a field the focus and replaces its text, as typing would.
     void enter(QLineEdit *field, const QString &text)
     {
-        field->setFocus(Qt::OtherFocusReason);
+        focus(field);
         field->setText(text);
     }
 

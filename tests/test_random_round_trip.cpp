@@ -120,7 +120,7 @@ class TestRandomRoundTrip : public QObject {
         return title == QStringLiteral("修改回合数") ? TurnCount : Loyalty;
     }
 
-    static void enterRandomly(Random &random, const QList<QLineEdit *> &fields)
+    static void enterRandomly(WindowFixture &f, Random &random, const QList<QLineEdit *> &fields)
     {
         for (QLineEdit *field : fields) {
             if (random.chance(50))
@@ -128,8 +128,7 @@ class TestRandomRoundTrip : public QObject {
         }
         // The field with the focus has to pass the leave-field check, as a
         // click on "保存修改" makes sure.
-        QLineEdit *focused = fields[random.below(int(fields.size()))];
-        focused->setFocus();
+        f.focus(fields[random.below(int(fields.size()))]);
     }
 
     static void changeRandomly(WindowFixture &f, Random &random, Function function)
@@ -144,7 +143,7 @@ class TestRandomRoundTrip : public QObject {
                   "attributeFields[0]", "attributeFields[1]", "attributeFields[2]", "attributeFields[3]",
                   "attributeFields[4]", "maxHpField", "maxMpField", "levelField"})
                 fields.append(f.field(QLatin1String(name)));
-            enterRandomly(random, fields);
+            enterRandomly(f, random, fields);
             for (const char *name :
                  {"unitClassSelector", "equipmentSelectors[0]", "equipmentSelectors[1]", "equipmentSelectors[2]"}) {
                 QComboBox *combo = f.combo(QLatin1String(name));
@@ -173,11 +172,11 @@ class TestRandomRoundTrip : public QObject {
             QList<QLineEdit *> fields;
             for (int k = 0; k < 17; ++k)
                 fields.append(f.field(QStringLiteral("itemCountFields[%1]").arg(k)));
-            enterRandomly(random, fields);
+            enterRandomly(f, random, fields);
             break;
         }
         default:
-            enterRandomly(random, {f.field(QStringLiteral("valueField"))});
+            enterRandomly(f, random, {f.field(QStringLiteral("valueField"))});
             break;
         }
     }

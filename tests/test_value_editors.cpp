@@ -333,7 +333,7 @@ private slots:
         f.open(pair.data);
         f.choose(qPrintable(menu));
         QWidget *saveButton = f.control(QStringLiteral("saveButton"));
-        saveButton->setFocus(Qt::OtherFocusReason);
+        f.focus(saveButton);
         QLineEdit *field = f.field(QStringLiteral("valueField"));
         QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(field)->editableTextInterface();
         QVERIFY(text);

@@ -226,8 +226,7 @@ private slots:
         WindowFixture f;
         f.open(lbSave());
         QLineEdit *field = f.field(QStringLiteral("abilityFields[0]"));
-        field->setFocus();
-        QVERIFY(field->hasFocus());
+        f.focus(field);
         const QString before = field->text();
         QVERIFY(!before.isEmpty());
         field->selectAll();
@@ -244,7 +243,7 @@ private slots:
         WindowFixture f;
         f.open(lbSave());
         QLineEdit *field = f.field(QStringLiteral("attributeFields[3]"));
-        field->setFocus();
+        f.focus(field);
         QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(f.dialogs.openDialogs, 2);
         // The dialog was cancelled: back to the welcome screen.
@@ -268,7 +267,7 @@ private slots:
                                    QStringLiteral("maxHpField"),       QStringLiteral("saveButton"),
                                    QStringLiteral("generalSelector"),  QStringLiteral("abilityFields[1]"),
                                    QStringLiteral("abilityFields[2]")};
-        f.field(expected.first())->setFocus();
+        f.focus(f.field(expected.first()));
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), expected[i]);
