@@ -63,19 +63,25 @@ if(UNIX AND NOT APPLE)
   set(CPACK_STRIP_FILES ON)
   # The window's Chinese text needs a CJK font.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming | fonts-noto-cjk | fonts-wqy-zenhei")
+  # Qt's own dialogs in the Traditional face speak Qt's translation.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "save-game editor for two Three Kingdoms tactics games")
   set(CPACK_PACKAGE_DESCRIPTION [=[
 存档修改器 edits the saves of 新三国志英杰传 and 三国志曹操传, two
 turn-based tactics games of the Three Kingdoms period, which it tells
-apart by the length of the save. In one Simplified-Chinese window the
-player changes a general's abilities, attributes, HP and MP maximum,
+apart by the length of the save. In one Chinese window the player
+changes a general's abilities, attributes, HP and MP maximum,
 level, unit class, equipment and whether the general fights for the
 player; the equipment in store; the item counts; the cash; the turn the
 saved battle has reached; and the loyalty value.
 
 The editor writes only the bytes of the block being edited, in place,
 and never changes a file's length. If the game saved to the same file
-after the editor read it, nothing is written.]=])
+after the editor read it, nothing is written.
+
+The window is written in Simplified characters, or in Traditional ones
+when the desktop's first Chinese language is that of Taiwan, Hong Kong
+or Macao.]=])
 endif()
 
 include(CPack)

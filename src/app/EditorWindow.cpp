@@ -68,16 +68,14 @@ EditorWindow::~EditorWindow()
 void EditorWindow::createMenus()
 {
     QMenuBar *bar = menuBar();
-    QMenu *fileMenu = addMenu(bar, "fileMenu", QStringLiteral("文件(&F)"));
-    QAction *openAction = addEntry(fileMenu, "openAction", QStringLiteral("打开存档(&O)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction *exitAction = addEntry(fileMenu, "exitAction", QStringLiteral("退出(&X)"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_X));
+    QMenu *fileMenu = addMenu(bar, "fileMenu", tr("文件(&F)"));
+    QAction *openAction = addEntry(fileMenu, "openAction", tr("打开存档(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction *exitAction = addEntry(fileMenu, "exitAction", tr("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     qApp->installEventFilter(new KeepMenuShortcuts(this, {openAction, exitAction}));
 
-    functionMenu = addMenu(bar, "functionMenu", QStringLiteral("功能(&E)"));
+    functionMenu = addMenu(bar, "functionMenu", tr("功能(&E)"));
     // The entries are enabled only while a save is open; Qt triggers no
     // entry of a disabled group, not even from code.
     functionEntries = new QActionGroup(this);
@@ -89,18 +87,18 @@ void EditorWindow::createMenus()
                 [this, chosen = function.get()] { chosen->readAndShow(*currentSave); });
     }
 
-    QMenu *helpMenu = addMenu(bar, "helpMenu", QStringLiteral("帮助(&H)"));
-    connect(addEntry(helpMenu, "instructionsAction", QStringLiteral("使用说明")), &QAction::triggered, this,
-            [this] { dialogs.showMessage(helpText, QStringLiteral("使用说明")); });
-    connect(addEntry(helpMenu, "aboutAction", QStringLiteral("版本说明")), &QAction::triggered, this,
-            [this] { dialogs.showMessage(aboutText, QStringLiteral("版本信息")); });
+    QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));
+    connect(addEntry(helpMenu, "instructionsAction", tr("使用说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(helpText, tr("使用说明")); });
+    connect(addEntry(helpMenu, "aboutAction", tr("版本说明")), &QAction::triggered, this,
+            [this] { dialogs.showMessage(aboutText, tr("版本信息")); });
 }
 
 // Start-up: caption, the leave-field check on every number field, the help
 // texts, then the welcome screen.
 void EditorWindow::startUp()
 {
-    setWindowTitle(QStringLiteral("存档修改器 ") + VersionTag + QStringLiteral(" by tallowmere"));
+    setWindowTitle(tr("存档修改器 %1 by tallowmere").arg(VersionTag));
     qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
     aboutText = buildAboutText();
     helpText = buildHelpText();

@@ -10,6 +10,7 @@
 #include "../save/OpenedSave.h"
 #include "../save/VirtualStore.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ class QMenu;
 // The editor's one window: a menu bar over one client area, which shows the
 // page of one editing function at a time.
 class EditorWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(EditorWindow)
+
 public:
     // Without dialogs of its own the window shows Qt's message boxes and
     // file dialog.

@@ -4,6 +4,7 @@
 
 #include "HelpTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -13,6 +14,11 @@ const QString LineBreak = QStringLiteral("\r\n");
 // The item and cash maxima as the help text states them.
 constexpr qint16 HelpItemMax = 255;
 constexpr qint32 HelpCashMax = 999999;
+
+// The help and about texts are translated under a context of their own.
+struct HelpTexts {
+    Q_DECLARE_TR_FUNCTIONS(HelpTexts)
+};
 
 QString blanks(int count)
 {
@@ -24,9 +30,9 @@ QString blanks(int count)
 QString buildAboutText()
 {
     const QStringList lines{
-        QStringLiteral("版本：") + VersionTag,
-        QStringLiteral("作者：tallowmere"),
-        QStringLiteral("日期：") + QStringLiteral("2008/12/24"),
+        HelpTexts::tr("版本：%1").arg(VersionTag),
+        HelpTexts::tr("作者：tallowmere"),
+        HelpTexts::tr("日期：2008/12/24"),
     };
     return lines.join(LineBreak);
 }
@@ -34,33 +40,32 @@ QString buildAboutText()
 QString buildHelpText()
 {
     const QStringList lines{
-        QStringLiteral("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
+        HelpTexts::tr("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
         QString(),
         QString(),
-        QStringLiteral("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。"),
+        HelpTexts::tr("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。"),
         QString(),
         QString(),
-        QStringLiteral("修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值"),
-        blanks(6) + QStringLiteral("以及装备，也可以通过启用武将使没有出场的武将为你所用。"),
+        HelpTexts::tr("修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值"),
+        blanks(6) + HelpTexts::tr("以及装备，也可以通过启用武将使没有出场的武将为你所用。"),
         QString(),
-        QStringLiteral("修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备"),
-        blanks(6) + QStringLiteral("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
+        HelpTexts::tr("修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备"),
+        blanks(6) + HelpTexts::tr("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
         QString(),
-        QStringLiteral("修改道具： 该版本共有17种道具可用，每种道具最大数量为") + QString::number(HelpItemMax)
-            + QStringLiteral("个。（") + VersionTag + QStringLiteral("）"),
+        HelpTexts::tr("修改道具： 该版本共有17种道具可用，每种道具最大数量为%1个。（%2）")
+            .arg(QString::number(HelpItemMax), VersionTag),
         QString(),
-        QStringLiteral("修改现金： 最大数量为") + QString::number(HelpCashMax) + QStringLiteral("。（") + VersionTag
-            + QStringLiteral("）"),
+        HelpTexts::tr("修改现金： 最大数量为%1。（%2）").arg(QString::number(HelpCashMax), VersionTag),
         QString(),
-        QStringLiteral("修改回合数： 修改的最大值不能大于该关卡的回合数限制。"),
+        HelpTexts::tr("修改回合数： 修改的最大值不能大于该关卡的回合数限制。"),
         QString(),
-        QStringLiteral("修改忠奸值： 修改的范围在0到100之间。"),
+        HelpTexts::tr("修改忠奸值： 修改的范围在0到100之间。"),
         QString(),
         QString(),
-        blanks(25) + QStringLiteral("注意："),
+        blanks(25) + HelpTexts::tr("注意："),
         QString(),
-        blanks(10) + QStringLiteral("1. 先打开存档，功能菜单才有效。"),
-        blanks(10) + QStringLiteral("2. 修改后先保存再切换功能或武将。"),
+        blanks(10) + HelpTexts::tr("1. 先打开存档，功能菜单才有效。"),
+        blanks(10) + HelpTexts::tr("2. 修改后先保存再切换功能或武将。"),
     };
     return lines.join(LineBreak);
 }

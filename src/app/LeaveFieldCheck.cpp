@@ -36,11 +36,11 @@ bool LeaveFieldCheck::allows(const NumberField *field)
 {
     const QString text = trimBlanks(field->text());
     if (text.isEmpty()) {
-        dialogs.showMessage(QStringLiteral("数值不能为空"));
+        dialogs.showMessage(tr("数值不能为空"));
         return false;
     }
     if (!isNumeric(text)) {
-        dialogs.showMessage(QStringLiteral("只能输入数值"));
+        dialogs.showMessage(tr("只能输入数值"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 
@@ -19,6 +20,8 @@ class QAction;
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked.
 class LeaveFieldCheck : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(LeaveFieldCheck)
+
 public:
     LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
 

@@ -55,7 +55,7 @@ QString filesWithTimes(const SavePaths &paths)
         const QFileInfo file(path);
         if (file.exists()) {
             lines.append(QDir::toNativeSeparators(path)
-                         + QStringLiteral("（修改于 %1）")
+                         + EditorWindow::tr("（修改于 %1）")
                                .arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         }
     }
@@ -67,8 +67,8 @@ QString filesWithTimes(const SavePaths &paths)
 void EditorWindow::openSave()
 {
     openSaveFrom([this] {
-        return dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
-                                        QStringLiteral("Saved Files (*d.e5s)"));
+        const QString saves = tr("Saved Files (*d.e5s)");
+        return dialogs.chooseFileToOpen({tr("All Files (*.*)"), saves}, saves);
     });
 }
 
@@ -91,8 +91,8 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     const SavePaths paths = choosePathsToEdit({*chosen, companionPathFor(*chosen)}, folders);
     const std::optional<SaveVersion> version = classifySaveLength(QFileInfo(paths.data).size());
     if (!version) {
-        dialogs.showMessage(QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
-                                           "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(tr("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                               "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
         return;
     }
 
@@ -114,12 +114,12 @@ SavePaths EditorWindow::choosePathsToEdit(const SavePaths &chosen, const Virtual
     if (!copies)
         return chosen;
     const QString question
-        = QStringLiteral("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
-                         "文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"
-                         "游戏读取的存档：\r\n%1\r\n\r\n"
-                         "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
+        = tr("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
+             "文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"
+             "游戏读取的存档：\r\n%1\r\n\r\n"
+             "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
               .arg(filesWithTimes(copies->gameReads), filesWithTimes(copies->originals));
-    const int chosenOption = dialogs.choose(question, {QStringLiteral("游戏读取的存档"), QStringLiteral("原来的存档")},
+    const int chosenOption = dialogs.choose(question, {tr("游戏读取的存档"), tr("原来的存档")},
                                             copies->gameReadsChangedLast ? 0 : 1);
     return chosenOption == 0 ? copies->gameReads : copies->originals;
 }
@@ -140,11 +140,11 @@ void EditorWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     const QString path = urls.first().toLocalFile();
     if (urls.size() > 1)
-        dialogs.showMessage(QStringLiteral("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(tr("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
     else if (path.isEmpty())
-        dialogs.showMessage(QStringLiteral("只能打开本机上的存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(tr("只能打开本机上的存档文件（Sv0?d.e5s）"));
     else if (QFileInfo(path).isDir())
-        dialogs.showMessage(QStringLiteral("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
+        dialogs.showMessage(tr("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
     else
         openSaveFrom([&path] { return std::optional<QString>(path); });
 }

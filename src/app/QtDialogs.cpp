@@ -18,9 +18,14 @@ QString shownText(QString text)
 
 } // namespace
 
+QString programTitle()
+{
+    return QtDialogs::tr("存档修改器");
+}
+
 void QtDialogs::showMessage(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, shownText(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle() : title, shownText(text), QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -28,7 +33,7 @@ void QtDialogs::showMessage(const QString &text, const QString &title)
 
 int QtDialogs::choose(const QString &text, const QStringList &options, int defaultOption)
 {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, shownText(text), QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, programTitle(), shownText(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QList<QPushButton *> buttons;
     for (const QString &option : options)

@@ -5,14 +5,17 @@
 #pragma once
 
 #include "../editors/Dialogs.h"
+#include <QCoreApplication>
 
 class QWidget;
 
 // The program's own title, shown on every message box that names none.
-inline const QString ProgramTitle = QStringLiteral("存档修改器");
+QString programTitle();
 
 // The dialogs a player sees: Qt's message box and file dialog.
 class QtDialogs : public Dialogs {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     explicit QtDialogs(QWidget *parent)
         : parent(parent)

@@ -10,44 +10,60 @@
 namespace {
 
 // Two "CC" weapon names end in a blank; the blank is part of the name.
-// Ten names a line, so that a name's index is easy to find.
+// Five names a line, so that a name's index is easy to find.
 // clang-format off
-const char16_t *const kWeaponsLB[] = {
-    u"青铜剑", u"镔铁剑", u"精钢剑", u"红樱枪", u"点钢枪", u"亮银枪", u"木弓", u"铁弓", u"钢弓", u"青铜棍",
-    u"浑铁棍", u"精刚棍", u"轻投石机", u"重投石机", u"霹雳车", u"青竹扇", u"红绫扇", u"鹤羽扇", u"铜钱刀", u"金银刀",
-    u"玉石刀", u"雌雄双剑", u"霸海刀", u"倚天剑", u"诸葛弩", u"青龙偃月刀", u"丈八蛇矛", u"龙胆枪", u"铁骑尖", u"黄忠之弓",
-    u"方天画戟", u"大斧", u"铁鞭", u"轰天雷", u"凤羽扇", u"白羽扇", u"七星剑", u"古锭刀",
+const char *const kWeaponsLB[] = {
+    QT_TRANSLATE_NOOP("Equipment", "青铜剑"), QT_TRANSLATE_NOOP("Equipment", "镔铁剑"), QT_TRANSLATE_NOOP("Equipment", "精钢剑"), QT_TRANSLATE_NOOP("Equipment", "红樱枪"), QT_TRANSLATE_NOOP("Equipment", "点钢枪"),
+    QT_TRANSLATE_NOOP("Equipment", "亮银枪"), QT_TRANSLATE_NOOP("Equipment", "木弓"), QT_TRANSLATE_NOOP("Equipment", "铁弓"), QT_TRANSLATE_NOOP("Equipment", "钢弓"), QT_TRANSLATE_NOOP("Equipment", "青铜棍"),
+    QT_TRANSLATE_NOOP("Equipment", "浑铁棍"), QT_TRANSLATE_NOOP("Equipment", "精刚棍"), QT_TRANSLATE_NOOP("Equipment", "轻投石机"), QT_TRANSLATE_NOOP("Equipment", "重投石机"), QT_TRANSLATE_NOOP("Equipment", "霹雳车"),
+    QT_TRANSLATE_NOOP("Equipment", "青竹扇"), QT_TRANSLATE_NOOP("Equipment", "红绫扇"), QT_TRANSLATE_NOOP("Equipment", "鹤羽扇"), QT_TRANSLATE_NOOP("Equipment", "铜钱刀"), QT_TRANSLATE_NOOP("Equipment", "金银刀"),
+    QT_TRANSLATE_NOOP("Equipment", "玉石刀"), QT_TRANSLATE_NOOP("Equipment", "雌雄双剑"), QT_TRANSLATE_NOOP("Equipment", "霸海刀"), QT_TRANSLATE_NOOP("Equipment", "倚天剑"), QT_TRANSLATE_NOOP("Equipment", "诸葛弩"),
+    QT_TRANSLATE_NOOP("Equipment", "青龙偃月刀"), QT_TRANSLATE_NOOP("Equipment", "丈八蛇矛"), QT_TRANSLATE_NOOP("Equipment", "龙胆枪"), QT_TRANSLATE_NOOP("Equipment", "铁骑尖"), QT_TRANSLATE_NOOP("Equipment", "黄忠之弓"),
+    QT_TRANSLATE_NOOP("Equipment", "方天画戟"), QT_TRANSLATE_NOOP("Equipment", "大斧"), QT_TRANSLATE_NOOP("Equipment", "铁鞭"), QT_TRANSLATE_NOOP("Equipment", "轰天雷"), QT_TRANSLATE_NOOP("Equipment", "凤羽扇"),
+    QT_TRANSLATE_NOOP("Equipment", "白羽扇"), QT_TRANSLATE_NOOP("Equipment", "七星剑"), QT_TRANSLATE_NOOP("Equipment", "古锭刀"),
 };
 
-const char16_t *const kWeaponsCC[] = {
-    u"短剑", u"大剑", u"钢剑", u"短枪", u"长枪", u"钢枪", u"短弓", u"大弓", u"铁弓", u"木棍",
-    u"铜棍", u"铁棍", u"木制投石机", u"钢制投石机", u"铁制投石机", u"竹扇", u"军扇", u"铁扇", u"石制宝剑", u"铜制宝剑",
-    u"铁制宝剑 ", u"雌雄双剑", u"青釭剑", u"倚天剑", u"古锭刀", u"青龙偃月刀", u"丈八蛇矛", u"方天画戟", u"吕布之弓", u"李广之弓",
-    u"流星锤", u"双鞭", u"金火罐炮 ", u"芭蕉扇", u"五火神焰扇", u"白羽扇", u"七星剑", u"圣者宝剑",
+const char *const kWeaponsCC[] = {
+    QT_TRANSLATE_NOOP("Equipment", "短剑"), QT_TRANSLATE_NOOP("Equipment", "大剑"), QT_TRANSLATE_NOOP("Equipment", "钢剑"), QT_TRANSLATE_NOOP("Equipment", "短枪"), QT_TRANSLATE_NOOP("Equipment", "长枪"),
+    QT_TRANSLATE_NOOP("Equipment", "钢枪"), QT_TRANSLATE_NOOP("Equipment", "短弓"), QT_TRANSLATE_NOOP("Equipment", "大弓"), QT_TRANSLATE_NOOP("Equipment", "铁弓"), QT_TRANSLATE_NOOP("Equipment", "木棍"),
+    QT_TRANSLATE_NOOP("Equipment", "铜棍"), QT_TRANSLATE_NOOP("Equipment", "铁棍"), QT_TRANSLATE_NOOP("Equipment", "木制投石机"), QT_TRANSLATE_NOOP("Equipment", "钢制投石机"), QT_TRANSLATE_NOOP("Equipment", "铁制投石机"),
+    QT_TRANSLATE_NOOP("Equipment", "竹扇"), QT_TRANSLATE_NOOP("Equipment", "军扇"), QT_TRANSLATE_NOOP("Equipment", "铁扇"), QT_TRANSLATE_NOOP("Equipment", "石制宝剑"), QT_TRANSLATE_NOOP("Equipment", "铜制宝剑"),
+    QT_TRANSLATE_NOOP("Equipment", "铁制宝剑 "), QT_TRANSLATE_NOOP("Equipment", "雌雄双剑"), QT_TRANSLATE_NOOP("Equipment", "青釭剑"), QT_TRANSLATE_NOOP("Equipment", "倚天剑"), QT_TRANSLATE_NOOP("Equipment", "古锭刀"),
+    QT_TRANSLATE_NOOP("Equipment", "青龙偃月刀"), QT_TRANSLATE_NOOP("Equipment", "丈八蛇矛"), QT_TRANSLATE_NOOP("Equipment", "方天画戟"), QT_TRANSLATE_NOOP("Equipment", "吕布之弓"), QT_TRANSLATE_NOOP("Equipment", "李广之弓"),
+    QT_TRANSLATE_NOOP("Equipment", "流星锤"), QT_TRANSLATE_NOOP("Equipment", "双鞭"), QT_TRANSLATE_NOOP("Equipment", "金火罐炮 "), QT_TRANSLATE_NOOP("Equipment", "芭蕉扇"), QT_TRANSLATE_NOOP("Equipment", "五火神焰扇"),
+    QT_TRANSLATE_NOOP("Equipment", "白羽扇"), QT_TRANSLATE_NOOP("Equipment", "七星剑"), QT_TRANSLATE_NOOP("Equipment", "圣者宝剑"),
 };
 
-const char16_t *const kArmourLB[] = {
-    u"青铜甲", u"锁子甲", u"精钢甲", u"麻布衣", u"兽皮衣", u"功夫衣", u"玄武甲", u"黄金铠", u"亮银铠", u"虎兽吞云铠",
-    u"青龙战袍", u"白虎斗服", u"白羽衣", u"八卦道袍", u"凤凰羽衣",
+const char *const kArmourLB[] = {
+    QT_TRANSLATE_NOOP("Equipment", "青铜甲"), QT_TRANSLATE_NOOP("Equipment", "锁子甲"), QT_TRANSLATE_NOOP("Equipment", "精钢甲"), QT_TRANSLATE_NOOP("Equipment", "麻布衣"), QT_TRANSLATE_NOOP("Equipment", "兽皮衣"),
+    QT_TRANSLATE_NOOP("Equipment", "功夫衣"), QT_TRANSLATE_NOOP("Equipment", "玄武甲"), QT_TRANSLATE_NOOP("Equipment", "黄金铠"), QT_TRANSLATE_NOOP("Equipment", "亮银铠"), QT_TRANSLATE_NOOP("Equipment", "虎兽吞云铠"),
+    QT_TRANSLATE_NOOP("Equipment", "青龙战袍"), QT_TRANSLATE_NOOP("Equipment", "白虎斗服"), QT_TRANSLATE_NOOP("Equipment", "白羽衣"), QT_TRANSLATE_NOOP("Equipment", "八卦道袍"), QT_TRANSLATE_NOOP("Equipment", "凤凰羽衣"),
 };
 
-const char16_t *const kArmourCC[] = {
-    u"皮铠", u"钢铠", u"铁铠", u"布衣", u"皮衣", u"战斗服", u"镜铠", u"黄金铠", u"连环铠", u"白银铠",
-    u"龙麟铠", u"飞龙道袍", u"鹤髦", u"漆黑道服", u"凤凰羽衣",
+const char *const kArmourCC[] = {
+    QT_TRANSLATE_NOOP("Equipment", "皮铠"), QT_TRANSLATE_NOOP("Equipment", "钢铠"), QT_TRANSLATE_NOOP("Equipment", "铁铠"), QT_TRANSLATE_NOOP("Equipment", "布衣"), QT_TRANSLATE_NOOP("Equipment", "皮衣"),
+    QT_TRANSLATE_NOOP("Equipment", "战斗服"), QT_TRANSLATE_NOOP("Equipment", "镜铠"), QT_TRANSLATE_NOOP("Equipment", "黄金铠"), QT_TRANSLATE_NOOP("Equipment", "连环铠"), QT_TRANSLATE_NOOP("Equipment", "白银铠"),
+    QT_TRANSLATE_NOOP("Equipment", "龙麟铠"), QT_TRANSLATE_NOOP("Equipment", "飞龙道袍"), QT_TRANSLATE_NOOP("Equipment", "鹤髦"), QT_TRANSLATE_NOOP("Equipment", "漆黑道服"), QT_TRANSLATE_NOOP("Equipment", "凤凰羽衣"),
 };
 
-const char16_t *const kAuxiliaryLB[] = {
-    u"青釭剑", u"藤甲盾", u"银盾", u"穿云箭", u"飞刀", u"木牛流马", u"炮车轮", u"爪黄飞电", u"绝影", u"赤兔马",
-    u"的卢", u"皮盔", u"铜盔", u"铁盔", u"方巾", u"纶巾", u"诸葛巾", u"狮盔", u"皮手套", u"手戟",
-    u"孙子兵法", u"兵书二十四", u"青囊书", u"太平要术", u"西蜀地形图", u"遁甲天书", u"六韬", u"三略", u"酒壶", u"玉玺",
-    u"青龙玉", u"朱雀玉", u"玄武玉", u"白虎玉",
+const char *const kAuxiliaryLB[] = {
+    QT_TRANSLATE_NOOP("Equipment", "青釭剑"), QT_TRANSLATE_NOOP("Equipment", "藤甲盾"), QT_TRANSLATE_NOOP("Equipment", "银盾"), QT_TRANSLATE_NOOP("Equipment", "穿云箭"), QT_TRANSLATE_NOOP("Equipment", "飞刀"),
+    QT_TRANSLATE_NOOP("Equipment", "木牛流马"), QT_TRANSLATE_NOOP("Equipment", "炮车轮"), QT_TRANSLATE_NOOP("Equipment", "爪黄飞电"), QT_TRANSLATE_NOOP("Equipment", "绝影"), QT_TRANSLATE_NOOP("Equipment", "赤兔马"),
+    QT_TRANSLATE_NOOP("Equipment", "的卢"), QT_TRANSLATE_NOOP("Equipment", "皮盔"), QT_TRANSLATE_NOOP("Equipment", "铜盔"), QT_TRANSLATE_NOOP("Equipment", "铁盔"), QT_TRANSLATE_NOOP("Equipment", "方巾"),
+    QT_TRANSLATE_NOOP("Equipment", "纶巾"), QT_TRANSLATE_NOOP("Equipment", "诸葛巾"), QT_TRANSLATE_NOOP("Equipment", "狮盔"), QT_TRANSLATE_NOOP("Equipment", "皮手套"), QT_TRANSLATE_NOOP("Equipment", "手戟"),
+    QT_TRANSLATE_NOOP("Equipment", "孙子兵法"), QT_TRANSLATE_NOOP("Equipment", "兵书二十四"), QT_TRANSLATE_NOOP("Equipment", "青囊书"), QT_TRANSLATE_NOOP("Equipment", "太平要术"), QT_TRANSLATE_NOOP("Equipment", "西蜀地形图"),
+    QT_TRANSLATE_NOOP("Equipment", "遁甲天书"), QT_TRANSLATE_NOOP("Equipment", "六韬"), QT_TRANSLATE_NOOP("Equipment", "三略"), QT_TRANSLATE_NOOP("Equipment", "酒壶"), QT_TRANSLATE_NOOP("Equipment", "玉玺"),
+    QT_TRANSLATE_NOOP("Equipment", "青龙玉"), QT_TRANSLATE_NOOP("Equipment", "朱雀玉"), QT_TRANSLATE_NOOP("Equipment", "玄武玉"), QT_TRANSLATE_NOOP("Equipment", "白虎玉"),
 };
 
-const char16_t *const kAuxiliaryCC[] = {
-    u"皮盾", u"钢盾", u"白银盾", u"风神盾", u"皮制马铠", u"钢制马铠", u"风车轮", u"爪黄飞电", u"绝影", u"赤兔马",
-    u"的卢", u"皮盔", u"钢盔", u"铁盔", u"方巾", u"纶巾", u"诸葛巾", u"布手套", u"皮手套", u"没羽箭",
-    u"孙子兵法", u"孟德新书", u"青囊书", u"太平清领道", u"太平要求", u"遁甲天书", u"六韬", u"三略", u"豆袋", u"玉玺",
-    u"青龙宝玉", u"朱雀宝玉", u"玄武宝玉", u"白虎宝玉",
+const char *const kAuxiliaryCC[] = {
+    QT_TRANSLATE_NOOP("Equipment", "皮盾"), QT_TRANSLATE_NOOP("Equipment", "钢盾"), QT_TRANSLATE_NOOP("Equipment", "白银盾"), QT_TRANSLATE_NOOP("Equipment", "风神盾"), QT_TRANSLATE_NOOP("Equipment", "皮制马铠"),
+    QT_TRANSLATE_NOOP("Equipment", "钢制马铠"), QT_TRANSLATE_NOOP("Equipment", "风车轮"), QT_TRANSLATE_NOOP("Equipment", "爪黄飞电"), QT_TRANSLATE_NOOP("Equipment", "绝影"), QT_TRANSLATE_NOOP("Equipment", "赤兔马"),
+    QT_TRANSLATE_NOOP("Equipment", "的卢"), QT_TRANSLATE_NOOP("Equipment", "皮盔"), QT_TRANSLATE_NOOP("Equipment", "钢盔"), QT_TRANSLATE_NOOP("Equipment", "铁盔"), QT_TRANSLATE_NOOP("Equipment", "方巾"),
+    QT_TRANSLATE_NOOP("Equipment", "纶巾"), QT_TRANSLATE_NOOP("Equipment", "诸葛巾"), QT_TRANSLATE_NOOP("Equipment", "布手套"), QT_TRANSLATE_NOOP("Equipment", "皮手套"), QT_TRANSLATE_NOOP("Equipment", "没羽箭"),
+    QT_TRANSLATE_NOOP("Equipment", "孙子兵法"), QT_TRANSLATE_NOOP("Equipment", "孟德新书"), QT_TRANSLATE_NOOP("Equipment", "青囊书"), QT_TRANSLATE_NOOP("Equipment", "太平清领道"), QT_TRANSLATE_NOOP("Equipment", "太平要求"),
+    QT_TRANSLATE_NOOP("Equipment", "遁甲天书"), QT_TRANSLATE_NOOP("Equipment", "六韬"), QT_TRANSLATE_NOOP("Equipment", "三略"), QT_TRANSLATE_NOOP("Equipment", "豆袋"), QT_TRANSLATE_NOOP("Equipment", "玉玺"),
+    QT_TRANSLATE_NOOP("Equipment", "青龙宝玉"), QT_TRANSLATE_NOOP("Equipment", "朱雀宝玉"), QT_TRANSLATE_NOOP("Equipment", "玄武宝玉"), QT_TRANSLATE_NOOP("Equipment", "白虎宝玉"),
 };
 // clang-format on
 
@@ -68,17 +84,18 @@ EntryBytes groupedDefaults(int index, int groupedCount)
 
 QString weaponName(Game game, qint16 index)
 {
-    return game == Game::LB ? tableEntry(kWeaponsLB, index) : tableEntry(kWeaponsCC, index);
+    return game == Game::LB ? tableEntry("Equipment", kWeaponsLB, index) : tableEntry("Equipment", kWeaponsCC, index);
 }
 
 QString armourName(Game game, qint16 index)
 {
-    return game == Game::LB ? tableEntry(kArmourLB, index) : tableEntry(kArmourCC, index);
+    return game == Game::LB ? tableEntry("Equipment", kArmourLB, index) : tableEntry("Equipment", kArmourCC, index);
 }
 
 QString auxiliaryName(Game game, qint16 index)
 {
-    return game == Game::LB ? tableEntry(kAuxiliaryLB, index) : tableEntry(kAuxiliaryCC, index);
+    return game == Game::LB ? tableEntry("Equipment", kAuxiliaryLB, index)
+                            : tableEntry("Equipment", kAuxiliaryCC, index);
 }
 
 QString equipmentCodeName(Game game, int code)

@@ -9,16 +9,20 @@
 
 namespace {
 
-// Ten names a line, so that a name's index is easy to find.
+// Five names a line, so that a name's index is easy to find.
 // clang-format off
-const char16_t *const kItemsLB[] = {
-    u"干粮", u"精粮", u"佳肴", u"山泉水", u"杜康酒", u"行军散", u"正气丸", u"清凉油", u"碧灵丹", u"蟠桃",
-    u"印绶", u"武力果", u"智力果", u"统率果", u"敏捷果", u"好运果", u"经验果",
+const char *const kItemsLB[] = {
+    QT_TRANSLATE_NOOP("Item", "干粮"), QT_TRANSLATE_NOOP("Item", "精粮"), QT_TRANSLATE_NOOP("Item", "佳肴"), QT_TRANSLATE_NOOP("Item", "山泉水"), QT_TRANSLATE_NOOP("Item", "杜康酒"),
+    QT_TRANSLATE_NOOP("Item", "行军散"), QT_TRANSLATE_NOOP("Item", "正气丸"), QT_TRANSLATE_NOOP("Item", "清凉油"), QT_TRANSLATE_NOOP("Item", "碧灵丹"), QT_TRANSLATE_NOOP("Item", "蟠桃"),
+    QT_TRANSLATE_NOOP("Item", "印绶"), QT_TRANSLATE_NOOP("Item", "武力果"), QT_TRANSLATE_NOOP("Item", "智力果"), QT_TRANSLATE_NOOP("Item", "统率果"), QT_TRANSLATE_NOOP("Item", "敏捷果"),
+    QT_TRANSLATE_NOOP("Item", "好运果"), QT_TRANSLATE_NOOP("Item", "经验果"),
 };
 
-const char16_t *const kItemsCC[] = {
-    u"恢复豆", u"恢复米", u"恢复桃", u"神秘水", u"神秘酒", u"解毒药", u"兴奋剂", u"膏药", u"止咳药", u"万能药",
-    u"印绶", u"武力果", u"智力果", u"统率果", u"敏捷果", u"好运果", u"经验果",
+const char *const kItemsCC[] = {
+    QT_TRANSLATE_NOOP("Item", "恢复豆"), QT_TRANSLATE_NOOP("Item", "恢复米"), QT_TRANSLATE_NOOP("Item", "恢复桃"), QT_TRANSLATE_NOOP("Item", "神秘水"), QT_TRANSLATE_NOOP("Item", "神秘酒"),
+    QT_TRANSLATE_NOOP("Item", "解毒药"), QT_TRANSLATE_NOOP("Item", "兴奋剂"), QT_TRANSLATE_NOOP("Item", "膏药"), QT_TRANSLATE_NOOP("Item", "止咳药"), QT_TRANSLATE_NOOP("Item", "万能药"),
+    QT_TRANSLATE_NOOP("Item", "印绶"), QT_TRANSLATE_NOOP("Item", "武力果"), QT_TRANSLATE_NOOP("Item", "智力果"), QT_TRANSLATE_NOOP("Item", "统率果"), QT_TRANSLATE_NOOP("Item", "敏捷果"),
+    QT_TRANSLATE_NOOP("Item", "好运果"), QT_TRANSLATE_NOOP("Item", "经验果"),
 };
 // clang-format on
 
@@ -28,5 +32,5 @@ static_assert(std::size(kItemsLB) == ItemKindCount && std::size(kItemsCC) == Ite
 
 QString itemName(Game game, int kind)
 {
-    return game == Game::LB ? tableEntry(kItemsLB, kind) : tableEntry(kItemsCC, kind);
+    return game == Game::LB ? tableEntry("Item", kItemsLB, kind) : tableEntry("Item", kItemsCC, kind);
 }

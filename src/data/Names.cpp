@@ -9,41 +9,60 @@
 
 namespace {
 
-// Ten names a line, so that a name's index is easy to find.
+// Five names a line, so that a name's index is easy to find.
 // clang-format off
-const char16_t *const kUnitClassesLB[] = {
-    u"群雄", u"英雄", u"王者", u"轻步兵", u"重步兵", u"近卫兵", u"弓兵", u"弩兵", u"连弩兵", u"轻骑兵",
-    u"骁骑兵", u"亲卫兵", u"弓骑兵", u"弩骑兵", u"连弩骑兵", u"轻炮车", u"重炮车", u"霹雳车", u"武者", u"武师",
-    u"武圣", u"贼兵", u"义贼", u"豪杰", u"谋士", u"幕僚", u"参政", u"医士", u"医师", u"医仙",
-    u"道士", u"真人", u"天师", u"咒术士", u"幻术士", u"玄术士", u"骠骑兵", u"重骑兵", u"虎豹骑", u"西凉骑兵",
-    u"黄巾军", u"海盗", u"参军", u"舞姬", u"都督", u"藤甲兵", u"妖术师", u"车辆", u"粮队", u"战神",
-    u"南蛮兵", u"皇帝", u"百姓",
+const char *const kUnitClassesLB[] = {
+    QT_TRANSLATE_NOOP("UnitClass", "群雄"), QT_TRANSLATE_NOOP("UnitClass", "英雄"), QT_TRANSLATE_NOOP("UnitClass", "王者"), QT_TRANSLATE_NOOP("UnitClass", "轻步兵"), QT_TRANSLATE_NOOP("UnitClass", "重步兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "近卫兵"), QT_TRANSLATE_NOOP("UnitClass", "弓兵"), QT_TRANSLATE_NOOP("UnitClass", "弩兵"), QT_TRANSLATE_NOOP("UnitClass", "连弩兵"), QT_TRANSLATE_NOOP("UnitClass", "轻骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "骁骑兵"), QT_TRANSLATE_NOOP("UnitClass", "亲卫兵"), QT_TRANSLATE_NOOP("UnitClass", "弓骑兵"), QT_TRANSLATE_NOOP("UnitClass", "弩骑兵"), QT_TRANSLATE_NOOP("UnitClass", "连弩骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "轻炮车"), QT_TRANSLATE_NOOP("UnitClass", "重炮车"), QT_TRANSLATE_NOOP("UnitClass", "霹雳车"), QT_TRANSLATE_NOOP("UnitClass", "武者"), QT_TRANSLATE_NOOP("UnitClass", "武师"),
+    QT_TRANSLATE_NOOP("UnitClass", "武圣"), QT_TRANSLATE_NOOP("UnitClass", "贼兵"), QT_TRANSLATE_NOOP("UnitClass", "义贼"), QT_TRANSLATE_NOOP("UnitClass", "豪杰"), QT_TRANSLATE_NOOP("UnitClass", "谋士"),
+    QT_TRANSLATE_NOOP("UnitClass", "幕僚"), QT_TRANSLATE_NOOP("UnitClass", "参政"), QT_TRANSLATE_NOOP("UnitClass", "医士"), QT_TRANSLATE_NOOP("UnitClass", "医师"), QT_TRANSLATE_NOOP("UnitClass", "医仙"),
+    QT_TRANSLATE_NOOP("UnitClass", "道士"), QT_TRANSLATE_NOOP("UnitClass", "真人"), QT_TRANSLATE_NOOP("UnitClass", "天师"), QT_TRANSLATE_NOOP("UnitClass", "咒术士"), QT_TRANSLATE_NOOP("UnitClass", "幻术士"),
+    QT_TRANSLATE_NOOP("UnitClass", "玄术士"), QT_TRANSLATE_NOOP("UnitClass", "骠骑兵"), QT_TRANSLATE_NOOP("UnitClass", "重骑兵"), QT_TRANSLATE_NOOP("UnitClass", "虎豹骑"), QT_TRANSLATE_NOOP("UnitClass", "西凉骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "黄巾军"), QT_TRANSLATE_NOOP("UnitClass", "海盗"), QT_TRANSLATE_NOOP("UnitClass", "参军"), QT_TRANSLATE_NOOP("UnitClass", "舞姬"), QT_TRANSLATE_NOOP("UnitClass", "都督"),
+    QT_TRANSLATE_NOOP("UnitClass", "藤甲兵"), QT_TRANSLATE_NOOP("UnitClass", "妖术师"), QT_TRANSLATE_NOOP("UnitClass", "车辆"), QT_TRANSLATE_NOOP("UnitClass", "粮队"), QT_TRANSLATE_NOOP("UnitClass", "战神"),
+    QT_TRANSLATE_NOOP("UnitClass", "南蛮兵"), QT_TRANSLATE_NOOP("UnitClass", "皇帝"), QT_TRANSLATE_NOOP("UnitClass", "百姓"),
 };
 
-const char16_t *const kUnitClassesCC[] = {
-    u"群雄", u"英雄", u"霸王", u"轻步兵", u"重步兵", u"近卫兵", u"弓兵", u"弩兵", u"连弩兵", u"轻骑兵",
-    u"骁骑兵", u"亲卫兵", u"弓骑兵", u"弩骑兵", u"连弩骑兵", u"轻炮车", u"重炮车", u"霹雳车", u"武道家", u"拳术家",
-    u"拳圣", u"贼兵", u"义贼", u"豪杰", u"策士", u"参谋", u"军师", u"风水士", u"方术士", u"仙术士",
-    u"道士", u"幻术士", u"妖术士", u"骑马策士", u"骑马参谋", u"骑马军师", u"舞娘", u"舞伎", u"巫女", u"西凉骑兵",
-    u"黄巾军", u"海盗", u"驯熊师", u"驯虎师", u"都督", u"咒术士", u"仙人", u"辎重队", u"粮秣队", u"木人",
-    u"土偶", u"皇帝", u"百姓",
+const char *const kUnitClassesCC[] = {
+    QT_TRANSLATE_NOOP("UnitClass", "群雄"), QT_TRANSLATE_NOOP("UnitClass", "英雄"), QT_TRANSLATE_NOOP("UnitClass", "霸王"), QT_TRANSLATE_NOOP("UnitClass", "轻步兵"), QT_TRANSLATE_NOOP("UnitClass", "重步兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "近卫兵"), QT_TRANSLATE_NOOP("UnitClass", "弓兵"), QT_TRANSLATE_NOOP("UnitClass", "弩兵"), QT_TRANSLATE_NOOP("UnitClass", "连弩兵"), QT_TRANSLATE_NOOP("UnitClass", "轻骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "骁骑兵"), QT_TRANSLATE_NOOP("UnitClass", "亲卫兵"), QT_TRANSLATE_NOOP("UnitClass", "弓骑兵"), QT_TRANSLATE_NOOP("UnitClass", "弩骑兵"), QT_TRANSLATE_NOOP("UnitClass", "连弩骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "轻炮车"), QT_TRANSLATE_NOOP("UnitClass", "重炮车"), QT_TRANSLATE_NOOP("UnitClass", "霹雳车"), QT_TRANSLATE_NOOP("UnitClass", "武道家"), QT_TRANSLATE_NOOP("UnitClass", "拳术家"),
+    QT_TRANSLATE_NOOP("UnitClass", "拳圣"), QT_TRANSLATE_NOOP("UnitClass", "贼兵"), QT_TRANSLATE_NOOP("UnitClass", "义贼"), QT_TRANSLATE_NOOP("UnitClass", "豪杰"), QT_TRANSLATE_NOOP("UnitClass", "策士"),
+    QT_TRANSLATE_NOOP("UnitClass", "参谋"), QT_TRANSLATE_NOOP("UnitClass", "军师"), QT_TRANSLATE_NOOP("UnitClass", "风水士"), QT_TRANSLATE_NOOP("UnitClass", "方术士"), QT_TRANSLATE_NOOP("UnitClass", "仙术士"),
+    QT_TRANSLATE_NOOP("UnitClass", "道士"), QT_TRANSLATE_NOOP("UnitClass", "幻术士"), QT_TRANSLATE_NOOP("UnitClass", "妖术士"), QT_TRANSLATE_NOOP("UnitClass", "骑马策士"), QT_TRANSLATE_NOOP("UnitClass", "骑马参谋"),
+    QT_TRANSLATE_NOOP("UnitClass", "骑马军师"), QT_TRANSLATE_NOOP("UnitClass", "舞娘"), QT_TRANSLATE_NOOP("UnitClass", "舞伎"), QT_TRANSLATE_NOOP("UnitClass", "巫女"), QT_TRANSLATE_NOOP("UnitClass", "西凉骑兵"),
+    QT_TRANSLATE_NOOP("UnitClass", "黄巾军"), QT_TRANSLATE_NOOP("UnitClass", "海盗"), QT_TRANSLATE_NOOP("UnitClass", "驯熊师"), QT_TRANSLATE_NOOP("UnitClass", "驯虎师"), QT_TRANSLATE_NOOP("UnitClass", "都督"),
+    QT_TRANSLATE_NOOP("UnitClass", "咒术士"), QT_TRANSLATE_NOOP("UnitClass", "仙人"), QT_TRANSLATE_NOOP("UnitClass", "辎重队"), QT_TRANSLATE_NOOP("UnitClass", "粮秣队"), QT_TRANSLATE_NOOP("UnitClass", "木人"),
+    QT_TRANSLATE_NOOP("UnitClass", "土偶"), QT_TRANSLATE_NOOP("UnitClass", "皇帝"), QT_TRANSLATE_NOOP("UnitClass", "百姓"),
 };
 
-const char16_t *const kGeneralsLB[] = {
-    u"刘备", u"关羽", u"张飞", u"诸葛亮", u"赵云", u"马超", u"黄忠", u"庞统", u"法正", u"徐庶",
-    u"马良", u"魏延", u"严颜", u"关平", u"刘封", u"周仓", u"廖化", u"姜维", u"李严", u"孟获",
-    u"祝融夫人", u"关兴", u"张苞", u"马岱", u"王平", u"庞德", u"简雍", u"糜竺", u"糜芳", u"孙乾",
-    u"刘禅", u"马谡", u"蒋琬", u"伊籍", u"单福", u"沙摩柯", u"曹操", u"曹丕", u"甑宓", u"夏侯惇",
-    u"夏侯渊", u"曹仁", u"曹洪",
+const char *const kGeneralsLB[] = {
+    QT_TRANSLATE_NOOP("General", "刘备"), QT_TRANSLATE_NOOP("General", "关羽"), QT_TRANSLATE_NOOP("General", "张飞"), QT_TRANSLATE_NOOP("General", "诸葛亮"), QT_TRANSLATE_NOOP("General", "赵云"),
+    QT_TRANSLATE_NOOP("General", "马超"), QT_TRANSLATE_NOOP("General", "黄忠"), QT_TRANSLATE_NOOP("General", "庞统"), QT_TRANSLATE_NOOP("General", "法正"), QT_TRANSLATE_NOOP("General", "徐庶"),
+    QT_TRANSLATE_NOOP("General", "马良"), QT_TRANSLATE_NOOP("General", "魏延"), QT_TRANSLATE_NOOP("General", "严颜"), QT_TRANSLATE_NOOP("General", "关平"), QT_TRANSLATE_NOOP("General", "刘封"),
+    QT_TRANSLATE_NOOP("General", "周仓"), QT_TRANSLATE_NOOP("General", "廖化"), QT_TRANSLATE_NOOP("General", "姜维"), QT_TRANSLATE_NOOP("General", "李严"), QT_TRANSLATE_NOOP("General", "孟获"),
+    QT_TRANSLATE_NOOP("General", "祝融夫人"), QT_TRANSLATE_NOOP("General", "关兴"), QT_TRANSLATE_NOOP("General", "张苞"), QT_TRANSLATE_NOOP("General", "马岱"), QT_TRANSLATE_NOOP("General", "王平"),
+    QT_TRANSLATE_NOOP("General", "庞德"), QT_TRANSLATE_NOOP("General", "简雍"), QT_TRANSLATE_NOOP("General", "糜竺"), QT_TRANSLATE_NOOP("General", "糜芳"), QT_TRANSLATE_NOOP("General", "孙乾"),
+    QT_TRANSLATE_NOOP("General", "刘禅"), QT_TRANSLATE_NOOP("General", "马谡"), QT_TRANSLATE_NOOP("General", "蒋琬"), QT_TRANSLATE_NOOP("General", "伊籍"), QT_TRANSLATE_NOOP("General", "单福"),
+    QT_TRANSLATE_NOOP("General", "沙摩柯"), QT_TRANSLATE_NOOP("General", "曹操"), QT_TRANSLATE_NOOP("General", "曹丕"), QT_TRANSLATE_NOOP("General", "甑宓"), QT_TRANSLATE_NOOP("General", "夏侯惇"),
+    QT_TRANSLATE_NOOP("General", "夏侯渊"), QT_TRANSLATE_NOOP("General", "曹仁"), QT_TRANSLATE_NOOP("General", "曹洪"),
 };
 
-const char16_t *const kGeneralsCC[] = {
-    u"曹操", u"夏侯惇", u"张辽", u"关羽", u"曹彰", u"曹仁", u"夏侯渊", u"张郃", u"曹丕", u"庞德",
-    u"乐进", u"李典", u"曹洪", u"徐晃", u"于禁", u"许褚", u"典韦", u"貂婵", u"刘晔", u"司马懿",
-    u"荀彧", u"程昱", u"郭嘉", u"贾诩", u"荀攸", u"满宠", u"夏侯恩", u"文聘", u"夏侯杰", u"郭淮",
-    u"曹安民", u"曹昂", u"刘备", u"张飞", u"赵云", u"诸葛亮", u"黄忠", u"魏延", u"法正", u"伊籍",
-    u"孙乾", u"糜竺", u"糜芳", u"简雍", u"廖化", u"刘封", u"关平", u"周仓", u"严颜", u"马良",
-    u"马谡", u"王甫", u"沙摩可", u"关兴", u"张苞",
+const char *const kGeneralsCC[] = {
+    QT_TRANSLATE_NOOP("General", "曹操"), QT_TRANSLATE_NOOP("General", "夏侯惇"), QT_TRANSLATE_NOOP("General", "张辽"), QT_TRANSLATE_NOOP("General", "关羽"), QT_TRANSLATE_NOOP("General", "曹彰"),
+    QT_TRANSLATE_NOOP("General", "曹仁"), QT_TRANSLATE_NOOP("General", "夏侯渊"), QT_TRANSLATE_NOOP("General", "张郃"), QT_TRANSLATE_NOOP("General", "曹丕"), QT_TRANSLATE_NOOP("General", "庞德"),
+    QT_TRANSLATE_NOOP("General", "乐进"), QT_TRANSLATE_NOOP("General", "李典"), QT_TRANSLATE_NOOP("General", "曹洪"), QT_TRANSLATE_NOOP("General", "徐晃"), QT_TRANSLATE_NOOP("General", "于禁"),
+    QT_TRANSLATE_NOOP("General", "许褚"), QT_TRANSLATE_NOOP("General", "典韦"), QT_TRANSLATE_NOOP("General", "貂婵"), QT_TRANSLATE_NOOP("General", "刘晔"), QT_TRANSLATE_NOOP("General", "司马懿"),
+    QT_TRANSLATE_NOOP("General", "荀彧"), QT_TRANSLATE_NOOP("General", "程昱"), QT_TRANSLATE_NOOP("General", "郭嘉"), QT_TRANSLATE_NOOP("General", "贾诩"), QT_TRANSLATE_NOOP("General", "荀攸"),
+    QT_TRANSLATE_NOOP("General", "满宠"), QT_TRANSLATE_NOOP("General", "夏侯恩"), QT_TRANSLATE_NOOP("General", "文聘"), QT_TRANSLATE_NOOP("General", "夏侯杰"), QT_TRANSLATE_NOOP("General", "郭淮"),
+    QT_TRANSLATE_NOOP("General", "曹安民"), QT_TRANSLATE_NOOP("General", "曹昂"), QT_TRANSLATE_NOOP("General", "刘备"), QT_TRANSLATE_NOOP("General", "张飞"), QT_TRANSLATE_NOOP("General", "赵云"),
+    QT_TRANSLATE_NOOP("General", "诸葛亮"), QT_TRANSLATE_NOOP("General", "黄忠"), QT_TRANSLATE_NOOP("General", "魏延"), QT_TRANSLATE_NOOP("General", "法正"), QT_TRANSLATE_NOOP("General", "伊籍"),
+    QT_TRANSLATE_NOOP("General", "孙乾"), QT_TRANSLATE_NOOP("General", "糜竺"), QT_TRANSLATE_NOOP("General", "糜芳"), QT_TRANSLATE_NOOP("General", "简雍"), QT_TRANSLATE_NOOP("General", "廖化"),
+    QT_TRANSLATE_NOOP("General", "刘封"), QT_TRANSLATE_NOOP("General", "关平"), QT_TRANSLATE_NOOP("General", "周仓"), QT_TRANSLATE_NOOP("General", "严颜"), QT_TRANSLATE_NOOP("General", "马良"),
+    QT_TRANSLATE_NOOP("General", "马谡"), QT_TRANSLATE_NOOP("General", "王甫"), QT_TRANSLATE_NOOP("General", "沙摩可"), QT_TRANSLATE_NOOP("General", "关兴"), QT_TRANSLATE_NOOP("General", "张苞"),
 };
 // clang-format on
 
@@ -54,10 +73,11 @@ static_assert(std::size(kGeneralsLB) == 43 && std::size(kGeneralsCC) == 55);
 
 QString unitClassName(Game game, qint16 index)
 {
-    return game == Game::LB ? tableEntry(kUnitClassesLB, index) : tableEntry(kUnitClassesCC, index);
+    return game == Game::LB ? tableEntry("UnitClass", kUnitClassesLB, index)
+                            : tableEntry("UnitClass", kUnitClassesCC, index);
 }
 
 QString generalName(Game game, qint16 index)
 {
-    return game == Game::LB ? tableEntry(kGeneralsLB, index) : tableEntry(kGeneralsCC, index);
+    return game == Game::LB ? tableEntry("General", kGeneralsLB, index) : tableEntry("General", kGeneralsCC, index);
 }

@@ -4,14 +4,17 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <iterator>
 
-// The entry at index, or the empty text when index lies outside the table.
+// The entry at index in the player's language, or the empty text when index
+// lies outside the table. The tables hold the Simplified names, which are
+// also the source texts of their translations, under the table's context.
 template <std::size_t N>
-QString tableEntry(const char16_t *const (&table)[N], int index)
+QString tableEntry(const char *context, const char *const (&table)[N], int index)
 {
     if (index < 0 || index >= int(N))
         return QString();
-    return QString::fromUtf16(table[index]);
+    return QCoreApplication::translate(context, table[index]);
 }

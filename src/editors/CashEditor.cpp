@@ -20,7 +20,7 @@ bool CashEditor::readAndShow(const OpenedSave &save)
 {
     if (!readBlock(save, cashBlock, save.path))
         return false;
-    QLineEdit *field = showValuePage(QStringLiteral("修改现金"), QStringLiteral("现金"));
+    QLineEdit *field = showValuePage(tr("修改现金"), tr("现金"));
     shownCash = cashAmount(toArray<SaveLayout::CashLength>(cashBlock.bytes()));
     field->setText(QString::number(shownCash));
     return true;

@@ -6,14 +6,17 @@
 
 #include "../save/SaveLayout.h"
 #include "ValueEditor.h"
+#include <QCoreApplication>
 
 // "修改现金": the player's money, three bytes least significant first.
 class CashEditor : public ValueEditor {
+    Q_DECLARE_TR_FUNCTIONS(CashEditor)
+
 public:
     using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editCashAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改现金"); }
+    QString menuCaption() const override { return tr("修改现金"); }
     bool readAndShow(const OpenedSave &save) override;
     void save(const OpenedSave &save) override;
 

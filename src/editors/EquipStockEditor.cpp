@@ -41,7 +41,7 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
-    screen.show(shown, *this, QStringLiteral("添加或删除装备"));
+    screen.show(shown, *this, tr("添加或删除装备"));
     // Row p of the list names equipment code p.
     shown.allEquipmentList->clear();
     for (int code = 0; code < NoEquipmentCode; ++code)
@@ -67,7 +67,7 @@ void EquipStockEditor::addSelectedEquipment()
     EquipStockPage &shown = page();
     const int code = selectedRow(shown.allEquipmentList);
     if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0) {
-        dialogs.showMessage(QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
+        dialogs.showMessage(tr("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
     shown.stockList->addItem(equipmentCodeName(game, code));

@@ -6,6 +6,7 @@
 
 #include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
+#include <QCoreApplication>
 
 class EquipStockPage;
 
@@ -13,11 +14,13 @@ class EquipStockPage;
 // slot. Slots whose code names no equipment are empty wherever they lie; a
 // save packs the stock into the first slots and fills the rest with FF.
 class EquipStockEditor : public FunctionEditor {
+    Q_DECLARE_TR_FUNCTIONS(EquipStockEditor)
+
 public:
     using FunctionEditor::FunctionEditor;
 
     const char *menuEntryName() const override { return "editEquipmentAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改装备"); }
+    QString menuCaption() const override { return tr("修改装备"); }
     bool readAndShow(const OpenedSave &save) override;
     void save(const OpenedSave &save) override;
 

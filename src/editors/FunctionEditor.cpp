@@ -18,37 +18,39 @@ QString faultMessage(FileFault fault)
     case FileFault::None:
         break;
     case FileFault::Missing:
-        return QStringLiteral("未找到存档文件");
+        return FunctionEditor::tr("未找到存档文件");
     case FileFault::NotAFile:
-        return QStringLiteral("这不是一个存档文件");
+        return FunctionEditor::tr("这不是一个存档文件");
     case FileFault::ReadOnly:
-        return QStringLiteral("存档文件是只读的，无法修改");
+        return FunctionEditor::tr("存档文件是只读的，无法修改");
     case FileFault::AccessDenied:
-        return QStringLiteral("没有修改存档文件的权限");
+        return FunctionEditor::tr("没有修改存档文件的权限");
     case FileFault::HeldOpen:
-        return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
+        return FunctionEditor::tr("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
     case FileFault::CannotOpen:
-        return QStringLiteral("无法打开存档文件，可能正被其他程序使用");
+        return FunctionEditor::tr("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
-        return QStringLiteral("存档文件长度不对，无法读写相应数据");
+        return FunctionEditor::tr("存档文件长度不对，无法读写相应数据");
     case FileFault::ReadFailed:
-        return QStringLiteral("读取存档文件失败");
+        return FunctionEditor::tr("读取存档文件失败");
     case FileFault::ChangedSinceRead:
-        return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
-                              "请从功能菜单重新选择该功能，重新读取存档后再修改");
+        return FunctionEditor::tr(
+            "存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
+            "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::WriteFailed:
-        return QStringLiteral("写入存档文件失败");
+        return FunctionEditor::tr("写入存档文件失败");
     case FileFault::FlushFailed:
-        return QStringLiteral("无法把修改写入磁盘");
+        return FunctionEditor::tr("无法把修改写入磁盘");
     case FileFault::ReadBackFailed:
-        return QStringLiteral("写入后读回核对失败");
+        return FunctionEditor::tr("写入后读回核对失败");
     case FileFault::OverwrittenDuringSave:
-        return QStringLiteral(
+        return FunctionEditor::tr(
             "保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。"
             "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::ReplacedDuringSave:
-        return QStringLiteral("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
-                              "请从功能菜单重新选择该功能，重新读取存档后再修改");
+        return FunctionEditor::tr(
+            "保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
+            "请从功能菜单重新选择该功能，重新读取存档后再修改");
     }
     return QString();
 }
@@ -58,7 +60,7 @@ QString failureText(const FileResult &result)
 {
     QString text = faultMessage(result.fault);
     if (!result.reason.isEmpty())
-        text += QStringLiteral("（%1）").arg(result.reason);
+        text += FunctionEditor::tr("（%1）").arg(result.reason);
     return text;
 }
 
@@ -68,10 +70,10 @@ QString bytesNamed(const QList<ByteRange> &ranges)
     QStringList named;
     for (const ByteRange &range : ranges) {
         const qint64 last = range.offset + range.length - 1;
-        named.append(last == range.offset ? QStringLiteral("偏移%1处的字节").arg(range.offset)
-                                          : QStringLiteral("偏移%1至%2处的字节").arg(range.offset).arg(last));
+        named.append(last == range.offset ? FunctionEditor::tr("偏移%1处的字节").arg(range.offset)
+                                          : FunctionEditor::tr("偏移%1至%2处的字节").arg(range.offset).arg(last));
     }
-    return named.join(QStringLiteral("和"));
+    return named.join(FunctionEditor::tr("和"));
 }
 
 // A failed save tells what the file holds now. (The message of a block
@@ -86,23 +88,23 @@ QString failedSaveText(const FileResult &result)
     case FileFault::HeldOpen:
         if (!result.mayBeDamaged.isEmpty())
             break;
-        return failed + QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
+        return failed + FunctionEditor::tr("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
     case FileFault::OverwrittenDuringSave:
         if (result.mayBeDamaged.isEmpty())
             return failed;
-        return failed + QStringLiteral("。其中%1可能仍是本次写入的内容").arg(bytesNamed(result.mayBeDamaged));
+        return failed + FunctionEditor::tr("。其中%1可能仍是本次写入的内容").arg(bytesNamed(result.mayBeDamaged));
     default:
         break;
     }
     if (result.mayBeDamaged.isEmpty())
-        return failed + QStringLiteral("。存档文件保持原样，本次修改没有保存");
+        return failed + FunctionEditor::tr("。存档文件保持原样，本次修改没有保存");
     return failed
-        + QStringLiteral("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
+        + FunctionEditor::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
 }
 
 QString withPath(const QString &text, const QString &path)
 {
-    return text + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path);
+    return text + FunctionEditor::tr("：\r\n") + QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -114,9 +116,9 @@ QString FunctionEditor::protectedFolderAdvice(const FileResult &result, const QS
 {
     if (result.fault != FileFault::AccessDenied || !liesInFolder(path, save.protectedFolders))
         return QString();
-    return QStringLiteral("。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
-                          "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，"
-                          "再打开存档修改；也可以把游戏安装到其他文件夹");
+    return tr("。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
+              "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，"
+              "再打开存档修改；也可以把游戏安装到其他文件夹");
 }
 
 bool FunctionEditor::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
@@ -125,13 +127,13 @@ bool FunctionEditor::readBlock(const OpenedSave &save, SaveBlock &block, const Q
     if (!result.succeeded()) {
         QString text = failureText(result) + protectedFolderAdvice(result, path, save);
         if (result.fault == FileFault::HeldOpen)
-            text += QStringLiteral("。请关闭该程序，或等它用完存档后再试");
+            text += tr("。请关闭该程序，或等它用完存档后再试");
         dialogs.showMessage(withPath(text, path));
         return false;
     }
     if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {
-        dialogs.showMessage(withPath(QStringLiteral("上次保存没有成功，存档文件%1可能还留有那次写入的一部分。"
-                                                    "下面显示的是存档文件现在的内容，请核对后再保存")
+        dialogs.showMessage(withPath(tr("上次保存没有成功，存档文件%1可能还留有那次写入的一部分。"
+                                        "下面显示的是存档文件现在的内容，请核对后再保存")
                                          .arg(bytesNamed(unsettled)),
                                      path));
     }
@@ -155,13 +157,13 @@ std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEd
         const std::optional<double> number = parseNumber(field->text());
         QString problem;
         if (trimBlanks(field->text()).isEmpty())
-            problem = QStringLiteral("数值不能为空");
+            problem = tr("数值不能为空");
         else if (!number)
-            problem = QStringLiteral("只能输入数值");
+            problem = tr("只能输入数值");
         else if (belowZero == BelowZero::Refuse && roundHalfEven(*number) < 0)
-            problem = QStringLiteral("数值不能小于0");
+            problem = tr("数值不能小于0");
         if (!problem.isEmpty()) {
-            dialogs.showMessage(caption + QStringLiteral("：") + problem);
+            dialogs.showMessage(caption + tr("：") + problem);
             return std::nullopt;
         }
         numbers.append(*number);

@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 #include "EditingFunction.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <optional>
 #include <span>
@@ -26,6 +27,8 @@ struct FunctionContext {
 // What every editing function shares: its context, and the way a function
 // tells the player about a file that could not be read or written.
 class FunctionEditor : public EditingFunction {
+    Q_DECLARE_TR_FUNCTIONS(FunctionEditor)
+
 public:
     explicit FunctionEditor(const FunctionContext &context)
         : screen(context.screen),

@@ -51,8 +51,8 @@ void GeneralEditor::showNames()
     const Game game = version.game;
     // The two games store these two abilities in opposite order.
     const bool lb = game == Game::LB;
-    setCaption(shown.abilityLabels[1], lb ? QStringLiteral("精神") : QStringLiteral("防御"));
-    setCaption(shown.abilityLabels[2], lb ? QStringLiteral("防御") : QStringLiteral("精神"));
+    setCaption(shown.abilityLabels[1], lb ? tr("精神") : tr("防御"));
+    setCaption(shown.abilityLabels[2], lb ? tr("防御") : tr("精神"));
 
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);
@@ -76,7 +76,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, generalBlock, save.path))
         return false;
     showNames();
-    screen.show(page(), *this, QStringLiteral("选择武将"));
+    screen.show(page(), *this, tr("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
     return true;

@@ -7,6 +7,7 @@
 #include "../save/GeneralRecord.h"
 #include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
+#include <QCoreApplication>
 
 class GeneralPage;
 
@@ -14,11 +15,13 @@ class GeneralPage;
 // bytes are read and written by GeneralRecord; this editor moves its numbers
 // between the page's fields and the save.
 class GeneralEditor : public FunctionEditor {
+    Q_DECLARE_TR_FUNCTIONS(GeneralEditor)
+
 public:
     using FunctionEditor::FunctionEditor;
 
     const char *menuEntryName() const override { return "editGeneralsAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改武将"); }
+    QString menuCaption() const override { return tr("修改武将"); }
     // Reads the whole block and shows general number 0.
     bool readAndShow(const OpenedSave &save) override;
     // Stores the fields of the selected general and writes its record.

@@ -7,17 +7,20 @@
 #include "../data/Items.h"
 #include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
+#include <QCoreApplication>
 
 class ItemStockPage;
 
 // "修改道具": how many of each item kind the player holds, one
 // byte each.
 class ItemStockEditor : public FunctionEditor {
+    Q_DECLARE_TR_FUNCTIONS(ItemStockEditor)
+
 public:
     using FunctionEditor::FunctionEditor;
 
     const char *menuEntryName() const override { return "editItemsAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改道具"); }
+    QString menuCaption() const override { return tr("修改道具"); }
     bool readAndShow(const OpenedSave &save) override;
     void save(const OpenedSave &save) override;
 

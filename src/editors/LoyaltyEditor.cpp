@@ -19,7 +19,7 @@ bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
     if (!readBlock(save, loyaltyBlock, save.path))
         return false;
-    QLineEdit *field = showValuePage(QStringLiteral("修改忠奸值"), QStringLiteral("忠奸值(0~100)"));
+    QLineEdit *field = showValuePage(tr("修改忠奸值"), tr("忠奸值(0~100)"));
     field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
     return true;
 }

@@ -6,14 +6,17 @@
 
 #include "../save/SaveLayout.h"
 #include "ValueEditor.h"
+#include <QCoreApplication>
 
 // "修改忠奸值": the loyalty value, one byte.
 class LoyaltyEditor : public ValueEditor {
+    Q_DECLARE_TR_FUNCTIONS(LoyaltyEditor)
+
 public:
     using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editLoyaltyAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改忠奸值"); }
+    QString menuCaption() const override { return tr("修改忠奸值"); }
     bool readAndShow(const OpenedSave &save) override;
     void save(const OpenedSave &save) override;
 

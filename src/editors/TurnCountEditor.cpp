@@ -15,13 +15,13 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
     // Asked each time: the companion may come and go between two commands.
     // A folder of that name is no companion save.
     if (!QFileInfo(save.companionPath).isFile()) {
-        dialogs.showMessage(QStringLiteral("未找到相应的Sv0?s.e5s存档文件"));
+        dialogs.showMessage(tr("未找到相应的Sv0?s.e5s存档文件"));
         return false;
     }
     // The caption shows the turn limit, so the block is read first.
     if (!readBlock(save, turnBlock, save.companionPath))
         return false;
-    QLineEdit *field = showValuePage(QStringLiteral("修改回合数"), QStringLiteral("回合数(<%1)").arg(turnLimit()));
+    QLineEdit *field = showValuePage(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit()));
     field->setText(QString::number(quint8(turnBlock.bytes()[0]) + 1));
     return true;
 }
@@ -31,7 +31,7 @@ void TurnCountEditor::save(const OpenedSave &save)
     // The turn, counted from 1, must stay below the battle's limit.
     const int limit = turnLimit();
     if (limit < 2) {
-        dialogs.showMessage(QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
+        dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
         return;
     }
     QLineEdit *field = valueField();

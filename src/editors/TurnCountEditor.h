@@ -6,15 +6,18 @@
 
 #include "../save/SaveLayout.h"
 #include "ValueEditor.h"
+#include <QCoreApplication>
 
 // "修改回合数": the turn the saved battle has reached, kept in the companion
 // save together with the battle's turn limit.
 class TurnCountEditor : public ValueEditor {
+    Q_DECLARE_TR_FUNCTIONS(TurnCountEditor)
+
 public:
     using ValueEditor::ValueEditor;
 
     const char *menuEntryName() const override { return "editTurnCountAction"; }
-    QString menuCaption() const override { return QStringLiteral("修改回合数"); }
+    QString menuCaption() const override { return tr("修改回合数"); }
     bool readAndShow(const OpenedSave &save) override;
     void save(const OpenedSave &save) override;
 

@@ -29,7 +29,7 @@ EditorScreen::EditorScreen(QWidget *window)
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     noticeLabel->setPalette(red);
     saveButton = makeControl<QPushButton>(clientArea, QStringLiteral("saveButton"), songFont(10.5, true));
-    saveButton->setText(QStringLiteral("保存修改"));
+    saveButton->setText(tr("保存修改"));
     saveButton->hide();
 
     // In twips: left, top, width, height. The title and the notice move
@@ -94,8 +94,8 @@ void EditorScreen::show(Page &page, EditingFunction &function, const QString &ti
 void EditorScreen::showWelcome()
 {
     showOnly(nullptr, nullptr);
-    setTitle(QStringLiteral("欢迎使用存档修改器"), 800);
-    noticeLabel->setText(QStringLiteral("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
+    setTitle(tr("欢迎使用存档修改器"), 800);
+    noticeLabel->setText(tr("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
     noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));
     saveButton->hide();
 }
@@ -104,7 +104,7 @@ void EditorScreen::showSaveOpened()
 {
     saveButton->show();
     saveButton->setEnabled(true);
-    noticeLabel->setText(QStringLiteral("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
+    noticeLabel->setText(tr("注意：每次修改后请先保存，然后再切换功能或切换武将。"));
     noticeLabel->move(twipsToPixels(600), twipsToPixels(600));
 }
 

@@ -6,6 +6,7 @@
 
 #include "Page.h"
 
+#include <QCoreApplication>
 #include <functional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class ValuePage;
 // what the welcome screen shows, and each page is made on first use by
 // the function that owns it.
 class EditorScreen {
+    Q_DECLARE_TR_FUNCTIONS(EditorScreen)
+
 public:
     // Makes the client area, of its designed size, for the window.
     explicit EditorScreen(QWidget *window);

@@ -16,15 +16,15 @@ EquipStockPage::EquipStockPage(QWidget *clientArea)
     stockList = makeControl<QListWidget>(this, QStringLiteral("stockList"));
     allEquipmentLabel = makeLabel(this, QStringLiteral("allEquipmentLabel"), songFont(14.25, true));
     stockLabel = makeLabel(this, QStringLiteral("stockLabel"), songFont(14.25, true));
-    labelControl(allEquipmentLabel, allEquipmentList, QStringLiteral("装备列表"));
-    labelControl(stockLabel, stockList, QStringLiteral("库存列表"));
+    labelControl(allEquipmentLabel, allEquipmentList, tr("装备列表"));
+    labelControl(stockLabel, stockList, tr("库存列表"));
     // The two buttons keep the window's own font.
     addButton = makeControl<QPushButton>(this, QStringLiteral("addButton"), QFont());
     removeButton = makeControl<QPushButton>(this, QStringLiteral("removeButton"), QFont());
     addButton->setText(QStringLiteral(">>"));
     removeButton->setText(QStringLiteral("<<"));
-    addButton->setAccessibleDescription(QStringLiteral("添加装备"));
-    removeButton->setAccessibleDescription(QStringLiteral("删除装备"));
+    addButton->setAccessibleDescription(tr("添加装备"));
+    removeButton->setAccessibleDescription(tr("删除装备"));
 
     // Where each control sits, in twips: left, top, width, height.
     place(allEquipmentLabel, 1100, 1100, 1200, 375);

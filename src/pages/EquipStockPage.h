@@ -5,12 +5,15 @@
 #pragma once
 
 #include "Page.h"
+#include <QCoreApplication>
 
 class QListWidget;
 class QPushButton;
 
 // "修改装备": every piece the game has beside the pieces held in store.
 class EquipStockPage : public Page {
+    Q_DECLARE_TR_FUNCTIONS(EquipStockPage)
+
 public:
     explicit EquipStockPage(QWidget *clientArea);
 

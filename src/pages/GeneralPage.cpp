@@ -15,12 +15,10 @@ GeneralPage::GeneralPage(QWidget *clientArea)
 {
     setObjectName(QStringLiteral("generalPage"));
     generalSelector = makeControl<QComboBox>(this, QStringLiteral("generalSelector"), songFont(12, true));
-    generalSelector->setAccessibleName(QStringLiteral("选择武将"));
+    generalSelector->setAccessibleName(tr("选择武将"));
 
-    const QString abilities[5] = {QStringLiteral("攻击"), QString(), QString(), QStringLiteral("爆发"),
-                                  QStringLiteral("士气")};
-    const QString attributes[5] = {QStringLiteral("武力"), QStringLiteral("统率"), QStringLiteral("智力"),
-                                   QStringLiteral("敏捷"), QStringLiteral("运气")};
+    const QString abilities[5] = {tr("攻击"), QString(), QString(), tr("爆发"), tr("士气")};
+    const QString attributes[5] = {tr("武力"), tr("统率"), tr("智力"), tr("敏捷"), tr("运气")};
     for (int i = 0; i < 5; ++i) {
         abilityLabels[i] = makeLabel(this, indexedName("abilityLabels", i));
         abilityFields[i] = makeNumberField(this, indexedName("abilityFields", i));
@@ -32,30 +30,30 @@ GeneralPage::GeneralPage(QWidget *clientArea)
 
     maxHpLabel = makeLabel(this, QStringLiteral("maxHpLabel"));
     maxHpField = makeNumberField(this, QStringLiteral("maxHpField"));
-    labelControl(maxHpLabel, maxHpField, QStringLiteral("HPMax"));
+    labelControl(maxHpLabel, maxHpField, tr("HPMax"));
     maxMpLabel = makeLabel(this, QStringLiteral("maxMpLabel"));
     maxMpField = makeNumberField(this, QStringLiteral("maxMpField"));
-    labelControl(maxMpLabel, maxMpField, QStringLiteral("MPMax"));
+    labelControl(maxMpLabel, maxMpField, tr("MPMax"));
 
     levelLabel = makeLabel(this, QStringLiteral("levelLabel"));
     levelField = makeNumberField(this, QStringLiteral("levelField"));
     useButtonTextColour(levelField);
-    labelControl(levelLabel, levelField, QStringLiteral("等级"));
+    labelControl(levelLabel, levelField, tr("等级"));
 
     unitClassSelector = makeControl<QComboBox>(this, QStringLiteral("unitClassSelector"));
     useButtonTextColour(unitClassSelector);
     for (int i = 0; i < 3; ++i)
         equipmentSelectors[i] = makeControl<QComboBox>(this, indexedName("equipmentSelectors", i));
     unitClassLabel = makeLabel(this, QStringLiteral("unitClassLabel"));
-    labelControl(unitClassLabel, unitClassSelector, QStringLiteral("兵种"));
-    const QString equipmentKinds[3] = {QStringLiteral("武器"), QStringLiteral("护具"), QStringLiteral("辅助")};
+    labelControl(unitClassLabel, unitClassSelector, tr("兵种"));
+    const QString equipmentKinds[3] = {tr("武器"), tr("护具"), tr("辅助")};
     for (int i = 0; i < 3; ++i) {
         equipmentLabels[i] = makeLabel(this, indexedName("equipmentLabels", i));
         labelControl(equipmentLabels[i], equipmentSelectors[i], equipmentKinds[i]);
     }
 
     enabledCheck = makeControl<QCheckBox>(this, QStringLiteral("enabledCheck"), songFont(12, true));
-    enabledCheck->setText(QStringLiteral("启用该武将"));
+    enabledCheck->setText(tr("启用该武将"));
 
     placeControls();
 }

@@ -6,6 +6,7 @@
 
 #include "Page.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class QCheckBox;
@@ -13,6 +14,8 @@ class QComboBox;
 
 // "修改武将": one general's numbers, class and equipment.
 class GeneralPage : public Page {
+    Q_DECLARE_TR_FUNCTIONS(GeneralPage)
+
 public:
     explicit GeneralPage(QWidget *clientArea);
 
