@@ -289,9 +289,11 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bytes");
-        QTest::newRow("general 0") << "editGeneralsAction" << "偏移5343至5379处的字节和偏移1处的字节";
-        QTest::newRow("equipment stock") << "editEquipmentAction" << "偏移87至686处的字节";
-        QTest::newRow("item stock") << "editItemsAction" << "偏移687至703处的字节";
+        // The bytes each edit changes, and no byte it writes back unchanged.
+        QTest::newRow("general 0: its level") << "editGeneralsAction" << "偏移5363处的字节和偏移1处的字节";
+        QTest::newRow("equipment stock: a piece added, the stock laid out anew")
+            << "editEquipmentAction" << "偏移87至291处的字节和偏移293至547处的字节和偏移549至686处的字节";
+        QTest::newRow("item stock: one count") << "editItemsAction" << "偏移689处的字节";
         QTest::newRow("cash") << "editCashAction" << "偏移50至52处的字节";
         QTest::newRow("turn count") << "editTurnCountAction" << "偏移37处的字节和偏移2处的字节";
         QTest::newRow("loyalty") << "editLoyaltyAction" << "偏移86处的字节";
@@ -362,7 +364,7 @@ private slots:
             QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移5343至5379处的字节可能已损坏")));
+        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移5363处的字节可能已损坏")));
         const QByteArray partWritten = readFile(pair.data);
         QVERIFY(partWritten != savedFiles[menu]);
         for (int offset : differingOffsets(before, partWritten)) {

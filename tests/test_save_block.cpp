@@ -6,56 +6,13 @@
 // failing disk and the game put in between at the exact call under test.
 
 #include "SaveFiles.h"
+#include "ScriptedFile.h"
 #include "save/SaveBlock.h"
 
-#include <QHash>
-#include <QSet>
 #include <QTest>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// The system's file, with chosen calls failing and the game writing at the
-// moment of the first flush. Calls are counted from 0, each kind apart.
-class ScriptedFile : public SaveFile {
-public:
-    using SaveFile::SaveFile;
-
-    QHash<int, qint64> writeLands; // write call -> bytes that land before it fails
-    QSet<int> failingFlushes;
-    QSet<int> failingReads;
-    bool failuresAreAnotherProgramsLock = false;
-    std::function<void()> atFirstFlush;
-    int writes = 0;
-    int flushes = 0;
-    int reads = 0;
-
-    std::optional<QByteArray> read(qint64 offset, qint64 length) override
-    {
-        if (failingReads.contains(reads++))
-            return std::nullopt;
-        return SaveFile::read(offset, length);
-    }
-
-    qint64 write(qint64 offset, const QByteArray &bytes) override
-    {
-        const int call = writes++;
-        if (!writeLands.contains(call))
-            return SaveFile::write(offset, bytes);
-        return SaveFile::write(offset, bytes.first(writeLands[call]));
-    }
-
-    bool flush() override
-    {
-        const int call = flushes++;
-        if (call == 0 && atFirstFlush)
-            atFirstFlush();
-        return !failingFlushes.contains(call) && SaveFile::flush();
-    }
-
-    bool heldByAnotherProgram() const override { return failuresAreAnotherProgramsLock; }
-};
 
 // The file of every case: 64 bytes, the block 8 bytes at offset 10, its one
 // header copy at offset 2.
@@ -138,16 +95,16 @@ private slots:
         QTest::addColumn<Case>("c");
         const ByteRange block{BlockOffset, BlockLength};
         const ByteRange header{HeaderOffset, 1};
-        // Write calls: 0 the block, 1 the header copy, then the put-backs.
-        // Reads: 0 and 1 the comparison, 2 and 3 the read-back, then the
-        // put-backs' read-backs.
+        // Write calls: 0 the block, 1 the header copy, then the put-back's.
+        // Read calls: 0 and 1 the comparison, 2 and 3 the look after the
+        // flush, then the put-back's looks before and after it.
         QTest::newRow("saved") << Case{{}, {}, {}, {}, FileFault::None, {}, withNew(8, true), 2};
         QTest::newRow("write fails before any byte: nothing to put back")
             << Case{{{0, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 1};
         QTest::newRow("write stops at byte 3: put back")
-            << Case{{{0, 3}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 2};
+            << Case{{{0, 3}, {1, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 3};
         QTest::newRow("write stops at byte 3, its put-back fails")
-            << Case{{{0, 3}, {1, 0}}, {}, {}, {}, FileFault::WriteFailed, {{BlockOffset, 3}}, withNew(3, false), 2};
+            << Case{{{0, 3}, {1, 0}, {2, 0}}, {}, {}, {}, FileFault::WriteFailed, {{BlockOffset, 3}}, withNew(3, false), 3};
         QTest::newRow("header copy's write fails: the block is put back")
             << Case{{{1, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 3};
         QTest::newRow("header copy's write fails, the block's put-back too")
@@ -161,18 +118,23 @@ private slots:
         QTest::newRow("read-back fails: put back")
             << Case{{}, {}, {2}, {}, FileFault::ReadBackFailed, {}, Original, 4};
         QTest::newRow("read-back fails, the put-back's read-back too")
-            << Case{{}, {}, {2, 3}, {}, FileFault::ReadBackFailed, {block}, Original, 4};
+            << Case{{}, {}, {2, 6}, {}, FileFault::ReadBackFailed, {block, header}, Original, 4};
+        QTest::newRow("read-back fails, and the look before the put-back: nothing written blind")
+            << Case{{}, {}, {2, 4}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2};
         QTest::newRow("the game saves other bytes during the flush: nothing more written")
             << Case{{}, {}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2};
         QTest::newRow("the game saves the old bytes during the flush: nothing to put back")
             << Case{{}, {}, {}, Original, FileFault::ReadBackFailed, {}, Original, 2};
-        QTest::newRow("the read-back differs and reading again fails: put back")
-            << Case{{}, {}, {4}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 4};
+        QTest::newRow("the read-back differs and the look before the put-back fails")
+            << Case{{}, {}, {4}, withNew(8, false), FileFault::ReadBackFailed, {block, header}, withNew(8, false), 2};
         QTest::newRow("the game saves a header copy of its own: the block may stay the editor's")
             << Case{{}, {}, {}, withByte(withNew(8, true), HeaderOffset, 'g'), FileFault::OverwrittenDuringSave,
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
         QTest::newRow("the game puts the old header copy back: the block is put back")
             << Case{{}, {}, {}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 3};
+        QTest::newRow("the game cuts the file short: its length tells")
+            << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {block},
+                    Original.first(BlockOffset), 2};
         QTest::newRow("another program's lock refuses the comparison: nothing written")
             << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
         QTest::newRow("another program's lock refuses the write: nothing written")
@@ -181,8 +143,9 @@ private slots:
     // clang-format on
 
     // Every case: the fault, the bytes named as possibly damaged, the whole
-    // file afterwards, and how many writes the block made (a put-back is
-    // made only of what was really written and is still the editor's).
+    // file afterwards, and how many write calls the block made: a put-back
+    // writes only the bytes that landed and are still the editor's, and
+    // nothing where the block does not know what the file holds.
     void eachStepThatFailsOrMeetsTheGame()
     {
         QFETCH(Case, c);
@@ -193,14 +156,18 @@ private slots:
         file.failingFlushes = c.failingFlushes;
         file.failingReads = c.failingReads;
         file.failuresAreAnotherProgramsLock = c.anotherProgramsLock;
-        if (!c.gameWritesAtFlush.isEmpty())
-            file.atFirstFlush = [&] { writeFile(path, c.gameWritesAtFlush); };
+        if (!c.gameWritesAtFlush.isEmpty()) {
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                    writeFile(path, c.gameWritesAtFlush);
+            };
+        }
 
         const FileResult result = block.save(file, theChange());
         QCOMPARE(result.fault, c.fault);
         QCOMPARE(result.mayBeDamaged, c.mayBeDamaged);
         QCOMPARE(readFile(path), c.fileAfter);
-        QCOMPARE(file.writes, c.writes);
+        QCOMPARE(file.count(ScriptedFile::Call::Write), c.writes);
         QCOMPARE(block.mayHoldFailedSave(), c.mayBeDamaged);
         // What the block knows is what the file held before, unless saved.
         QCOMPARE(block.bytes(),
@@ -218,7 +185,9 @@ private slots:
         SaveBlock block = readBlock(path);
         ScriptedFile file(path);
         const QByteArray replacement = patternBytes(64, 5);
-        file.atFirstFlush = [&] {
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call != ScriptedFile::Call::Flush)
+                return;
             const QString written = writeFile(path + QStringLiteral(".new"), replacement);
             QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0);
         };
@@ -284,7 +253,7 @@ private slots:
         SaveBlock block = readBlock(path);
         {
             ScriptedFile file(path);
-            file.writeLands = {{0, 3}, {1, 0}};
+            file.writeLands = {{0, 3}, {1, 0}, {2, 0}}; // the block's write stops at byte 3; the put-back fails
             QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
         }
         const QList<ByteRange> torn{{BlockOffset, 3}};
@@ -303,10 +272,14 @@ private slots:
         QCOMPARE(readFile(path), expected);
         QCOMPARE(block.mayHoldFailedSave(), gameSaves ? torn : QList<ByteRange>());
 
-        // Another file is another save: nothing of the failed one is known.
+        // Another file is another save: nothing of the failed one is known
+        // there. Back on the first, the bytes it still holds are.
         const QString other = newFile();
         QCOMPARE(block.read(other).fault, FileFault::None);
         QVERIFY(block.mayHoldFailedSave().isEmpty());
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        const QList<ByteRange> stillThere{{BlockOffset, 1}, {BlockOffset + 2, 1}};
+        QCOMPARE(block.mayHoldFailedSave(), gameSaves ? stillThere : QList<ByteRange>());
     }
 
     // A read takes the header copy anew: the game's change there is known.

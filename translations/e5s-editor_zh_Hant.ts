@@ -869,6 +869,14 @@
         <source>：</source>
         <translation>：</translation>
     </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
+        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+    </message>
+    <message>
+        <source>偏移%1至%2之间的%3个字节</source>
+        <translation>偏移%1至%2之間的%3個位元組</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

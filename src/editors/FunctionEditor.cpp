@@ -51,6 +51,9 @@ QString faultMessage(FileFault fault)
         return FunctionEditor::tr(
             "保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
             "请从功能菜单重新选择该功能，重新读取存档后再修改");
+    case FileFault::RemovedDuringSave:
+        return FunctionEditor::tr("保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。"
+                                  "请从功能菜单重新选择该功能，重新读取存档后再修改");
     }
     return QString();
 }
@@ -64,9 +67,21 @@ QString failureText(const FileResult &result)
     return text;
 }
 
-// "偏移5343至5379处的字节和偏移1处的字节"
+// "偏移5343至5379处的字节和偏移1处的字节"; more runs than a sentence holds
+// are told by where they lie and how many bytes they are.
 QString bytesNamed(const QList<ByteRange> &ranges)
 {
+    if (ranges.size() > 3) {
+        qint64 first = ranges.first().offset;
+        qint64 last = 0;
+        qint64 count = 0;
+        for (const ByteRange &range : ranges) {
+            first = qMin(first, range.offset);
+            last = qMax(last, range.offset + range.length - 1);
+            count += range.length;
+        }
+        return FunctionEditor::tr("偏移%1至%2之间的%3个字节").arg(first).arg(last).arg(count);
+    }
     QStringList named;
     for (const ByteRange &range : ranges) {
         const qint64 last = range.offset + range.length - 1;
@@ -84,6 +99,7 @@ QString failedSaveText(const FileResult &result)
     switch (result.fault) {
     case FileFault::ChangedSinceRead:
     case FileFault::ReplacedDuringSave:
+    case FileFault::RemovedDuringSave:
         return failed;
     case FileFault::HeldOpen:
         if (!result.mayBeDamaged.isEmpty())

@@ -6,12 +6,86 @@
 
 #include <algorithm>
 
+// One save in progress: every byte it compared, one after another in the
+// order of the runs, with where it lies and what the save wants there.
+struct SaveBlock::Attempt {
+    FileIdentity file;
+    qint64 length = 0; // the file's length when compared
+    QList<Run> runs;
+    QList<qsizetype> cells;
+    QList<qint64> fileOffsets;
+    QByteArray found;
+    QByteArray wanted;    // the new byte, or the found one where nothing changes
+    QList<bool> inChange; // one of the change's bytes, not only decided on
+    QList<bool> wrote;    // a byte of the editor's may have landed there
+
+    qsizetype count() const { return found.size(); }
+    bool changes(qsizetype k) const { return wanted[k] != found[k]; }
+
+    // The runs of bytes, each lying in one piece of the file, for which
+    // `chosen` holds: (first byte, count).
+    template <typename Chosen>
+    QList<std::pair<qsizetype, qsizetype>> pieces(Chosen chosen) const
+    {
+        QList<std::pair<qsizetype, qsizetype>> chosenRuns;
+        for (qsizetype k = 0; k < count(); ++k) {
+            if (!chosen(k))
+                continue;
+            if (!chosenRuns.isEmpty() && chosenRuns.last().first + chosenRuns.last().second == k
+                && fileOffsets[k - 1] + 1 == fileOffsets[k])
+                ++chosenRuns.last().second;
+            else
+                chosenRuns.append({k, 1});
+        }
+        return chosenRuns;
+    }
+};
+
+// What the file holds, looked at after a write: the compared bytes that lie
+// inside it, its length, and what its path names.
+struct SaveBlock::Look {
+    PathNow path = PathNow::ThisFile;
+    bool sameLength = true;
+    bool readable = true; // every compared byte inside the file was read
+    QString reason;
+    QByteArray now;
+    QList<bool> seen;
+
+    bool holds(qsizetype k, char byte) const { return seen[k] && now[k] == byte; }
+
+    // A byte that is neither the compared one nor the editor's, or another
+    // length: another program wrote.
+    bool anotherProgramWrote(const Attempt &attempt) const
+    {
+        if (!sameLength)
+            return true;
+        for (qsizetype k = 0; k < attempt.count(); ++k) {
+            if (seen[k] && now[k] != attempt.found[k] && now[k] != attempt.wanted[k])
+                return true;
+        }
+        return false;
+    }
+};
+
+namespace {
+
+FileResult moved(PathNow path)
+{
+    return {path == PathNow::NoFile ? FileFault::RemovedDuringSave : FileFault::ReplacedDuringSave};
+}
+
+FileResult writeFault(const SaveFile &file)
+{
+    return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::WriteFailed, file.reason()};
+}
+
+} // namespace
+
 SaveBlock::SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &headerCopyOffsets)
     : blockOffset(offset),
       blockLength(length),
       headerCopyOffsets(headerCopyOffsets),
-      known(length + headerCopyOffsets.size(), '\0'),
-      mayAlsoHold(known.size())
+      known(length + headerCopyOffsets.size(), '\0')
 {
 }
 
@@ -27,14 +101,58 @@ qint64 SaveBlock::fileOffsetOfCell(qsizetype cell) const
     return cell < blockLength ? blockOffset + cell : headerCopyOffsets[cell - blockLength];
 }
 
-bool SaveBlock::mayHold(qsizetype cell, char byte) const
+bool SaveBlock::mayHold(const LeftBytes &left, qsizetype cell, char byte) const
 {
-    return known[cell] == byte || mayAlsoHold[cell].contains(byte);
+    return known[cell] == byte || left.value(cell).contains(byte);
+}
+
+// Size, then the bytes, then the path: the game's rename or deletion at the
+// moment of a read is still seen.
+SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
+{
+    Look look;
+    look.now = QByteArray(attempt.count(), '\0');
+    look.seen = QList<bool>(attempt.count(), false);
+    const qint64 size = file.size();
+    look.sameLength = size == attempt.length;
+    qsizetype k = 0;
+    for (const Run &run : attempt.runs) {
+        const qint64 inside = std::clamp(size - run.fileOffset, qint64(0), qint64(run.length));
+        if (inside > 0) {
+            if (const std::optional<QByteArray> bytes = file.read(run.fileOffset, inside)) {
+                look.now.replace(k, inside, *bytes);
+                std::fill_n(look.seen.begin() + k, inside, true);
+            } else if (look.readable) {
+                look.readable = false;
+                look.reason = file.reason();
+            }
+        }
+        k += run.length;
+    }
+    look.path = file.pathNow();
+    return look;
+}
+
+// The runs hold the bytes found: the block knows them, and forgets a failed
+// save's bytes wherever the file no longer holds one.
+void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found)
+{
+    auto left = leftByFailedSaves.find(file);
+    qsizetype k = 0;
+    for (const Run &run : runs) {
+        known.replace(run.firstCell, run.length, found.mid(k, run.length));
+        for (qsizetype i = 0; i < run.length; ++i, ++k) {
+            if (left != leftByFailedSaves.end() && !left->value(run.firstCell + i).contains(found[k]))
+                left->remove(run.firstCell + i);
+        }
+    }
+    if (left != leftByFailedSaves.end() && left->isEmpty())
+        leftByFailedSaves.erase(left);
 }
 
 // Reads each run on one opening; nothing is read unless every run lies
 // inside the file.
-FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QList<QByteArray> *bytes) const
+FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const
 {
     const qint64 size = file.size();
     for (const Run &run : runs) {
@@ -64,24 +182,21 @@ FileResult SaveBlock::read(SaveFile &file)
     QList<Run> runs{{0, blockOffset, blockLength}};
     for (const qint64 offset : std::as_const(headerCopyOffsets))
         runs.append(headerRun(offset));
-    QList<QByteArray> found;
+    QByteArray found;
     if (const FileResult result = readRuns(file, runs, &found); !result.succeeded())
         return result;
-    // What a failed save may have left is only known of the file it went to.
-    if (file.path() != filePath) {
-        filePath = file.path();
-        std::fill(mayAlsoHold.begin(), mayAlsoHold.end(), QByteArray());
-    }
-    known = found.join();
+    filePath = file.path();
+    fileIdentity = file.identity();
+    keepWhatIsStillThere(fileIdentity, runs, found);
     return {};
 }
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const
 {
+    QList<qsizetype> cells = leftByFailedSaves.value(fileIdentity).keys();
+    std::sort(cells.begin(), cells.end());
     QList<ByteRange> ranges;
-    for (qsizetype cell = 0; cell < known.size(); ++cell) {
-        if (mayAlsoHold[cell].isEmpty())
-            continue;
+    for (const qsizetype cell : std::as_const(cells)) {
         const qint64 offset = fileOffsetOfCell(cell);
         if (!ranges.isEmpty() && ranges.last().offset + ranges.last().length == offset)
             ++ranges.last().length;
@@ -103,169 +218,146 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     Q_ASSERT(change.decidedFrom <= change.at && change.at + change.bytes.size() <= change.decidedFrom + decidedLength
              && change.decidedFrom + decidedLength <= blockLength);
 
-    QList<Piece> pieces{{{change.at, blockOffset + change.at, change.bytes.size()}, change.bytes}};
-    for (const ByteAt &copy : change.headerCopies)
-        pieces.append({headerRun(copy.offset), QByteArray(1, char(copy.value))});
     // The decided part of the block and the header copies written.
-    QList<Run> compared{{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
-    for (qsizetype i = 1; i < pieces.size(); ++i)
-        compared.append(pieces[i].run);
+    Attempt attempt;
+    attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
+    for (const ByteAt &copy : change.headerCopies)
+        attempt.runs.append(headerRun(copy.offset));
 
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
-    QList<QByteArray> found;
-    if (const FileResult result = readRuns(file, compared, &found); !result.succeeded())
+    attempt.file = file.identity();
+    attempt.length = file.size();
+    if (const FileResult result = readRuns(file, attempt.runs, &attempt.found); !result.succeeded())
         return result;
-    for (qsizetype r = 0; r < compared.size(); ++r) {
-        for (qsizetype i = 0; i < compared[r].length; ++i) {
-            if (!mayHold(compared[r].firstCell + i, found[r][i]))
+    const LeftBytes left = leftByFailedSaves.value(attempt.file);
+    attempt.wanted = attempt.found;
+    qsizetype k = 0;
+    for (const Run &run : std::as_const(attempt.runs)) {
+        for (qsizetype i = 0; i < run.length; ++i, ++k) {
+            const qsizetype cell = run.firstCell + i;
+            if (!mayHold(left, cell, attempt.found[k]))
                 return {FileFault::ChangedSinceRead};
+            attempt.cells.append(cell);
+            attempt.fileOffsets.append(run.fileOffset + i);
+            const bool inBytes = cell >= change.at && cell < change.at + change.bytes.size();
+            if (inBytes)
+                attempt.wanted[k] = change.bytes[cell - change.at];
+            for (const ByteAt &copy : change.headerCopies) {
+                if (cell >= blockLength && copy.offset == run.fileOffset)
+                    attempt.wanted[k] = char(copy.value);
+            }
+            attempt.inChange.append(inBytes || cell >= blockLength);
         }
     }
+    attempt.wrote = QList<bool>(attempt.count(), false);
     // The file holds these bytes now, whatever failed saves left there.
-    for (qsizetype r = 0; r < compared.size(); ++r) {
-        known.replace(compared[r].firstCell, compared[r].length, found[r]);
-        for (qsizetype i = 0; i < compared[r].length; ++i)
-            mayAlsoHold[compared[r].firstCell + i].clear();
-    }
-    for (Piece &piece : pieces)
-        piece.oldBytes = known.mid(piece.run.firstCell, piece.run.length);
+    keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found);
+    if (attempt.wanted == attempt.found)
+        return {};
 
-    const FileResult result = writeAndCheck(file, pieces, compared, found);
-    if (result.succeeded()) {
-        for (const Piece &piece : std::as_const(pieces))
-            known.replace(piece.run.firstCell, piece.run.length, piece.newBytes);
+    FileResult failure = writeAndFlush(file, attempt);
+    if (failure.succeeded()) {
+        const Look look = lookAt(file, attempt);
+        if (look.path != PathNow::ThisFile)
+            return moved(look.path);
+        if (look.anotherProgramWrote(attempt))
+            return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, look, {}));
+        bool saved = look.readable;
+        for (k = 0; k < attempt.count() && saved; ++k)
+            saved = look.holds(k, attempt.wanted[k]);
+        if (saved) {
+            auto leftHere = leftByFailedSaves.find(attempt.file);
+            for (k = 0; k < attempt.count(); ++k) {
+                known[attempt.cells[k]] = attempt.wanted[k];
+                if (attempt.inChange[k] && leftHere != leftByFailedSaves.end())
+                    leftHere->remove(attempt.cells[k]);
+            }
+            if (leftHere != leftByFailedSaves.end() && leftHere->isEmpty())
+                leftByFailedSaves.erase(leftHere);
+            return {};
+        }
+        failure = {FileFault::ReadBackFailed, look.reason};
     }
-    // A close that fails after the bytes were on the device and read back
-    // loses nothing: what it might report, the flush has reported already.
-    return result;
+    return putBack(file, attempt, failure);
 }
 
-FileResult SaveBlock::writeAndCheck(SaveFile &file, QList<Piece> &pieces, const QList<Run> &compared,
-                                    const QList<QByteArray> &found)
+FileResult SaveBlock::writeAndFlush(SaveFile &file, Attempt &attempt) const
 {
-    const QList<bool> all(pieces.size(), true);
-    for (Piece &piece : pieces) {
-        piece.landed = file.write(piece.run.fileOffset, piece.newBytes);
-        if (piece.landed < piece.newBytes.size()) {
-            FileResult failed{file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::WriteFailed,
-                              file.reason()};
-            failed.mayBeDamaged = putBack(file, pieces, all);
-            return failed;
-        }
+    for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return attempt.changes(k); })) {
+        const qint64 landed = file.write(attempt.fileOffsets[first], attempt.wanted.mid(first, count));
+        std::fill_n(attempt.wrote.begin() + first, landed, true);
+        if (landed < count)
+            return writeFault(file);
     }
-    if (!file.flush()) {
-        FileResult failed{FileFault::FlushFailed, file.reason()};
-        failed.mayBeDamaged = putBack(file, pieces, all);
-        return failed;
-    }
-    QList<QByteArray> readBack;
-    QList<Run> written;
-    for (const Piece &piece : std::as_const(pieces))
-        written.append(piece.run);
-    if (readRuns(file, written, &readBack).fault != FileFault::None) {
-        FileResult failed{FileFault::ReadBackFailed, file.reason()};
-        failed.mayBeDamaged = putBack(file, pieces, all);
-        return failed;
-    }
-    bool same = true;
-    for (qsizetype p = 0; p < pieces.size(); ++p)
-        same = same && readBack[p] == pieces[p].newBytes;
-
-    if (!same) {
-        // Something else is in the file where the bytes were written: read
-        // everything compared again to tell another program's bytes from
-        // bytes of the editor's that did not stay.
-        QList<QByteArray> now;
-        if (const FileResult reread = readRuns(file, compared, &now); !reread.succeeded()) {
-            FileResult failed{FileFault::ReadBackFailed, reread.reason};
-            failed.mayBeDamaged = putBack(file, pieces, all);
-            return failed;
-        }
-        QList<bool> holdsNew(pieces.size(), false);
-        bool foreign = false;
-        for (qsizetype r = 0; r < compared.size(); ++r) {
-            for (qsizetype i = 0; i < compared[r].length; ++i) {
-                const qsizetype cell = compared[r].firstCell + i;
-                bool ours = false;
-                for (qsizetype p = 0; p < pieces.size(); ++p) {
-                    const Run &run = pieces[p].run;
-                    if (cell >= run.firstCell && cell < run.firstCell + run.length
-                        && now[r][i] == pieces[p].newBytes[cell - run.firstCell]) {
-                        ours = true;
-                        holdsNew[p] = holdsNew[p] || pieces[p].newBytes[cell - run.firstCell] != found[r][i];
-                    }
-                }
-                foreign = foreign || (!ours && now[r][i] != found[r][i]);
-            }
-        }
-        if (foreign) {
-            // The game saved the slot while the editor did: nothing more
-            // is written. Its bytes stay, and so may some of the editor's.
-            FileResult overwritten{FileFault::OverwrittenDuringSave};
-            for (qsizetype p = 0; p < pieces.size(); ++p) {
-                if (holdsNew[p])
-                    overwritten.mayBeDamaged.append({pieces[p].run.fileOffset, pieces[p].landed});
-            }
-            rememberUnsettled(pieces, overwritten.mayBeDamaged);
-            return overwritten;
-        }
-        FileResult failed{FileFault::ReadBackFailed};
-        failed.mayBeDamaged = putBack(file, pieces, holdsNew);
-        return failed;
-    }
-    if (!file.isStillNamedByPath()) {
-        // The bytes went to a file that is no longer the save: nothing is
-        // written to the one that is.
-        return {FileFault::ReplacedDuringSave};
-    }
+    if (!file.flush())
+        return {FileFault::FlushFailed, file.reason()};
     return {};
 }
 
-// Writes back the old bytes over what each chosen piece really wrote,
-// flushes and reads them back. Every piece is tried even when one fails.
-// Returns the bytes that could not be put back.
-QList<ByteRange> SaveBlock::putBack(SaveFile &file, QList<Piece> &pieces, const QList<bool> &which)
+// The bytes of the editor's that may be in the file, with another
+// program's around them: new bytes that landed, where the file holds them
+// or could not be read, and bytes put back that the file still holds.
+QList<bool> SaveBlock::editorsBytes(const Attempt &attempt, const Look &look, const QList<bool> &putBack)
 {
-    QList<bool> restored(pieces.size(), true);
-    bool anyWritten = false;
-    for (qsizetype p = 0; p < pieces.size(); ++p) {
-        const Piece &piece = pieces[p];
-        if (!which[p] || piece.landed == 0)
-            continue;
-        anyWritten = true;
-        const QByteArray old = piece.oldBytes.first(piece.landed);
-        restored[p] = file.write(piece.run.fileOffset, old) == old.size();
+    QList<bool> bytes(attempt.count(), false);
+    for (qsizetype k = 0; k < attempt.count(); ++k) {
+        const bool wasPutBack = !putBack.isEmpty() && putBack[k];
+        bytes[k] = attempt.wrote[k]
+            && (!look.seen[k] || look.now[k] == attempt.wanted[k] || (wasPutBack && look.now[k] == attempt.found[k]));
     }
-    if (!anyWritten)
-        return {};
-    const bool flushed = file.flush();
-    QList<ByteRange> damaged;
-    for (qsizetype p = 0; p < pieces.size(); ++p) {
-        const Piece &piece = pieces[p];
-        if (!which[p] || piece.landed == 0)
-            continue;
-        const bool back = restored[p] && flushed
-            && file.read(piece.run.fileOffset, piece.landed) == piece.oldBytes.first(piece.landed);
-        if (!back)
-            damaged.append({piece.run.fileOffset, piece.landed});
-    }
-    rememberUnsettled(pieces, damaged);
-    return damaged;
+    return bytes;
 }
 
-// Each byte in the ranges may hold the new byte a piece wrote there.
-void SaveBlock::rememberUnsettled(const QList<Piece> &pieces, const QList<ByteRange> &ranges)
+// Puts the compared bytes back where the file holds the editor's new ones,
+// as a save of its own: look, write, flush, look. The failure that called
+// for it is the result, unless another program wrote or the path moved.
+FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failure)
 {
-    for (const Piece &piece : pieces) {
-        for (const ByteRange &range : ranges) {
-            if (range.offset != piece.run.fileOffset)
-                continue;
-            for (qint64 i = 0; i < range.length; ++i) {
-                QByteArray &bytes = mayAlsoHold[piece.run.firstCell + i];
-                if (!bytes.contains(piece.newBytes[i]) && known[piece.run.firstCell + i] != piece.newBytes[i])
-                    bytes.append(piece.newBytes[i]);
-            }
+    const Look before = lookAt(file, attempt);
+    if (before.path != PathNow::ThisFile)
+        return moved(before.path);
+    if (before.anotherProgramWrote(attempt))
+        return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, before, {}));
+    if (!before.readable)
+        return failed(attempt, failure, attempt.wrote);
+
+    QList<bool> restore(attempt.count(), false);
+    for (qsizetype k = 0; k < attempt.count(); ++k)
+        restore[k] = attempt.changes(k) && before.holds(k, attempt.wanted[k]);
+    if (!restore.contains(true))
+        return failure;
+    QList<bool> putBack(attempt.count(), false);
+    for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return restore[k]; })) {
+        const qint64 landed = file.write(attempt.fileOffsets[first], attempt.found.mid(first, count));
+        std::fill_n(putBack.begin() + first, landed, true);
+    }
+    const bool flushed = file.flush();
+
+    const Look after = lookAt(file, attempt);
+    if (after.path != PathNow::ThisFile)
+        return moved(after.path);
+    if (after.anotherProgramWrote(attempt))
+        return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, after, putBack));
+    if (!after.readable || !flushed)
+        return failed(attempt, failure, restore);
+    QList<bool> stayed(attempt.count(), false);
+    for (qsizetype k = 0; k < attempt.count(); ++k)
+        stayed[k] = restore[k] && after.holds(k, attempt.wanted[k]);
+    return failed(attempt, failure, stayed);
+}
+
+// A failed save's result, naming the bytes given, which are remembered as
+// ones that may hold the editor's new byte.
+FileResult SaveBlock::failed(const Attempt &attempt, FileResult result, const QList<bool> &mayStillHold)
+{
+    for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return mayStillHold[k]; })) {
+        result.mayBeDamaged.append({attempt.fileOffsets[first], count});
+        for (qsizetype k = first; k < first + count; ++k) {
+            QByteArray &bytes = leftByFailedSaves[attempt.file][attempt.cells[k]];
+            if (!bytes.contains(attempt.wanted[k]))
+                bytes.append(attempt.wanted[k]);
         }
     }
+    return result;
 }

@@ -7,9 +7,9 @@
 #include "SaveFile.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <array>
 #include <span>
-#include <vector>
 
 // A value for one of a block's header copies: a byte elsewhere in the file
 // that the game keeps as a copy of a value in the block.
@@ -33,24 +33,38 @@ struct BlockChange {
 };
 
 // A block of a save file and everything the editor knows of it: where it
-// lies, its bytes and its header copies as last read or written, and the
-// bytes of failed saves that may still be in the file. It reads and saves
-// itself, and a save is safe with the game writing at the same moment:
+// lies, its bytes and its header copies as last read or written, and, for
+// every file it saved to, the bytes of failed saves that may still be
+// there. It reads and saves itself.
+//
+// The game may save the same file at any moment: in place, by truncating
+// it and writing it anew part by part, or by putting a new file in its
+// place. So a save keeps one rule: the editor writes a byte only where it
+// knows what the file holds at that moment (the byte it compared, or its
+// own), and only while the file has the length it had when compared.
 //
 //  1. Compare: the bytes the save was decided on and the header copies it
 //     writes must hold what the editor knows is there (allowing for a
-//     failed save's bytes); otherwise the game saved and nothing is written.
-//  2. Write the new bytes, then the header copies.
-//  3. Flush them to the device, and read them back.
-//  4. When the read-back differs, read again: a byte that is neither the
-//     old one nor the new one is another program's, and nothing more is
-//     written. Otherwise the pieces that hold the editor's bytes are put
-//     back.
-//  5. Check that the path still names the file that was written.
-//  6. When a write, the flush or the read-back fails, put back what was
-//     really written, every piece that can be, and name the bytes that
-//     could not be put back; they are remembered until a save of them
-//     succeeds.
+//     failed save's bytes); otherwise nothing is written.
+//  2. Write the bytes that change, the block's first, then flush them.
+//  3. Look: read everything compared, with the file's length, and check
+//     that the path still names the file. Saved when every byte holds the
+//     new or, where nothing changes, the compared byte.
+//  4. When a write, the flush or the look fails, or a byte of the editor's
+//     did not stay, the compared bytes are put back where the file holds
+//     the editor's, and the put-back is a save like any other: look, write,
+//     flush, look.
+//  5. A look that finds a byte that is neither the compared one nor the
+//     editor's, or another length, means another program wrote: nothing
+//     more is written, and the result names the bytes of the editor's that
+//     may still be there. A path that names another file, or none, means
+//     the save went to a file that is no longer the save.
+//  6. The bytes a failed save may have left are remembered, by the file's
+//     identity, for as long as the file holds them and no save of them has
+//     succeeded; they are the editor's own, not the game's.
+//
+// What no look can tell: the game writing, between a look and the write
+// after it, bytes that differ only where the editor then writes.
 class SaveBlock {
 public:
     SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &headerCopyOffsets = {});
@@ -62,7 +76,6 @@ public:
 
     // Reads the block and its header copies from the file at path, which
     // saves then go to. A failed read leaves what the block knew as it was.
-    // Reading another file forgets everything known of the last one.
     FileResult read(const QString &path);
     FileResult read(SaveFile &file);
 
@@ -70,7 +83,8 @@ public:
     QByteArrayView bytes() const { return QByteArrayView(known).first(blockLength); }
 
     // The bytes of this block and its header copies that a failed save may
-    // have left in the file: empty unless a save could not be put back.
+    // have left in the file last read: empty unless a save could not be put
+    // back.
     QList<ByteRange> mayHoldFailedSave() const;
 
     // Saves the change to the file last read.
@@ -85,28 +99,29 @@ private:
         qint64 fileOffset;
         qsizetype length;
     };
-    struct Piece {
-        Run run;
-        QByteArray newBytes = {};
-        QByteArray oldBytes = {}; // what the file held there before the write
-        qint64 landed = 0;        // how many of the new bytes were written
-    };
+    struct Attempt;
+    struct Look;
+    // By cell: the bytes failed saves may have left there.
+    using LeftBytes = QHash<qsizetype, QByteArray>;
 
     Run headerRun(qint64 fileOffset) const;
     qint64 fileOffsetOfCell(qsizetype cell) const;
-    bool mayHold(qsizetype cell, char byte) const;
-    FileResult readRuns(SaveFile &file, const QList<Run> &runs, QList<QByteArray> *bytes) const;
-    FileResult writeAndCheck(SaveFile &file, QList<Piece> &pieces, const QList<Run> &compared,
-                             const QList<QByteArray> &found);
-    QList<ByteRange> putBack(SaveFile &file, QList<Piece> &pieces, const QList<bool> &which);
-    void rememberUnsettled(const QList<Piece> &pieces, const QList<ByteRange> &ranges);
+    bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
+    void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
+    FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
+    FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
+    FileResult putBack(SaveFile &file, Attempt &attempt, FileResult failure);
+    static Look lookAt(SaveFile &file, const Attempt &attempt);
+    static QList<bool> editorsBytes(const Attempt &attempt, const Look &look, const QList<bool> &putBack);
+    FileResult failed(const Attempt &attempt, FileResult result, const QList<bool> &mayStillHold);
 
     qint64 blockOffset;
     qsizetype blockLength;
     QList<qint64> headerCopyOffsets;
     QString filePath;
-    QByteArray known;                    // each cell's byte as last read or written
-    std::vector<QByteArray> mayAlsoHold; // by cell: bytes failed saves may have left there
+    FileIdentity fileIdentity; // of the file last read
+    QByteArray known;          // each cell's byte as last read or written
+    QHash<FileIdentity, LeftBytes> leftByFailedSaves;
 };
 
 // A block's bytes for the byte rules, which work on fixed-size arrays.

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -28,8 +29,9 @@ enum class FileFault {
     WriteFailed,           // seek or write failed
     FlushFailed,           // the system could not put the written bytes on the device
     ReadBackFailed,        // the written bytes could not be read back, or are not there
-    OverwrittenDuringSave, // another program wrote the block while it was being saved
+    OverwrittenDuringSave, // another program wrote the file while it was being saved
     ReplacedDuringSave,    // the path names another file now: the save went to the old one
+    RemovedDuringSave,     // the path names no file now: the save went to the removed one
 };
 
 // A run of bytes in a file.
@@ -49,17 +51,38 @@ struct FileResult {
 
     FileFault fault;
     QString reason; // the system's own words for the failure, where it gave any
-    // After a failed save: the bytes that were written and could not be put
-    // back, so each may hold its old or its new value. Empty when the file
-    // holds what it held before the save, there.
+    // After a failed save: the bytes the editor wrote that may still be in
+    // the file, so each may hold its old or its new value. Empty when the
+    // file holds what it held before the save, there.
     QList<ByteRange> mayBeDamaged;
 
     bool succeeded() const { return fault == FileFault::None; }
 };
 
+// Which file this is to the system, whatever its name: the same for every
+// opening of one file, another for a file put in its place.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 index = 0;
+
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+    friend size_t qHash(const FileIdentity &identity, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, identity.device, identity.index);
+    }
+};
+
+// What the path of an opened file names now.
+enum class PathNow {
+    ThisFile,
+    NoFile,      // the file was deleted, or renamed away
+    AnotherFile, // a new file was put in its place
+};
+
 // The calls a save block makes on its file, each checked. This is the
 // system's file; tests derive from it to stand in for a failing disk or for
-// the game writing at a chosen moment.
+// the game writing at a chosen moment. The system's calls themselves are in
+// SaveFile_unix.cpp and SaveFile_win.cpp.
 class SaveFile {
 public:
     explicit SaveFile(const QString &path);
@@ -69,22 +92,23 @@ public:
 
     QString path() const { return filePath; }
 
-    // Opens an existing save for reading and writing without truncating it.
-    // Saves are opened so even to read a block, so that a save that could
-    // not be written back is found out before the player edits it.
+    // Opens an existing save for reading and writing without truncating it,
+    // sharing it with every other program. Saves are opened so even to
+    // read a block, so that a save that could not be written back is found
+    // out before the player edits it.
     virtual FileResult open();
     virtual qint64 size() const;
     // Reads length bytes at offset; a read the system shortens is continued.
-    virtual std::optional<QByteArray> read(qint64 offset, qint64 length);
+    std::optional<QByteArray> read(qint64 offset, qint64 length);
     // Writes the bytes at offset; a write the system shortens is continued.
-    // Returns how many bytes landed: all of them, unless the write failed.
-    virtual qint64 write(qint64 offset, const QByteArray &bytes);
+    // Returns how many bytes landed: all of them, unless a call failed.
+    qint64 write(qint64 offset, const QByteArray &bytes);
     // Puts what was written on the device, past the system's cache, and
     // lets the next read come from the device where the system allows it.
     virtual bool flush();
-    // Whether the path still names the file this opening holds, or another
-    // program has put a new file in its place.
-    virtual bool isStillNamedByPath() const;
+    virtual FileIdentity identity() const;
+    // Whether the path still names the file this opening holds.
+    virtual PathNow pathNow() const;
     // The system's words for the last failure, if it gave any.
     virtual QString reason() const;
     // Whether the last failure was another program holding the file: open
@@ -92,7 +116,16 @@ public:
     // scanner), or with the bytes asked for locked.
     virtual bool heldByAnotherProgram() const;
 
+protected:
+    // One system call each: the number of bytes moved, which may be fewer
+    // than asked, 0 at the end of the file, or -1 when the call failed.
+    virtual qint64 readSome(qint64 offset, char *data, qint64 length);
+    virtual qint64 writeSome(qint64 offset, const char *data, qint64 length);
+
 private:
+    // Opens the file as open() says, once the common checks passed.
+    FileResult openForReadingAndWriting();
+
     QString filePath;
 #ifdef Q_OS_WIN
     // On Windows the file is the system's own handle, so that a failure

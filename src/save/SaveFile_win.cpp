@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The save file's system calls on Windows.
+
+#include "SaveFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <windows.h>
+
+namespace {
+
+// The name the system's calls take: absolute, with backslashes, and marked
+// with "\\?\" so that a path longer than 260 characters works on every
+// Windows, whatever the system's long-path setting.
+std::wstring systemPath(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (native.startsWith(QLatin1String("\\\\")))
+        return (QStringLiteral("\\\\?\\UNC\\") + native.mid(2)).toStdWString();
+    return (QStringLiteral("\\\\?\\") + native).toStdWString();
+}
+
+// Windows' own words for an error code, in the system's language.
+QString windowsWords(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString words = QString::fromWCharArray(text, int(length)).trimmed();
+    LocalFree(text);
+    // The editor puts the reason in brackets inside its own sentence.
+    if (words.endsWith(QLatin1Char('.')) || words.endsWith(QChar(0x3002))) // 。
+        words.chop(1);
+    return words;
+}
+
+FileFault openFault(DWORD error)
+{
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return FileFault::HeldOpen;
+    case ERROR_ACCESS_DENIED:
+        return FileFault::AccessDenied;
+    default:
+        return FileFault::CannotOpen;
+    }
+}
+
+OVERLAPPED at(qint64 offset)
+{
+    OVERLAPPED overlapped = {};
+    overlapped.Offset = DWORD(offset);
+    overlapped.OffsetHigh = DWORD(offset >> 32);
+    return overlapped;
+}
+
+std::optional<FileIdentity> identityOf(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &info))
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// Deleted while open: the name goes once the last handle is closed, and no
+// one can open the file by it meanwhile.
+bool isDeletePending(HANDLE handle)
+{
+    FILE_STANDARD_INFO info;
+    return GetFileInformationByHandleEx(handle, FileStandardInfo, &info, sizeof info) && info.DeletePending;
+}
+
+} // namespace
+
+SaveFile::SaveFile(const QString &path)
+    : filePath(path),
+      handle(INVALID_HANDLE_VALUE)
+{
+}
+
+SaveFile::~SaveFile()
+{
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
+}
+
+FileResult SaveFile::openForReadingAndWriting()
+{
+    // Shared for reading, writing and deleting, so that nothing the game
+    // does with its save (writing it, renaming a new file over it, deleting
+    // it first) is refused while the editor holds it.
+    handle = CreateFileW(systemPath(filePath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        lastError = GetLastError();
+        return {openFault(lastError), reason()};
+    }
+    return {};
+}
+
+qint64 SaveFile::size() const
+{
+    LARGE_INTEGER size;
+    return GetFileSizeEx(handle, &size) ? size.QuadPart : 0;
+}
+
+qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
+{
+    OVERLAPPED position = at(offset);
+    DWORD count = 0;
+    if (!ReadFile(handle, data, DWORD(length), &count, &position)) {
+        lastError = GetLastError();
+        return lastError == ERROR_HANDLE_EOF ? 0 : -1;
+    }
+    if (count == 0)
+        lastError = ERROR_HANDLE_EOF;
+    return count;
+}
+
+qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
+{
+    OVERLAPPED position = at(offset);
+    DWORD count = 0;
+    if (!WriteFile(handle, data, DWORD(length), &count, &position)) {
+        lastError = GetLastError();
+        return -1;
+    }
+    return count;
+}
+
+bool SaveFile::flush()
+{
+    // Windows reads back through its cache; there is no call that drops a
+    // file's cached pages.
+    if (FlushFileBuffers(handle))
+        return true;
+    lastError = GetLastError();
+    return false;
+}
+
+FileIdentity SaveFile::identity() const
+{
+    return identityOf(handle).value_or(FileIdentity{});
+}
+
+PathNow SaveFile::pathNow() const
+{
+    if (isDeletePending(handle))
+        return PathNow::NoFile;
+    const HANDLE named = CreateFileW(systemPath(filePath).c_str(), 0,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathNow::NoFile : PathNow::AnotherFile;
+    }
+    const std::optional<FileIdentity> now = identityOf(named);
+    CloseHandle(named);
+    const std::optional<FileIdentity> opened = identityOf(handle);
+    return opened && now && *opened == *now ? PathNow::ThisFile : PathNow::AnotherFile;
+}
+
+QString SaveFile::reason() const
+{
+    return lastError ? windowsWords(lastError) : QString();
+}
+
+bool SaveFile::heldByAnotherProgram() const
+{
+    return lastError == ERROR_SHARING_VIOLATION || lastError == ERROR_LOCK_VIOLATION;
+}

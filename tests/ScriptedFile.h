@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The system's save file with the test in between at each call a save
+// block makes on it: a call can fail or move fewer bytes, and the game can
+// write its save in the moment before the call.
+
+#include "save/SaveFile.h"
+
+#include <QHash>
+#include <QSet>
+#include <array>
+#include <functional>
+
+class ScriptedFile : public SaveFile {
+public:
+    using SaveFile::SaveFile;
+
+    enum class Call { Size, Read, Write, Flush, PathCheck };
+    // A call about to be made: its kind, and its number among the calls of
+    // that kind and among all calls, each counted from 0.
+    struct Next {
+        Call call;
+        int ofKind;
+        int overall;
+    };
+
+    std::function<void(const Next &)> beforeCall;
+    std::function<bool(const Next &)> fails; // the call fails, moving nothing
+    QHash<int, qint64> writeLands;           // write call -> the bytes it moves; 0: it fails
+    QSet<int> failingReads;                  // read calls that fail
+    QSet<int> failingFlushes;                // flush calls that fail
+    bool failuresAreAnotherProgramsLock = false;
+    int readsOfOne = 0; // when above 0, each read call moves at most this many bytes
+
+    int count(Call call) const { return counts[int(call)]; }
+    int overall() const { return calls; }
+
+    qint64 size() const override
+    {
+        const Next next = step(Call::Size);
+        return fails && fails(next) ? 0 : SaveFile::size();
+    }
+
+    bool flush() override
+    {
+        const Next next = step(Call::Flush);
+        if ((fails && fails(next)) || failingFlushes.contains(next.ofKind))
+            return false;
+        return SaveFile::flush();
+    }
+
+    PathNow pathNow() const override
+    {
+        step(Call::PathCheck);
+        return SaveFile::pathNow();
+    }
+
+    bool heldByAnotherProgram() const override { return failuresAreAnotherProgramsLock; }
+
+protected:
+    qint64 readSome(qint64 offset, char *data, qint64 length) override
+    {
+        const Next next = step(Call::Read);
+        if ((fails && fails(next)) || failingReads.contains(next.ofKind))
+            return -1;
+        return SaveFile::readSome(offset, data, readsOfOne > 0 ? qMin(length, qint64(readsOfOne)) : length);
+    }
+
+    qint64 writeSome(qint64 offset, const char *data, qint64 length) override
+    {
+        const Next next = step(Call::Write);
+        if (fails && fails(next))
+            return -1;
+        if (const auto lands = writeLands.constFind(next.ofKind); lands != writeLands.cend()) {
+            if (*lands <= 0)
+                return -1;
+            return SaveFile::writeSome(offset, data, qMin(length, *lands));
+        }
+        return SaveFile::writeSome(offset, data, length);
+    }
+
+private:
+    Next step(Call call) const
+    {
+        const Next next{call, counts[int(call)]++, calls++};
+        if (beforeCall)
+            beforeCall(next);
+        return next;
+    }
+
+    mutable std::array<int, 5> counts{};
+    mutable int calls = 0;
+};
