@@ -34,7 +34,9 @@ public:
     QSet<int> failingReads;                  // read calls that fail
     QSet<int> failingFlushes;                // flush calls that fail
     bool failuresAreAnotherProgramsLock = false;
-    int readsOfOne = 0; // when above 0, each read call moves at most this many bytes
+    int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
+    int writeBytesPerCall = 0;                   // the same for each write call
+    QList<std::pair<qint64, QByteArray>> landed; // each write call's bytes that reached the file, with their offset
 
     int count(Call call) const { return counts[int(call)]; }
     int overall() const { return calls; }
@@ -67,7 +69,7 @@ protected:
         const Next next = step(Call::Read);
         if ((fails && fails(next)) || failingReads.contains(next.ofKind))
             return -1;
-        return SaveFile::readSome(offset, data, readsOfOne > 0 ? qMin(length, qint64(readsOfOne)) : length);
+        return SaveFile::readSome(offset, data, shortened(length, readBytesPerCall));
     }
 
     qint64 writeSome(qint64 offset, const char *data, qint64 length) override
@@ -75,15 +77,24 @@ protected:
         const Next next = step(Call::Write);
         if (fails && fails(next))
             return -1;
+        qint64 moving = shortened(length, writeBytesPerCall);
         if (const auto lands = writeLands.constFind(next.ofKind); lands != writeLands.cend()) {
             if (*lands <= 0)
                 return -1;
-            return SaveFile::writeSome(offset, data, qMin(length, *lands));
+            moving = qMin(moving, *lands);
         }
-        return SaveFile::writeSome(offset, data, length);
+        const qint64 moved = SaveFile::writeSome(offset, data, moving);
+        if (moved > 0)
+            landed.append({offset, QByteArray(data, moved)});
+        return moved;
     }
 
 private:
+    static qint64 shortened(qint64 length, int bytesPerCall)
+    {
+        return bytesPerCall > 0 ? qMin(length, qint64(bytesPerCall)) : length;
+    }
+
     Next step(Call call) const
     {
         const Next next{call, counts[int(call)]++, calls++};

@@ -51,6 +51,7 @@ struct Case {
     QByteArray fileAfter;
     int writes;                       // every write call the block made, put-backs included
     bool anotherProgramsLock = false; // the failing calls meet another program's lock
+    bool notLookedAt = false;         // the file could not be read after the failure
 };
 
 } // namespace
@@ -96,11 +97,14 @@ private slots:
         const ByteRange block{BlockOffset, BlockLength};
         const ByteRange header{HeaderOffset, 1};
         // Write calls: 0 the block, 1 the header copy, then the put-back's.
-        // Read calls: 0 and 1 the comparison, 2 and 3 the look after the
-        // flush, then the put-back's looks before and after it.
+        // Read calls, each from the header copy to the block's end: 0 the
+        // comparison, 1 the look after the flush, 2 and 3 the put-back's
+        // looks before and after it.
         QTest::newRow("saved") << Case{{}, {}, {}, {}, FileFault::None, {}, withNew(8, true), 2};
         QTest::newRow("write fails before any byte: nothing to put back")
             << Case{{{0, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 1};
+        QTest::newRow("write fails before any byte, the look after it too: not said to be as it was")
+            << Case{{{0, 0}}, {}, {1}, {}, FileFault::WriteFailed, {}, Original, 1, false, true};
         QTest::newRow("write stops at byte 3: put back")
             << Case{{{0, 3}, {1, 0}}, {}, {}, {}, FileFault::WriteFailed, {}, Original, 3};
         QTest::newRow("write stops at byte 3, its put-back fails")
@@ -116,17 +120,18 @@ private slots:
         QTest::newRow("flush fails, the block's put-back fails, the header's is made")
             << Case{{{2, 0}}, {0}, {}, {}, FileFault::FlushFailed, {block}, withNew(8, false), 4};
         QTest::newRow("read-back fails: put back")
-            << Case{{}, {}, {2}, {}, FileFault::ReadBackFailed, {}, Original, 4};
+            << Case{{}, {}, {1}, {}, FileFault::ReadBackFailed, {}, Original, 4};
         QTest::newRow("read-back fails, the put-back's read-back too")
-            << Case{{}, {}, {2, 6}, {}, FileFault::ReadBackFailed, {block, header}, Original, 4};
+            << Case{{}, {}, {1, 3}, {}, FileFault::ReadBackFailed, {block, header}, Original, 4};
         QTest::newRow("read-back fails, and the look before the put-back: nothing written blind")
-            << Case{{}, {}, {2, 4}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2};
+            << Case{{}, {}, {1, 2}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true};
         QTest::newRow("the game saves other bytes during the flush: nothing more written")
             << Case{{}, {}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2};
         QTest::newRow("the game saves the old bytes during the flush: nothing to put back")
             << Case{{}, {}, {}, Original, FileFault::ReadBackFailed, {}, Original, 2};
         QTest::newRow("the read-back differs and the look before the put-back fails")
-            << Case{{}, {}, {4}, withNew(8, false), FileFault::ReadBackFailed, {block, header}, withNew(8, false), 2};
+            << Case{{}, {}, {2}, withNew(8, false), FileFault::ReadBackFailed, {block, header}, withNew(8, false), 2,
+                    false, true};
         QTest::newRow("the game saves a header copy of its own: the block may stay the editor's")
             << Case{{}, {}, {}, withByte(withNew(8, true), HeaderOffset, 'g'), FileFault::OverwrittenDuringSave,
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
@@ -166,6 +171,7 @@ private slots:
         const FileResult result = block.save(file, theChange());
         QCOMPARE(result.fault, c.fault);
         QCOMPARE(result.mayBeDamaged, c.mayBeDamaged);
+        QCOMPARE(result.notLookedAt, c.notLookedAt);
         QCOMPARE(readFile(path), c.fileAfter);
         QCOMPARE(file.count(ScriptedFile::Call::Write), c.writes);
         QCOMPARE(block.mayHoldFailedSave(), c.mayBeDamaged);
@@ -280,6 +286,44 @@ private slots:
         QCOMPARE(block.read(path).fault, FileFault::None);
         const QList<ByteRange> stillThere{{BlockOffset, 1}, {BlockOffset + 2, 1}};
         QCOMPARE(block.mayHoldFailedSave(), gameSaves ? stillThere : QList<ByteRange>());
+    }
+
+    // A second save that fails after a first one did puts back what the
+    // file held when it compared: the first failure's bytes, still named.
+    void failedSaveAfterAFailedOnePutsBackWhatTheFileHeld()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        {
+            ScriptedFile file(path);
+            file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
+            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
+        }
+        const QList<ByteRange> torn{{BlockOffset, 3}};
+        ScriptedFile file(path);
+        file.failingFlushes = {0};
+        const FileResult result = block.save(file, {.bytes = "abcdefgh", .headerCopies = {{HeaderOffset, 'x'}}});
+        QCOMPARE(result.fault, FileFault::FlushFailed);
+        QVERIFY(result.mayBeDamaged.isEmpty());
+        QCOMPARE(readFile(path), withNew(3, false));
+        QCOMPARE(block.mayHoldFailedSave(), torn);
+    }
+
+    // Reads and writes the system shortens are continued to their end.
+    void shortenedCallsAreContinued()
+    {
+        const QString path = newFile();
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        ScriptedFile reading(path);
+        reading.readBytesPerCall = 3;
+        QCOMPARE(block.read(reading).fault, FileFault::None);
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+        ScriptedFile saving(path);
+        saving.readBytesPerCall = 3;
+        saving.writeBytesPerCall = 3;
+        QCOMPARE(block.save(saving, theChange()).fault, FileFault::None);
+        QCOMPARE(readFile(path), withNew(8, true));
+        QCOMPARE(saving.count(ScriptedFile::Call::Write), 4); // 3 + 3 + 2 bytes of the block, 1 of its copy
     }
 
     // A read takes the header copy anew: the game's change there is known.

@@ -877,6 +877,10 @@
         <source>偏移%1至%2之间的%3个字节</source>
         <translation>偏移%1至%2之間的%3個位元組</translation>
     </message>
+    <message>
+        <source>。没有写入任何内容，本次修改没有保存</source>
+        <translation>。沒有寫入任何內容，本次修改沒有儲存</translation>
+    </message>
 </context>
 <context>
     <name>General</name>

@@ -112,6 +112,8 @@ QString failedSaveText(const FileResult &result)
     default:
         break;
     }
+    if (result.mayBeDamaged.isEmpty() && result.notLookedAt)
+        return failed + FunctionEditor::tr("。没有写入任何内容，本次修改没有保存");
     if (result.mayBeDamaged.isEmpty())
         return failed + FunctionEditor::tr("。存档文件保持原样，本次修改没有保存");
     return failed

@@ -111,23 +111,15 @@ bool SaveBlock::mayHold(const LeftBytes &left, qsizetype cell, char byte) const
 SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
 {
     Look look;
-    look.now = QByteArray(attempt.count(), '\0');
     look.seen = QList<bool>(attempt.count(), false);
     const qint64 size = file.size();
     look.sameLength = size == attempt.length;
-    qsizetype k = 0;
-    for (const Run &run : attempt.runs) {
-        const qint64 inside = std::clamp(size - run.fileOffset, qint64(0), qint64(run.length));
-        if (inside > 0) {
-            if (const std::optional<QByteArray> bytes = file.read(run.fileOffset, inside)) {
-                look.now.replace(k, inside, *bytes);
-                std::fill_n(look.seen.begin() + k, inside, true);
-            } else if (look.readable) {
-                look.readable = false;
-                look.reason = file.reason();
-            }
-        }
-        k += run.length;
+    if (std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen)) {
+        look.now = *bytes;
+    } else {
+        look.now = QByteArray(attempt.count(), '\0');
+        look.readable = false;
+        look.reason = file.reason();
     }
     look.path = file.pathNow();
     return look;
@@ -150,6 +142,37 @@ void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> 
         leftByFailedSaves.erase(left);
 }
 
+// The runs' bytes, one after another, read in one go from the start of the
+// first run to the end of the last inside a file of this size, so that they
+// are one moment of a file that another program may be writing. A byte past
+// the end is 0 and not seen.
+std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size, QList<bool> *seen)
+{
+    qint64 from = size;
+    qint64 to = 0;
+    for (const Run &run : runs) {
+        from = qMin(from, run.fileOffset);
+        to = qMax(to, qMin(run.fileOffset + run.length, size));
+    }
+    QByteArray span;
+    if (from < to) {
+        const std::optional<QByteArray> read = file.read(from, to - from);
+        if (!read)
+            return std::nullopt;
+        span = *read;
+    }
+    QByteArray bytes;
+    for (const Run &run : runs) {
+        for (qint64 offset = run.fileOffset; offset < run.fileOffset + run.length; ++offset) {
+            const bool inside = offset >= from && offset < to;
+            if (seen)
+                (*seen)[bytes.size()] = inside;
+            bytes.append(inside ? span[offset - from] : '\0');
+        }
+    }
+    return bytes;
+}
+
 // Reads each run on one opening; nothing is read unless every run lies
 // inside the file.
 FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const
@@ -159,13 +182,10 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArra
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
     }
-    bytes->clear();
-    for (const Run &run : runs) {
-        const std::optional<QByteArray> read = file.read(run.fileOffset, run.length);
-        if (!read)
-            return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
-        bytes->append(*read);
-    }
+    const std::optional<QByteArray> read = readInOneGo(file, runs, size);
+    if (!read)
+        return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
+    *bytes = *read;
     return {};
 }
 
@@ -319,8 +339,10 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
         return moved(before.path);
     if (before.anotherProgramWrote(attempt))
         return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, before, {}));
-    if (!before.readable)
+    if (!before.readable) {
+        failure.notLookedAt = true;
         return failed(attempt, failure, attempt.wrote);
+    }
 
     QList<bool> restore(attempt.count(), false);
     for (qsizetype k = 0; k < attempt.count(); ++k)

@@ -108,6 +108,8 @@ private:
     qint64 fileOffsetOfCell(qsizetype cell) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
+    static std::optional<QByteArray> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size,
+                                                 QList<bool> *seen = nullptr);
     FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
     FileResult putBack(SaveFile &file, Attempt &attempt, FileResult failure);

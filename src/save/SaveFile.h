@@ -55,6 +55,9 @@ struct FileResult {
     // the file, so each may hold its old or its new value. Empty when the
     // file holds what it held before the save, there.
     QList<ByteRange> mayBeDamaged;
+    // After a failed save: the file could not be read afterwards, so it is
+    // not known to hold what it held before the save beyond those bytes.
+    bool notLookedAt = false;
 
     bool succeeded() const { return fault == FileFault::None; }
 };

@@ -1,0 +1,368 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every moment at which the game can write its save while the editor saves
+// a block: right before each call the block makes on the file from its
+// first write on (each write, here of one byte each, each flush, and each
+// look's length and read, the put-back's as well), in each way the game
+// saves, with and without that call failing, for a block with a header
+// copy and for a record inside a block. Once the game is done:
+//  - every byte of the file is the game's, except the bytes the result
+//    names, which are bytes the save changes;
+//  - the result is true: saved only when the file holds the change over
+//    exactly what was compared, "as it was" only when it holds exactly
+//    what was compared, the game named only when it wrote, a disk failure
+//    only when a call failed;
+//  - the editor wrote only bytes the save changes, and put back only bytes
+//    where its own had landed.
+// (The last call of every look, the path's check, is no moment here: the
+// game writing after the editor's last look is the game's save after the
+// editor's.)
+
+#include "SaveFiles.h"
+#include "ScriptedFile.h"
+#include "save/SaveBlock.h"
+
+#include <QSet>
+#include <QTest>
+#include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+enum class GameSaves {
+    Not,
+    InPlace,           // the whole file, over the old one
+    OneComparedByte,   // one byte the save is decided on and leaves as it is
+    TruncatedInParts,  // as a buffered fopen("wb") does: the first part now, the rest once the editor is done
+    RenamedOver,       // a new file renamed over the save
+    DeletedThenCreated // deleted now, written anew once the editor is done
+};
+
+const QByteArray Original = patternBytes(64);
+constexpr int FirstPartLength = 16; // what a truncating save writes at first
+
+// The game's save differs from the file in every byte, and from every byte
+// the editor writes.
+QByteArray gameSave()
+{
+    QByteArray bytes = Original;
+    for (char &byte : bytes)
+        byte = char(byte ^ 0xA5);
+    return bytes;
+}
+
+char newByte(qint64 offset)
+{
+    return char(Original[offset] ^ 0x3C);
+}
+
+struct Fixture {
+    qint64 blockOffset;
+    qsizetype blockLength;
+    QList<qint64> headerCopies;
+    BlockChange change;
+    qint64 comparedNotWritten; // a byte the save is decided on and leaves as it is
+};
+
+Fixture fixture(const QString &name)
+{
+    if (name == QLatin1String("a block with a header copy")) {
+        // As the turn and its limit: the turn is written with its header
+        // copy, the limit is decided on.
+        return {37, 2, {2}, {.bytes = QByteArray(1, newByte(37)), .headerCopies = {{2, quint8(newByte(2))}}}, 38};
+    }
+    // The third of four records of six bytes; four of its bytes change, in
+    // two runs, and two stay as they are.
+    QByteArray record = Original.mid(32, 6);
+    for (int i : {1, 2, 4, 5})
+        record[i] = newByte(32 + i);
+    return {20, 24, {}, {.at = 12, .bytes = record, .decidedFrom = 12, .decidedLength = 6}, 32};
+}
+
+// The file's offsets the save compares, and the new byte of each it changes.
+QSet<qint64> comparedOffsets(const Fixture &f)
+{
+    QSet<qint64> offsets;
+    const qsizetype length = f.change.decidedLength < 0 ? f.blockLength : f.change.decidedLength;
+    for (qsizetype i = 0; i < length; ++i)
+        offsets.insert(f.blockOffset + f.change.decidedFrom + i);
+    for (const ByteAt &copy : f.change.headerCopies)
+        offsets.insert(copy.offset);
+    return offsets;
+}
+
+QHash<qint64, char> changedBytes(const Fixture &f)
+{
+    QHash<qint64, char> changed;
+    for (qsizetype i = 0; i < f.change.bytes.size(); ++i) {
+        const qint64 offset = f.blockOffset + f.change.at + i;
+        if (f.change.bytes[i] != Original[offset])
+            changed.insert(offset, f.change.bytes[i]);
+    }
+    for (const ByteAt &copy : f.change.headerCopies)
+        changed.insert(copy.offset, char(copy.value));
+    return changed;
+}
+
+void overwrite(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(offset) || file.write(bytes) != bytes.size())
+        qFatal("the game cannot write %s", qPrintable(path));
+}
+
+void renameOver(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    const bool renamed = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                                     MOVEFILE_REPLACE_EXISTING);
+#else
+    const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+    if (!renamed)
+        qFatal("the game cannot rename its new save over %s", qPrintable(to));
+}
+
+// What the game does at the moment, and once the editor is done.
+void gameStarts(GameSaves game, const QString &path, const Fixture &f)
+{
+    const QByteArray saved = gameSave();
+    switch (game) {
+    case GameSaves::Not:
+        break;
+    case GameSaves::InPlace:
+        overwrite(path, 0, saved);
+        break;
+    case GameSaves::OneComparedByte:
+        overwrite(path, f.comparedNotWritten, saved.mid(f.comparedNotWritten, 1));
+        break;
+    case GameSaves::TruncatedInParts:
+        writeFile(path, saved.first(FirstPartLength));
+        break;
+    case GameSaves::RenamedOver:
+        renameOver(writeFile(path + QStringLiteral(".new"), saved), path);
+        break;
+    case GameSaves::DeletedThenCreated:
+        if (!QFile::remove(path))
+            qFatal("the game cannot delete %s", qPrintable(path));
+        break;
+    }
+}
+
+void gameFinishes(GameSaves game, const QString &path)
+{
+    if (game == GameSaves::TruncatedInParts)
+        overwrite(path, FirstPartLength, gameSave().mid(FirstPartLength));
+    else if (game == GameSaves::DeletedThenCreated)
+        writeFile(path, gameSave());
+}
+
+// The file as the game leaves it when it saves and the editor does not.
+QByteArray gamesFile(GameSaves game, const Fixture &f)
+{
+    if (game == GameSaves::Not)
+        return Original;
+    if (game == GameSaves::OneComparedByte) {
+        QByteArray bytes = Original;
+        bytes[f.comparedNotWritten] = gameSave()[f.comparedNotWritten];
+        return bytes;
+    }
+    return gameSave();
+}
+
+struct Outcome {
+    FileResult result;
+    QByteArray fileAfter;
+    QList<std::pair<qint64, QByteArray>> landed;
+    int calls = 0;       // the calls the block made on the file
+    int firstWrite = -1; // the first write's number among them
+    bool gameActed = false;
+    bool callFailed = false;
+};
+
+// One save with the game acting right before call `moment`, which fails
+// when `failing` and it is a read, a write or a flush.
+Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, bool failing)
+{
+    writeFile(path, Original);
+    SaveBlock block(f.blockOffset, f.blockLength, f.headerCopies);
+    if (!block.read(path).succeeded())
+        qFatal("cannot read %s", qPrintable(path));
+    Outcome outcome;
+    {
+        ScriptedFile file(path);
+        file.writeBytesPerCall = 1;
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Write && outcome.firstWrite < 0)
+                outcome.firstWrite = next.overall;
+            if (next.overall == moment && next.call != ScriptedFile::Call::PathCheck) {
+                gameStarts(game, path, f);
+                outcome.gameActed = game != GameSaves::Not;
+            }
+        };
+        file.fails = [&](const ScriptedFile::Next &next) {
+            const bool fails = failing && next.overall == moment && next.call != ScriptedFile::Call::Size
+                && next.call != ScriptedFile::Call::PathCheck;
+            outcome.callFailed = outcome.callFailed || fails;
+            return fails;
+        };
+        outcome.result = block.save(file, f.change);
+        outcome.landed = file.landed;
+        outcome.calls = file.overall();
+    }
+    if (outcome.gameActed)
+        gameFinishes(game, path);
+    outcome.fileAfter = readFile(path);
+    return outcome;
+}
+
+// The first promise the save broke, if any.
+QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
+{
+    const QByteArray games = gamesFile(game, f);
+    const QSet<qint64> compared = comparedOffsets(f);
+    const QHash<qint64, char> changed = changedBytes(f);
+    const FileResult &result = o.result;
+    QSet<qint64> named;
+    for (const ByteRange &range : result.mayBeDamaged) {
+        for (qint64 offset = range.offset; offset < range.offset + range.length; ++offset) {
+            if (!changed.contains(offset))
+                return QStringLiteral("names byte %1, which the save does not change").arg(offset);
+            named.insert(offset);
+        }
+    }
+
+    QByteArray expected = games;
+    if (result.succeeded()) {
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+            expected[it.key()] = it.value();
+    }
+    if (o.fileAfter.size() != expected.size())
+        return QStringLiteral("the file is %1 bytes long").arg(o.fileAfter.size());
+    for (qint64 offset = 0; offset < expected.size(); ++offset) {
+        if (!named.contains(offset) && o.fileAfter[offset] != expected[offset])
+            return QStringLiteral("byte %1 is neither the game's nor named").arg(offset);
+    }
+
+    switch (result.fault) {
+    case FileFault::None:
+        for (const qint64 offset : compared) {
+            if (!changed.contains(offset) && games[offset] != Original[offset])
+                return QStringLiteral("saved, over byte %1 the game changed").arg(offset);
+        }
+        break;
+    case FileFault::OverwrittenDuringSave:
+        if (!o.gameActed)
+            return QStringLiteral("blames the game, which did not write");
+        break;
+    case FileFault::ReplacedDuringSave:
+    case FileFault::RemovedDuringSave:
+        if (game
+            != (result.fault == FileFault::ReplacedDuringSave ? GameSaves::RenamedOver : GameSaves::DeletedThenCreated))
+            return QStringLiteral("says the path names another file or none");
+        if (!named.isEmpty())
+            return QStringLiteral("names bytes of a file that is not the save");
+        break;
+    case FileFault::WriteFailed:
+    case FileFault::FlushFailed:
+    case FileFault::ReadBackFailed:
+        if (!o.callFailed)
+            return QStringLiteral("a disk failure that did not happen");
+        if (named.isEmpty() && !result.notLookedAt) {
+            for (const qint64 offset : compared) {
+                if (o.fileAfter[offset] != Original[offset])
+                    return QStringLiteral("says the file is as it was; byte %1 is not").arg(offset);
+            }
+        }
+        if (named.isEmpty() && result.notLookedAt && !o.landed.isEmpty())
+            return QStringLiteral("says nothing was written");
+        break;
+    default:
+        return QStringLiteral("fault %1").arg(int(result.fault));
+    }
+
+    QSet<qint64> ownLanded;
+    for (const auto &[offset, bytes] : o.landed) {
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const qint64 at = offset + i;
+            if (changed.contains(at) && bytes[i] == changed[at])
+                ownLanded.insert(at);
+            else if (!(ownLanded.contains(at) && bytes[i] == Original[at]))
+                return QStringLiteral("wrote byte %1 where it did not know what the file held").arg(at);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(GameSaves)
+
+class TestSaveMoments : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int walked = 0;
+
+private slots:
+    void everyMomentKeepsTheGamesSaveAndTellsTheTruth_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<GameSaves>("game");
+        const QList<std::pair<const char *, GameSaves>> games{
+            {"the game does not save", GameSaves::Not},
+            {"saved in place, whole", GameSaves::InPlace},
+            {"one compared byte saved in place", GameSaves::OneComparedByte},
+            {"truncated, then written in two parts", GameSaves::TruncatedInParts},
+            {"a new file renamed over it", GameSaves::RenamedOver},
+            {"deleted, then written anew", GameSaves::DeletedThenCreated},
+        };
+        for (const char *name : {"a block with a header copy", "a record inside a block"}) {
+            for (const auto &[gameName, game] : games)
+                QTest::addRow("%s, %s", name, gameName) << QString::fromLatin1(name) << game;
+        }
+    }
+
+    void everyMomentKeepsTheGamesSaveAndTellsTheTruth()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(GameSaves, game);
+        const Fixture f = fixture(fixtureName);
+        const QString path = dir.filePath(QStringLiteral("Sv01d.e5s"));
+
+        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, false);
+        QCOMPARE(alone.result.fault, FileFault::None);
+        QCOMPARE(brokenPromise(f, GameSaves::Not, alone), QString());
+        QVERIFY(alone.firstWrite > 0);
+        for (const bool failing : {false, true}) {
+            if (game == GameSaves::Not && !failing)
+                continue;
+            for (int moment = alone.firstWrite;; ++moment) {
+                const Outcome o = saveAt(f, path, game, moment, failing);
+                if (moment >= o.calls)
+                    break;
+                if (!o.gameActed && !o.callFailed)
+                    continue; // the path's check, or a look's length that cannot fail
+                ++walked;
+                const QString broken = brokenPromise(f, game, o);
+                QVERIFY2(broken.isEmpty(),
+                         qPrintable(QStringLiteral("call %1 of %2%3, fault %4: %5")
+                                        .arg(moment)
+                                        .arg(o.calls)
+                                        .arg(failing ? QStringLiteral(", failing") : QString())
+                                        .arg(int(o.result.fault))
+                                        .arg(broken)));
+            }
+        }
+    }
+
+    void cleanupTestCase() { qInfo("%d moments walked", walked); }
+};
+
+QTEST_GUILESS_MAIN(TestSaveMoments)
+#include "test_save_moments.moc"
