@@ -429,6 +429,32 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 3);
     }
 
+    // What a failed save left is known for as long as the editor runs: after
+    // a save of the other game was opened, opening the first again says so.
+    void failedSaveIsRememberedAfterAnotherSave()
+    {
+        const SavePair lb = newPair();
+        const SavePair cc(dir.filePath(QStringLiteral("cc")), dataSave(22000));
+        WindowFixture f;
+        f.open(lb.data);
+        functionRow(QStringLiteral("editGeneralsAction")).makeEdit(f);
+        {
+            // The level reaches the file; its header copy's write fails, and
+            // so does the level's put-back.
+            const DiskFaults faults({{"posix/io/rw/write", InQt::write, 1, false, -1}});
+            f.pressSave();
+            QCOMPARE(faults.fired(), 2);
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        f.open(cc.data);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        f.open(lb.data);
+        QCOMPARE(f.dialogs.texts().mid(1),
+                 QStringList{QStringLiteral("上次保存没有成功，存档文件偏移5363处的字节可能还留有那次写入的一部分。"
+                                            "下面显示的是存档文件现在的内容，请核对后再保存：\r\n")
+                             + QDir::toNativeSeparators(lb.data)});
+    }
+
     // clang-format off
     void theGameSavingDuringTheFlushIsToldAndKept_data()
     {

@@ -70,16 +70,24 @@ void GeneralEditor::showNames()
 bool GeneralEditor::readAndShow(const OpenedSave &save)
 {
     version = save.version;
-    const qsizetype length = qsizetype(version.generalRecordSize) * (version.lastGeneralIndex + 1);
-    if (generalBlock.length() != length)
-        generalBlock = SaveBlock(SaveLayout::GeneralBlockOffset, length, {SaveLayout::HeaderCopyOffset});
-    if (!readBlock(save, generalBlock, save.path))
+    if (!readBlock(save, generalBlock(), save.path))
         return false;
     showNames();
     screen.show(page(), *this, tr("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
     return true;
+}
+
+// The block of the open save's game, whose length is that game's. Each
+// game's is kept, so that what a failed save left in a save of one game is
+// still known after a save of the other was read.
+SaveBlock &GeneralEditor::generalBlock()
+{
+    const qsizetype length = qsizetype(version.generalRecordSize) * (version.lastGeneralIndex + 1);
+    return generalBlocks
+        .try_emplace(version.game, SaveLayout::GeneralBlockOffset, length, QList<qint64>{SaveLayout::HeaderCopyOffset})
+        .first->second;
 }
 
 QList<QLineEdit *> GeneralEditor::numberFields()
@@ -95,7 +103,8 @@ GeneralEditor::Record GeneralEditor::recordOf(int generalNumber) const
 {
     const int recordSize = version.generalRecordSize;
     Record record{};
-    const QByteArrayView bytes = generalBlock.bytes().sliced(qsizetype(recordSize) * generalNumber, recordSize);
+    const QByteArrayView bytes
+        = generalBlocks.at(version.game).bytes().sliced(qsizetype(recordSize) * generalNumber, recordSize);
     std::copy(bytes.cbegin(), bytes.cend(), record.begin());
     return record;
 }
@@ -168,7 +177,7 @@ bool GeneralEditor::writeGeneralRecord(const OpenedSave &save, int generalNumber
                        .decidedLength = recordSize};
     if (generalNumber == 0)
         change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(version.game) - 1]}};
-    return saveBlock(save, generalBlock, change);
+    return saveBlock(save, generalBlock(), change);
 }
 
 void GeneralEditor::save(const OpenedSave &save)

@@ -8,6 +8,7 @@
 #include "../save/SaveLayout.h"
 #include "FunctionEditor.h"
 #include <QCoreApplication>
+#include <map>
 
 class GeneralPage;
 
@@ -35,7 +36,8 @@ private:
     };
 
     GeneralPage &page(); // made on first use
-    void showNames();    // of the open save's game
+    SaveBlock &generalBlock();
+    void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
     // The number fields in the order the record stores them.
     QList<QLineEdit *> numberFields();
@@ -47,7 +49,7 @@ private:
 
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows
-    // Every general's record, one after another; the file's header keeps a
-    // copy of general 0's level. Its length is the open save's game's.
-    SaveBlock generalBlock{SaveLayout::GeneralBlockOffset, 0, {SaveLayout::HeaderCopyOffset}};
+    // Every general's record, one after another, by game; the file's header
+    // keeps a copy of general 0's level.
+    std::map<Game, SaveBlock> generalBlocks;
 };
