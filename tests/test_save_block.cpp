@@ -9,8 +9,8 @@
 #include "ScriptedFile.h"
 #include "save/SaveBlock.h"
 
+#include <QSaveFile>
 #include <QTest>
-#include <cstdio>
 
 namespace {
 
@@ -180,25 +180,43 @@ private slots:
                  (c.fault == FileFault::None ? withNew(8, true) : Original).mid(BlockOffset, BlockLength));
     }
 
-    // The game renames a new file over the save while it is being saved:
-    // the bytes went to the old file, and the new one is left alone.
-    void saveReplacedDuringTheFlushIsReported()
+    // clang-format off
+    void savePathMovedDuringTheFlushIsReported_data()
     {
-#ifdef Q_OS_WIN
-        QSKIP("Windows lets no program replace a file the editor holds open");
-#endif
+        QTest::addColumn<bool>("replaced"); // a new file renamed over the save, or the save deleted
+        QTest::newRow("a new file renamed over it") << true;
+        QTest::newRow("deleted") << false;
+    }
+    // clang-format on
+
+    // The game puts a new file in the save's place, or deletes it first,
+    // while it is being saved: the bytes went to the old file, the new one
+    // is left alone, and each is told in its own words.
+    void savePathMovedDuringTheFlushIsReported()
+    {
+        QFETCH(bool, replaced);
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        ScriptedFile file(path);
         const QByteArray replacement = patternBytes(64, 5);
-        file.beforeCall = [&](const ScriptedFile::Next &next) {
-            if (next.call != ScriptedFile::Call::Flush)
-                return;
-            const QString written = writeFile(path + QStringLiteral(".new"), replacement);
-            QVERIFY(std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0);
-        };
-        QCOMPARE(block.save(file, theChange()).fault, FileFault::ReplacedDuringSave);
-        QCOMPARE(readFile(path), replacement);
+        {
+            ScriptedFile file(path);
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call != ScriptedFile::Call::Flush)
+                    return;
+                if (!replaced) {
+                    QVERIFY(QFile::remove(path));
+                    return;
+                }
+                QSaveFile newFile(path);
+                QVERIFY(newFile.open(QIODevice::WriteOnly));
+                newFile.write(replacement);
+                QVERIFY(newFile.commit());
+            };
+            QCOMPARE(block.save(file, theChange()).fault,
+                     replaced ? FileFault::ReplacedDuringSave : FileFault::RemovedDuringSave);
+        }
+        QCOMPARE(readFile(path), replaced ? replacement : QByteArray());
+        QVERIFY(replaced || !QFileInfo::exists(path));
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 

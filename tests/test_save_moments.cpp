@@ -24,12 +24,9 @@
 #include "ScriptedFile.h"
 #include "save/SaveBlock.h"
 
+#include <QSaveFile>
 #include <QSet>
 #include <QTest>
-#include <cstdio>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -115,17 +112,13 @@ void overwrite(const QString &path, qint64 offset, const QByteArray &bytes)
         qFatal("the game cannot write %s", qPrintable(path));
 }
 
-void renameOver(const QString &from, const QString &to)
+// A new file written beside the save and renamed over it, as QSaveFile
+// does.
+void renameNewFileOver(const QString &path, const QByteArray &bytes)
 {
-#ifdef Q_OS_WIN
-    const bool renamed = MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                                     reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                                     MOVEFILE_REPLACE_EXISTING);
-#else
-    const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-    if (!renamed)
-        qFatal("the game cannot rename its new save over %s", qPrintable(to));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qFatal("the game cannot rename its new save over %s", qPrintable(path));
 }
 
 // What the game does at the moment, and once the editor is done.
@@ -145,7 +138,7 @@ void gameStarts(GameSaves game, const QString &path, const Fixture &f)
         writeFile(path, saved.first(FirstPartLength));
         break;
     case GameSaves::RenamedOver:
-        renameOver(writeFile(path + QStringLiteral(".new"), saved), path);
+        renameNewFileOver(path, saved);
         break;
     case GameSaves::DeletedThenCreated:
         if (!QFile::remove(path))
