@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。</source>
-        <translation>請先從檔案選單開啟相應存檔，然後從功能選單選擇相應功能。</translation>
+        <translation>請先從檔案選單開啟對應的存檔，然後從功能選單選擇對應的功能。</translation>
     </message>
     <message>
         <source>注意：每次修改后请先保存，然后再切换功能或切换武将。</source>
@@ -75,17 +75,17 @@
     </message>
     <message>
         <source>Saved Files (*d.e5s)</source>
-        <translation>Saved Files (*d.e5s)</translation>
+        <translation>存檔檔案 (*d.e5s)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation>All Files (*.*)</translation>
+        <translation>所有檔案 (*.*)</translation>
     </message>
     <message>
         <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
 请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
         <translation>本修改器目前只支援《新三國英傑傳》和《三國志曹操傳》，<byte value="xd"/>
-請選擇重新一個正確的存檔檔案（Sv0?d.e5s）</translation>
+請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
     </message>
     <message>
         <source>这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：<byte value="xd"/>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
-        <translation>一次只能開啟一個存檔檔案，請只拖入一個存檔檔案（Sv0?d.e5s）</translation>
+        <translation>一次只能開啟一個存檔檔案，請只拖曳一個存檔檔案（Sv0?d.e5s）</translation>
     </message>
     <message>
         <source>只能打开本机上的存档文件（Sv0?d.e5s）</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>这是一个文件夹，请拖入存档文件（Sv0?d.e5s）</source>
-        <translation>這是一個資料夾，請拖入存檔檔案（Sv0?d.e5s）</translation>
+        <translation>這是一個資料夾，請拖曳存檔檔案（Sv0?d.e5s）</translation>
     </message>
 </context>
 <context>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
-        <translation>沒有在裝備列表中選擇，或者庫存裝備已經達到上限。</translation>
+        <translation>沒有在裝備清單中選擇，或者庫存裝備已經達到上限。</translation>
     </message>
     <message>
         <source>修改装备</source>
@@ -143,11 +143,11 @@
     <name>EquipStockPage</name>
     <message>
         <source>装备列表</source>
-        <translation>裝備列表</translation>
+        <translation>裝備清單</translation>
     </message>
     <message>
         <source>库存列表</source>
-        <translation>庫存列表</translation>
+        <translation>庫存清單</translation>
     </message>
     <message>
         <source>添加装备</source>
@@ -749,7 +749,7 @@
     <name>FunctionEditor</name>
     <message>
         <source>未找到存档文件</source>
-        <translation>未找到存檔檔案</translation>
+        <translation>找不到存檔檔案</translation>
     </message>
     <message>
         <source>这不是一个存档文件</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>另一个程序（例如游戏）正打开着存档文件，暂时无法读写</source>
-        <translation>另一個程式（例如遊戲）正開啟著存檔檔案，暫時無法讀寫</translation>
+        <translation>另一個程式（例如遊戲）正在使用存檔檔案，暫時無法讀寫</translation>
     </message>
     <message>
         <source>无法打开存档文件，可能正被其他程序使用</source>
@@ -773,7 +773,7 @@
     </message>
     <message>
         <source>存档文件长度不对，无法读写相应数据</source>
-        <translation>存檔檔案長度不對，無法讀寫相應資料</translation>
+        <translation>存檔檔案長度不對，無法讀寫對應的資料</translation>
     </message>
     <message>
         <source>读取存档文件失败</source>
@@ -1271,11 +1271,11 @@
     </message>
     <message>
         <source>六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。</source>
-        <translation>六大個功能：修改武將，修改裝備，修改道具，修改現金，修改回合數和修改忠奸值。</translation>
+        <translation>六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。</translation>
     </message>
     <message>
         <source>修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值</source>
-        <translation>修改武將： 包括修改武將的能力，屬性，等級，生命最大值，魔法最大值</translation>
+        <translation>修改武將：包括修改武將的能力、屬性、等級、生命最大值、魔法最大值</translation>
     </message>
     <message>
         <source>以及装备，也可以通过启用武将使没有出场的武将为你所用。</source>
@@ -1283,27 +1283,27 @@
     </message>
     <message>
         <source>修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备</source>
-        <translation>修改裝備： 左邊欄是該版本可用的裝備列表，右邊欄是存檔中的庫存裝備</translation>
+        <translation>修改裝備：左邊欄是該版本可用的裝備清單，右邊欄是存檔中的庫存裝備</translation>
     </message>
     <message>
         <source>列表，通过点击&gt;&gt;或者&lt;&lt;按钮添加或者删除库存的装备。</source>
-        <translation>列表，透過點選&gt;&gt;或者&lt;&lt;按鈕新增或者刪除庫存的裝備。</translation>
+        <translation>清單，透過點選&gt;&gt;或者&lt;&lt;按鈕新增或者刪除庫存的裝備。</translation>
     </message>
     <message>
         <source>修改道具： 该版本共有17种道具可用，每种道具最大数量为%1个。（%2）</source>
-        <translation>修改道具： 該版本共有17種道具可用，每種道具最大數量為%1個。（%2）</translation>
+        <translation>修改道具：該版本共有17種道具可用，每種道具最大數量為%1個。（%2）</translation>
     </message>
     <message>
         <source>修改现金： 最大数量为%1。（%2）</source>
-        <translation>修改現金： 最大數量為%1。（%2）</translation>
+        <translation>修改現金：最大數量為%1。（%2）</translation>
     </message>
     <message>
         <source>修改回合数： 修改的最大值不能大于该关卡的回合数限制。</source>
-        <translation>修改回合數： 修改的最大值不能大於該關卡的回合數限制。</translation>
+        <translation>修改回合數：修改的最大值不能大於該關卡的回合數限制。</translation>
     </message>
     <message>
         <source>修改忠奸值： 修改的范围在0到100之间。</source>
-        <translation>修改忠奸值： 修改的範圍在0到100之間。</translation>
+        <translation>修改忠奸值：修改的範圍在0到100之間。</translation>
     </message>
     <message>
         <source>注意：</source>
@@ -1469,7 +1469,7 @@
     <name>TurnCountEditor</name>
     <message>
         <source>未找到相应的Sv0?s.e5s存档文件</source>
-        <translation>未找到相應的Sv0?s.e5s存檔檔案</translation>
+        <translation>找不到對應的Sv0?s.e5s存檔檔案</translation>
     </message>
     <message>
         <source>修改回合数</source>
