@@ -178,9 +178,9 @@ struct Outcome {
     bool callFailed = false;
 };
 
-// One save with the game acting right before call `moment`, which fails
-// when `failing` and it is a read, a write or a flush.
-Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, bool failing)
+// One save with the game acting right before call `moment`, and call
+// `failing` failing if it is a read, a write or a flush (-1: none).
+Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, int failing)
 {
     writeFile(path, Original);
     SaveBlock block(f.blockOffset, f.blockLength, f.headerCopies);
@@ -199,7 +199,7 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
             }
         };
         file.fails = [&](const ScriptedFile::Next &next) {
-            const bool fails = failing && next.overall == moment && next.call != ScriptedFile::Call::Size
+            const bool fails = next.overall == failing && next.call != ScriptedFile::Call::Size
                 && next.call != ScriptedFile::Call::PathCheck;
             outcome.callFailed = outcome.callFailed || fails;
             return fails;
@@ -328,26 +328,31 @@ private slots:
         const Fixture f = fixture(fixtureName);
         const QString path = dir.filePath(QStringLiteral("Sv01d.e5s"));
 
-        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, false);
+        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, -1);
         QCOMPARE(alone.result.fault, FileFault::None);
         QCOMPARE(brokenPromise(f, GameSaves::Not, alone), QString());
         QVERIFY(alone.firstWrite > 0);
-        for (const bool failing : {false, true}) {
-            if (game == GameSaves::Not && !failing)
-                continue;
+        // No call failing, then each call from the first write on; with the
+        // game at each moment from the first write on, its put-back's too.
+        for (int failing = -1;; failing = failing < 0 ? alone.firstWrite : failing + 1) {
+            const Outcome failed = saveAt(f, path, GameSaves::Not, -1, failing);
+            if (failing >= failed.calls)
+                break;
+            if (failing >= 0 && !failed.callFailed)
+                continue; // a look's length or the path's check, which do not fail here
             for (int moment = alone.firstWrite;; ++moment) {
                 const Outcome o = saveAt(f, path, game, moment, failing);
                 if (moment >= o.calls)
                     break;
-                if (!o.gameActed && !o.callFailed)
-                    continue; // the path's check, or a look's length that cannot fail
+                if (!o.gameActed && (game != GameSaves::Not || moment > alone.firstWrite))
+                    continue; // the path's check; without the game, one run is enough
                 ++walked;
                 const QString broken = brokenPromise(f, game, o);
                 QVERIFY2(broken.isEmpty(),
-                         qPrintable(QStringLiteral("call %1 of %2%3, fault %4: %5")
+                         qPrintable(QStringLiteral("the game at call %1 of %2, call %3 failing, fault %4: %5")
                                         .arg(moment)
                                         .arg(o.calls)
-                                        .arg(failing ? QStringLiteral(", failing") : QString())
+                                        .arg(failing)
                                         .arg(int(o.result.fault))
                                         .arg(broken)));
             }

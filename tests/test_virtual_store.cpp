@@ -65,6 +65,14 @@ private slots:
         QCOMPARE(liesInFolder(path, Windows.protectedFolders), !copy.isEmpty());
     }
 
+    // A known folder the system did not give is no folder: it protects
+    // nothing, not even a path that starts at the root.
+    void unknownFolderProtectsNothing()
+    {
+        QVERIFY(!liesInFolder(QStringLiteral("/home/player/Sv01d.e5s"), {QString()}));
+        QVERIFY(!liesInFolder(QStringLiteral("C:/Games/Sv01d.e5s"), {QString(), QStringLiteral("C:/Windows")}));
+    }
+
     // Programs Files on another drive: the copy's path still leaves the
     // drive letter out. Without a VirtualStore (no local application data
     // folder) there is no copy.

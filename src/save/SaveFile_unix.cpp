@@ -62,11 +62,11 @@ bool SaveFile::flush()
     return true;
 }
 
+// A file the system cannot describe has no identity: {0, 0}.
 FileIdentity SaveFile::identity() const
 {
-    struct stat opened;
-    if (::fstat(file.handle(), &opened) != 0)
-        return {};
+    struct stat opened = {};
+    ::fstat(file.handle(), &opened);
     return {quint64(opened.st_dev), quint64(opened.st_ino)};
 }
 
