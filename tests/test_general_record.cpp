@@ -110,6 +110,47 @@ private slots:
         QCOMPARE(bytes.mid(25, 3), saneGeneralRecord(true).mid(25, 3));
     }
 
+    // clang-format off
+    void recordInItsBlock_data()
+    {
+        QTest::addColumn<bool>("lb");
+        QTest::addColumn<int>("generalNumber");
+        QTest::addColumn<int>("headerCopy"); // the level's copy in the file's header; -1: none
+        QTest::newRow("LB, general 0") << true << 0 << 1;
+        QTest::newRow("LB, the last general") << true << 42 << -1;
+        QTest::newRow("CC, general 0") << false << 0 << 1;
+        QTest::newRow("CC, general 1") << false << 1 << -1;
+        QTest::newRow("CC, the last general") << false << 55 << -1;
+    }
+    // clang-format on
+
+    // A general's record lies at its number times the record size in the
+    // block, and its save is decided on that record alone; general 0's
+    // level is copied into the file's header.
+    void recordInItsBlock()
+    {
+        QFETCH(bool, lb);
+        QFETCH(int, generalNumber);
+        QFETCH(int, headerCopy);
+        const Game game = gameOf(lb);
+        const int size = generalRecordSize(game);
+        QCOMPARE(generalBlockLength(game), lb ? 43 * 37 : 56 * 32);
+        const QByteArray block = patternBytes(int(generalBlockLength(game)));
+        const GeneralRecordBytes record = recordInBlock(block, game, generalNumber);
+        QCOMPARE(bytesOf(record, lb), block.mid(size * generalNumber, size));
+
+        const BlockChange change = recordChange(record, game, generalNumber);
+        QCOMPARE(change.at, size * generalNumber);
+        QCOMPARE(change.bytes, block.mid(size * generalNumber, size));
+        QCOMPARE(change.decidedFrom, change.at);
+        QCOMPARE(change.decidedLength, size);
+        QCOMPARE(change.headerCopies.size(), headerCopy < 0 ? 0 : 1);
+        if (headerCopy >= 0) {
+            QCOMPARE(change.headerCopies[0].offset, qint64(headerCopy));
+            QCOMPARE(change.headerCopies[0].value, record[levelPosition(game) - 1]);
+        }
+    }
+
     // Codes outside their category's range are moved into it before a
     // record is shown or stored.
     // clang-format off

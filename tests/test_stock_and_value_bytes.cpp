@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The equipment stock's and the cash's bytes, without the window.
+// The bytes of the equipment stock, the cash and the turn count, without
+// the window.
 
 #include "data/Equipment.h"
 #include "save/StockAndValueBytes.h"
@@ -61,6 +62,47 @@ private slots:
         const CashBytes stored = cashBytes(amount);
         QCOMPARE((QList<int>{stored[0], stored[1], stored[2]}), bytes);
         QCOMPARE(cashAmount(stored), amount);
+    }
+
+    // clang-format off
+    void turnIsKeptFromZeroAndShownFromOne_data()
+    {
+        QTest::addColumn<int>("turnByte");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("lastToEnter"); // below 1: no turn can be entered
+        QTest::newRow("turn 5 of 30") << 4 << 30 << 5 << 29;
+        QTest::newRow("the first turn") << 0 << 30 << 1 << 29;
+        QTest::newRow("a limit of 2") << 0 << 2 << 1 << 1;
+        QTest::newRow("a limit of 1") << 0 << 1 << 1 << 0;
+        QTest::newRow("a limit of 0") << 0 << 0 << 1 << -1;
+        QTest::newRow("the largest byte") << 255 << 255 << 256 << 254;
+    }
+    // clang-format on
+
+    void turnIsKeptFromZeroAndShownFromOne()
+    {
+        QFETCH(int, turnByte);
+        QFETCH(int, limit);
+        QFETCH(int, shown);
+        QFETCH(int, lastToEnter);
+        const TurnBytes bytes{quint8(turnByte), quint8(limit)};
+        QCOMPARE(shownTurn(bytes), shown);
+        QCOMPARE(turnLimit(bytes), limit);
+        QCOMPARE(lastTurnToEnter(bytes), lastToEnter);
+    }
+
+    // The turn's byte counts from 0, its header copy from 1; the limit is
+    // not written.
+    void turnChangeWritesTheTurnAndItsHeaderCopy()
+    {
+        const BlockChange change = turnChange(7);
+        QCOMPARE(change.at, 0);
+        QCOMPARE(change.bytes, QByteArray(1, char(6)));
+        QCOMPARE(change.headerCopies.size(), 1);
+        QCOMPARE(change.headerCopies[0].offset, SaveLayout::TurnHeaderCopyOffset);
+        QCOMPARE(change.headerCopies[0].value, quint8(7));
+        QCOMPARE(change.decidedLength, -1); // decided on the whole block, the limit too
     }
 };
 

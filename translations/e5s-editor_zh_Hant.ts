@@ -854,18 +854,6 @@
         <translation>上次儲存沒有成功，存檔檔案%1可能還留有那次寫入的一部分。下面顯示的是存檔檔案現在的內容，請核對後再儲存</translation>
     </message>
     <message>
-        <source>数值不能为空</source>
-        <translation>數值不能為空</translation>
-    </message>
-    <message>
-        <source>只能输入数值</source>
-        <translation>只能輸入數值</translation>
-    </message>
-    <message>
-        <source>数值不能小于0</source>
-        <translation>數值不能小於0</translation>
-    </message>
-    <message>
         <source>：</source>
         <translation>：</translation>
     </message>
@@ -1290,10 +1278,6 @@
         <translation>清單，透過點選&gt;&gt;或者&lt;&lt;按鈕新增或者刪除庫存的裝備。</translation>
     </message>
     <message>
-        <source>修改道具： 该版本共有17种道具可用，每种道具最大数量为%1个。（%2）</source>
-        <translation>修改道具：該版本共有17種道具可用，每種道具最大數量為%1個。（%2）</translation>
-    </message>
-    <message>
         <source>修改现金： 最大数量为%1。（%2）</source>
         <translation>修改現金：最大數量為%1。（%2）</translation>
     </message>
@@ -1316,6 +1300,10 @@
     <message>
         <source>2. 修改后先保存再切换功能或武将。</source>
         <translation>2. 修改後先儲存再切換功能或武將。</translation>
+    </message>
+    <message>
+        <source>修改道具： 该版本共有%1种道具可用，每种道具最大数量为%2个。（%3）</source>
+        <translation>修改道具：該版本共有%1種道具可用，每種道具最大數量為%2個。（%3）</translation>
     </message>
 </context>
 <context>
@@ -1437,17 +1425,6 @@
     </message>
 </context>
 <context>
-    <name>LeaveFieldCheck</name>
-    <message>
-        <source>数值不能为空</source>
-        <translation>數值不能為空</translation>
-    </message>
-    <message>
-        <source>只能输入数值</source>
-        <translation>只能輸入數值</translation>
-    </message>
-</context>
-<context>
     <name>LoyaltyEditor</name>
     <message>
         <source>修改忠奸值</source>
@@ -1456,6 +1433,21 @@
     <message>
         <source>忠奸值(0~100)</source>
         <translation>忠奸值(0~100)</translation>
+    </message>
+</context>
+<context>
+    <name>NumberRule</name>
+    <message>
+        <source>数值不能为空</source>
+        <translation>數值不能為空</translation>
+    </message>
+    <message>
+        <source>只能输入数值</source>
+        <translation>只能輸入數值</translation>
+    </message>
+    <message>
+        <source>数值不能小于0</source>
+        <translation>數值不能小於0</translation>
     </message>
 </context>
 <context>

@@ -4,16 +4,14 @@
 
 #include "HelpTexts.h"
 
+#include "../save/StockAndValueBytes.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
 const QString LineBreak = QStringLiteral("\r\n");
-
-// The item and cash maxima as the help text states them.
-constexpr qint16 HelpItemMax = 255;
-constexpr qint32 HelpCashMax = 999999;
 
 // The help and about texts are translated under a context of their own.
 struct HelpTexts {
@@ -52,10 +50,10 @@ QString buildHelpText()
         HelpTexts::tr("修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备"),
         blanks(6) + HelpTexts::tr("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
         QString(),
-        HelpTexts::tr("修改道具： 该版本共有17种道具可用，每种道具最大数量为%1个。（%2）")
-            .arg(QString::number(HelpItemMax), VersionTag),
+        HelpTexts::tr("修改道具： 该版本共有%1种道具可用，每种道具最大数量为%2个。（%3）")
+            .arg(QString::number(ItemKindCount), QString::number(MaxItemCount), VersionTag),
         QString(),
-        HelpTexts::tr("修改现金： 最大数量为%1。（%2）").arg(QString::number(HelpCashMax), VersionTag),
+        HelpTexts::tr("修改现金： 最大数量为%1。（%2）").arg(QString::number(MaxNewCash), VersionTag),
         QString(),
         HelpTexts::tr("修改回合数： 修改的最大值不能大于该关卡的回合数限制。"),
         QString(),

@@ -34,16 +34,10 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
 
 bool LeaveFieldCheck::allows(const NumberField *field)
 {
-    const QString text = trimBlanks(field->text());
-    if (text.isEmpty()) {
-        dialogs.showMessage(tr("数值不能为空"));
-        return false;
-    }
-    if (!isNumeric(text)) {
-        dialogs.showMessage(tr("只能输入数值"));
-        return false;
-    }
-    return true;
+    const NumberProblem problem = numberProblem(field->text());
+    if (problem != NumberProblem::None)
+        dialogs.showMessage(numberProblemText(problem));
+    return problem == NumberProblem::None;
 }
 
 NumberField *LeaveFieldCheck::focusedField() const

@@ -10,12 +10,6 @@
 
 #include <QLineEdit>
 
-namespace {
-// The most a player may raise the cash to; a save that already holds more
-// may keep it or lower it.
-constexpr qint32 MaxNewCash = 999999;
-} // namespace
-
 bool CashEditor::readAndShow(const OpenedSave &save)
 {
     if (!readBlock(save, cashBlock, save.path))
@@ -28,16 +22,9 @@ bool CashEditor::readAndShow(const OpenedSave &save)
 
 void CashEditor::save(const OpenedSave &save)
 {
-    QLineEdit *field = valueField();
-    const std::optional<QList<double>> number = storableNumbers({field});
-    if (!number)
-        return;
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
-    const LimitedNumber amount = cutToLimit(number->first(), largerOf(MaxNewCash, shownCash));
-    const CashBytes cash = cashBytes(qint32(amount.value));
-    if (!saveBlock(save, cashBlock, {.bytes = toBytes(cash)}))
-        return;
-    if (amount.cut)
-        field->setText(QString::number(amount.value));
+    saveEntries({{valueField(), largerOf(MaxNewCash, shownCash)}}, [&](const QList<qint64> &amount) {
+        return saveBlock(save, cashBlock, {.bytes = toBytes(cashBytes(qint32(amount[0])))});
+    });
 }

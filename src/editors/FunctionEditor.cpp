@@ -167,30 +167,29 @@ bool FunctionEditor::saveBlock(const OpenedSave &save, SaveBlock &block, const B
     return result.succeeded();
 }
 
-std::optional<QList<double>> FunctionEditor::storableNumbers(const QList<QLineEdit *> &fields, BelowZero belowZero)
+bool FunctionEditor::saveEntries(const QList<NumberEntry> &entries,
+                                 const std::function<bool(const QList<qint64> &)> &save)
 {
-    QList<double> numbers;
-    for (QLineEdit *field : fields) {
-        const QString caption = field->accessibleName();
-        const std::optional<double> number = parseNumber(field->text());
-        QString problem;
-        if (trimBlanks(field->text()).isEmpty())
-            problem = tr("数值不能为空");
-        else if (!number)
-            problem = tr("只能输入数值");
-        else if (belowZero == BelowZero::Refuse && roundHalfEven(*number) < 0)
-            problem = tr("数值不能小于0");
-        if (!problem.isEmpty()) {
-            dialogs.showMessage(caption + tr("：") + problem);
-            return std::nullopt;
+    QList<qint64> values;
+    QList<QLineEdit *> cut;
+    for (const NumberEntry &entry : entries) {
+        const QString text = entry.field->text();
+        const NumberProblem problem = numberProblem(text, entry.lowest ? Negatives::Allowed : Negatives::Refused);
+        if (problem != NumberProblem::None) {
+            dialogs.showMessage(entry.field->accessibleName() + tr("：") + numberProblemText(problem));
+            return false;
         }
-        numbers.append(*number);
+        const double number = *parseNumber(text);
+        const LimitedNumber value = entry.lowest ? cutToRange(number, *entry.lowest, entry.highest)
+                                                 : cutToLimit(number, entry.highest);
+        values.append(value.value);
+        cut.append(value.cut ? entry.field : nullptr);
     }
-    return numbers;
-}
-
-void applyTexts(const QList<PendingText> &texts)
-{
-    for (const PendingText &pending : texts)
-        pending.field->setText(pending.text);
+    if (!save(values))
+        return false;
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        if (cut[i])
+            cut[i]->setText(QString::number(values[i]));
+    }
+    return true;
 }

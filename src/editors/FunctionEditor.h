@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <functional>
 #include <optional>
-#include <span>
 
 class QLineEdit;
 
@@ -22,6 +22,15 @@ class QLineEdit;
 struct FunctionContext {
     EditorScreen &screen;
     Dialogs &dialogs;
+};
+
+// One number field and the range a save takes from it: above `highest` an
+// entry becomes `highest`; below `lowest`, where there is one, it becomes
+// `lowest`; without one, a negative entry is refused.
+struct NumberEntry {
+    QLineEdit *field;
+    qint64 highest;
+    std::optional<qint64> lowest = std::nullopt;
 };
 
 // What every editing function shares: its context, and the way a function
@@ -46,13 +55,12 @@ protected:
     bool readBlock(const OpenedSave &save, SaveBlock &block, const QString &path);
     bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
 
-    // The numbers the fields hold, ready to be stored: each must be a number
-    // and, unless the function lifts low entries itself, must not round
-    // below 0. Otherwise a message names the field and nothing is returned,
-    // so the caller changes nothing.
-    enum class BelowZero { Refuse, Allow };
-    std::optional<QList<double>> storableNumbers(const QList<QLineEdit *> &fields,
-                                                 BelowZero belowZero = BelowZero::Refuse);
+    // "保存修改" for number fields, the one way every function saves them:
+    // each entry must pass the number rule (otherwise a message names its
+    // field and nothing is saved), is cut into its range and rounded, and
+    // `save` writes the values. Once it has, a field whose entry was cut
+    // shows the value written. False when nothing was saved.
+    bool saveEntries(const QList<NumberEntry> &entries, const std::function<bool(const QList<qint64> &)> &save);
 
     EditorScreen &screen;
     Dialogs &dialogs;
@@ -62,11 +70,3 @@ private:
     // rights in a protected folder; empty otherwise.
     QString protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const;
 };
-
-// A new text for a field (an entry cut to its limit), shown once the block
-// has been written.
-struct PendingText {
-    QLineEdit *field;
-    QString text;
-};
-void applyTexts(const QList<PendingText> &texts);

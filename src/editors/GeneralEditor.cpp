@@ -8,23 +8,12 @@
 #include "../data/Names.h"
 #include "../pages/GeneralPage.h"
 #include "../save/SaveLayout.h"
-#include "Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <limits>
-
-namespace {
-
-// HP are two bytes, which the game takes up to 9999; MP are one byte.
-constexpr int MaxHp = 9999;
-constexpr int MaxMp = std::numeric_limits<quint8>::max();
-constexpr int MaxLevel = 99;
-
-} // namespace
 
 // The page, made on first use, with the general selector and the check box
 // connected to this editor.
@@ -84,29 +73,29 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
 // still known after a save of the other was read.
 SaveBlock &GeneralEditor::generalBlock()
 {
-    const qsizetype length = qsizetype(version.generalRecordSize) * (version.lastGeneralIndex + 1);
     return generalBlocks
-        .try_emplace(version.game, SaveLayout::GeneralBlockOffset, length, QList<qint64>{SaveLayout::HeaderCopyOffset})
+        .try_emplace(version.game, SaveLayout::GeneralBlockOffset, generalBlockLength(version.game),
+                     QList<qint64>{SaveLayout::HeaderCopyOffset})
         .first->second;
 }
 
-QList<QLineEdit *> GeneralEditor::numberFields()
+// The number fields in the order the record stores them, each with its
+// limit.
+QList<NumberEntry> GeneralEditor::numberEntries()
 {
     GeneralPage &shown = page();
-    QList<QLineEdit *> fields(shown.abilityFields.begin(), shown.abilityFields.end());
-    fields.append(QList<QLineEdit *>(shown.attributeFields.begin(), shown.attributeFields.end()));
-    fields.append({shown.maxHpField, shown.maxMpField, shown.levelField});
-    return fields;
+    QList<NumberEntry> entries;
+    for (QLineEdit *field : shown.abilityFields)
+        entries.append({field, version.abilityMax});
+    for (QLineEdit *field : shown.attributeFields)
+        entries.append({field, version.attributeMax});
+    entries.append({{shown.maxHpField, MaxHp}, {shown.maxMpField, MaxMp}, {shown.levelField, MaxLevel}});
+    return entries;
 }
 
 GeneralEditor::Record GeneralEditor::recordOf(int generalNumber) const
 {
-    const int recordSize = version.generalRecordSize;
-    Record record{};
-    const QByteArrayView bytes
-        = generalBlocks.at(version.game).bytes().sliced(qsizetype(recordSize) * generalNumber, recordSize);
-    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
-    return record;
+    return recordInBlock(generalBlocks.at(version.game).bytes(), version.game, generalNumber);
 }
 
 void GeneralEditor::showGeneral(int generalNumber)
@@ -132,59 +121,32 @@ void GeneralEditor::showGeneral(int generalNumber)
     shown.equipmentSelectors[2]->setCurrentIndex(general.auxiliary);
 }
 
-std::optional<GeneralEditor::StoredGeneral> GeneralEditor::storeGeneral(int generalNumber)
+// The general's values: the number fields' as saved, the check box's and
+// the selectors'.
+General GeneralEditor::shownValues(const QList<qint64> &numbers)
 {
-    const QList<QLineEdit *> fields = numberFields();
-    const std::optional<QList<double>> numbers = storableNumbers(fields);
-    if (!numbers)
-        return std::nullopt;
-
-    StoredGeneral stored;
-    auto limited = [&](int fieldIndex, qint64 limit) {
-        const LimitedNumber number = cutToLimit(numbers->at(fieldIndex), limit);
-        if (number.cut)
-            stored.texts.append({fields.at(fieldIndex), QString::number(limit)});
-        return int(number.value);
-    };
     const GeneralPage &shown = page();
     General values;
     values.flag = shown.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
     for (int i = 0; i < 5; ++i) {
-        values.abilities[i] = limited(i, version.abilityMax);
-        values.attributes[i] = limited(5 + i, version.attributeMax);
+        values.abilities[i] = int(numbers[i]);
+        values.attributes[i] = int(numbers[5 + i]);
     }
-    values.maxHp = limited(10, MaxHp);
-    values.maxMp = limited(11, MaxMp);
+    values.maxHp = int(numbers[10]);
+    values.maxMp = int(numbers[11]);
     values.unitClass = shown.unitClassSelector->currentIndex();
-    values.level = limited(12, MaxLevel);
+    values.level = int(numbers[12]);
     values.weapon = shown.equipmentSelectors[0]->currentIndex();
     values.armour = shown.equipmentSelectors[1]->currentIndex();
     values.auxiliary = shown.equipmentSelectors[2]->currentIndex();
-
-    stored.record = encodeGeneral(recordOf(generalNumber), version.game, values);
-    return stored;
-}
-
-bool GeneralEditor::writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record)
-{
-    const int recordSize = version.generalRecordSize;
-    // The save is decided on this general's record alone; the file's header
-    // keeps a copy of general 0's level.
-    const qsizetype at = qsizetype(recordSize) * generalNumber;
-    BlockChange change{.at = at,
-                       .bytes = toBytes(std::span(record).first(recordSize)),
-                       .decidedFrom = at,
-                       .decidedLength = recordSize};
-    if (generalNumber == 0)
-        change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(version.game) - 1]}};
-    return saveBlock(save, generalBlock(), change);
+    return values;
 }
 
 void GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().generalSelector->currentIndex();
-    std::optional<StoredGeneral> stored = storeGeneral(generalNumber);
-    if (!stored || !writeGeneralRecord(save, generalNumber, stored->record))
-        return;
-    applyTexts(stored->texts);
+    saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
+        const Record record = encodeGeneral(recordOf(generalNumber), version.game, shownValues(numbers));
+        return saveBlock(save, generalBlock(), recordChange(record, version.game, generalNumber));
+    });
 }

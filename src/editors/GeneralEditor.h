@@ -30,22 +30,16 @@ public:
 
 private:
     using Record = GeneralRecordBytes;
-    struct StoredGeneral {
-        Record record;
-        QList<PendingText> texts;
-    };
 
     GeneralPage &page(); // made on first use
     SaveBlock &generalBlock();
     void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
-    // The number fields in the order the record stores them.
-    QList<QLineEdit *> numberFields();
+    QList<NumberEntry> numberEntries();
+    General shownValues(const QList<qint64> &numbers);
     // The record of general number n as last read or written; only its
     // first recordSize bytes are the save's.
     Record recordOf(int generalNumber) const;
-    std::optional<StoredGeneral> storeGeneral(int generalNumber);
-    bool writeGeneralRecord(const OpenedSave &save, int generalNumber, const Record &record);
 
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows

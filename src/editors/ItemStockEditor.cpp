@@ -5,16 +5,10 @@
 #include "ItemStockEditor.h"
 
 #include "../pages/ItemStockPage.h"
-#include "Numbers.h"
+#include "../save/StockAndValueBytes.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
-
-namespace {
-// A count is one byte.
-constexpr int MaxItemCount = std::numeric_limits<quint8>::max();
-} // namespace
 
 ItemStockPage &ItemStockEditor::page()
 {
@@ -36,23 +30,16 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
+// Every count is written, changed or not; one above the largest becomes it.
 void ItemStockEditor::save(const OpenedSave &save)
 {
-    const std::array<QLineEdit *, ItemKindCount> &fields = page().itemCountFields;
-    const std::optional<QList<double>> numbers = storableNumbers({fields.begin(), fields.end()});
-    if (!numbers)
-        return;
-
-    // Every count is written, changed or not; one above 255 becomes 255.
-    QByteArray counts(ItemKindCount, '\0');
-    QList<PendingText> texts;
-    for (int kind = 0; kind < ItemKindCount; ++kind) {
-        const LimitedNumber count = cutToLimit(numbers->at(kind), MaxItemCount);
-        if (count.cut)
-            texts.append({fields[kind], QString::number(count.value)});
-        counts[kind] = char(count.value);
-    }
-    if (!saveBlock(save, itemStockBlock, {.bytes = counts}))
-        return;
-    applyTexts(texts);
+    QList<NumberEntry> entries;
+    for (QLineEdit *field : page().itemCountFields)
+        entries.append({field, MaxItemCount});
+    saveEntries(entries, [&](const QList<qint64> &counts) {
+        QByteArray bytes;
+        for (const qint64 count : counts)
+            bytes.append(char(count));
+        return saveBlock(save, itemStockBlock, {.bytes = bytes});
+    });
 }

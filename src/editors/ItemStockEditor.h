@@ -28,5 +28,5 @@ private:
     ItemStockPage &page(); // made on first use
 
     ItemStockPage *itemPage = nullptr;
-    SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, ItemKindCount};
+    SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, SaveLayout::ItemStockLength};
 };

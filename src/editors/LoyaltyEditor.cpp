@@ -5,15 +5,10 @@
 #include "LoyaltyEditor.h"
 
 #include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "Numbers.h"
 
 #include <QLineEdit>
-
-namespace {
-// A save takes the loyalty within these, whatever the field's label says.
-constexpr int MinLoyalty = 1;
-constexpr int MaxLoyalty = 99;
-} // namespace
 
 bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
@@ -26,14 +21,7 @@ bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 
 void LoyaltyEditor::save(const OpenedSave &save)
 {
-    QLineEdit *field = valueField();
-    const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
-    if (!number)
-        return;
-    const LimitedNumber loyalty = cutToRange(number->first(), MinLoyalty, MaxLoyalty);
-    const quint8 value = quint8(loyalty.value);
-    if (!saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(value))}))
-        return;
-    if (loyalty.cut)
-        field->setText(QString::number(loyalty.value));
+    saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &loyalty) {
+        return saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(loyalty[0]))});
+    });
 }

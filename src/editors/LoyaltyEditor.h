@@ -21,5 +21,5 @@ public:
     void save(const OpenedSave &save) override;
 
 private:
-    SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, 1};
+    SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, SaveLayout::LoyaltyLength};
 };

@@ -4,8 +4,18 @@
 
 #include "Numbers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+
+namespace {
+
+// The number rule's texts are translated under a context of their own.
+struct NumberRule {
+    Q_DECLARE_TR_FUNCTIONS(NumberRule)
+};
+
+} // namespace
 
 QString trimBlanks(const QString &text)
 {
@@ -30,4 +40,31 @@ std::optional<double> parseNumber(const QString &text)
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+NumberProblem numberProblem(const QString &text, Negatives negatives)
+{
+    if (trimBlanks(text).isEmpty())
+        return NumberProblem::Empty;
+    const std::optional<double> number = parseNumber(text);
+    if (!number)
+        return NumberProblem::NotANumber;
+    if (negatives == Negatives::Refused && roundHalfEven(*number) < 0)
+        return NumberProblem::BelowZero;
+    return NumberProblem::None;
+}
+
+QString numberProblemText(NumberProblem problem)
+{
+    switch (problem) {
+    case NumberProblem::None:
+        break;
+    case NumberProblem::Empty:
+        return NumberRule::tr("数值不能为空");
+    case NumberProblem::NotANumber:
+        return NumberRule::tr("只能输入数值");
+    case NumberProblem::BelowZero:
+        return NumberRule::tr("数值不能小于0");
+    }
+    return QString();
 }

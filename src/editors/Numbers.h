@@ -25,6 +25,14 @@ inline bool isNumeric(const QString &text)
     return parseNumber(text).has_value();
 }
 
+// The number rule of every edit field: what is wrong with an entry, if
+// anything. Where negatives are refused, a number that rounds below 0 is.
+enum class NumberProblem { None, Empty, NotANumber, BelowZero };
+enum class Negatives { Allowed, Refused };
+NumberProblem numberProblem(const QString &text, Negatives negatives = Negatives::Allowed);
+// What the player is told of it: "数值不能为空", ...
+QString numberProblemText(NumberProblem problem);
+
 // To the nearest whole number, an exact half to the even neighbour
 // (12.5 -> 12, 13.5 -> 14). qRound would round halves away from zero.
 inline double roundHalfEven(double value)

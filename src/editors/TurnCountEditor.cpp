@@ -5,7 +5,7 @@
 #include "TurnCountEditor.h"
 
 #include "../save/SaveLayout.h"
-#include "Numbers.h"
+#include "../save/StockAndValueBytes.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -21,32 +21,19 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
     // The caption shows the turn limit, so the block is read first.
     if (!readBlock(save, turnBlock, save.companionPath))
         return false;
-    QLineEdit *field = showValuePage(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit()));
-    field->setText(QString::number(quint8(turnBlock.bytes()[0]) + 1));
+    const TurnBytes turn = toArray<SaveLayout::TurnLength>(turnBlock.bytes());
+    QLineEdit *field = showValuePage(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit(turn)));
+    field->setText(QString::number(shownTurn(turn)));
     return true;
 }
 
 void TurnCountEditor::save(const OpenedSave &save)
 {
-    // The turn, counted from 1, must stay below the battle's limit.
-    const int limit = turnLimit();
-    if (limit < 2) {
-        dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit));
+    const TurnBytes turn = toArray<SaveLayout::TurnLength>(turnBlock.bytes());
+    if (lastTurnToEnter(turn) < 1) {
+        dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
         return;
     }
-    QLineEdit *field = valueField();
-    const std::optional<QList<double>> number = storableNumbers({field}, BelowZero::Allow);
-    if (!number)
-        return;
-    const LimitedNumber turn = cutToRange(number->first(), 1, limit - 1);
-    // The turn is kept counted from 0; the header holds it counted from 1.
-    const quint8 fromZero = quint8(turn.value - 1);
-    // The limit the entry was cut to is part of the block, so the save
-    // compares it too.
-    const BlockChange change{.bytes = QByteArray(1, char(fromZero)),
-                             .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn.value)}}};
-    if (!saveBlock(save, turnBlock, change))
-        return;
-    if (turn.cut)
-        field->setText(QString::number(turn.value));
+    saveEntries({{valueField(), lastTurnToEnter(turn), 1}},
+                [&](const QList<qint64> &entered) { return saveBlock(save, turnBlock, turnChange(int(entered[0]))); });
 }

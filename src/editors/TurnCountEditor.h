@@ -22,9 +22,7 @@ public:
     void save(const OpenedSave &save) override;
 
 private:
-    int turnLimit() const { return quint8(turnBlock.bytes()[1]); }
-
-    // The current turn (from 0), then the battle's turn limit; the header
-    // keeps a copy of the turn.
-    SaveBlock turnBlock{SaveLayout::TurnOffset, 2, {SaveLayout::TurnHeaderCopyOffset}};
+    // The current turn, then the battle's turn limit; the header keeps a
+    // copy of the turn.
+    SaveBlock turnBlock{SaveLayout::TurnOffset, SaveLayout::TurnLength, {SaveLayout::TurnHeaderCopyOffset}};
 };

@@ -5,6 +5,7 @@
 #include "GeneralRecord.h"
 
 #include "../data/Equipment.h"
+#include "SaveLayout.h"
 
 #include <limits>
 
@@ -139,4 +140,31 @@ GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, 
         b.placeEquipment(b.auxiliary(), FirstAuxiliaryCode + values.auxiliary,
                          equipmentEntryDefaults(EquipmentCategory::Auxiliary, values.auxiliary));
     return record;
+}
+
+qsizetype generalBlockLength(Game game)
+{
+    return qsizetype(generalRecordSize(game)) * generalCount(game);
+}
+
+GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNumber)
+{
+    const int size = generalRecordSize(game);
+    const QByteArrayView bytes = block.sliced(qsizetype(size) * generalNumber, size);
+    GeneralRecordBytes record{};
+    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
+    return record;
+}
+
+BlockChange recordChange(const GeneralRecordBytes &record, Game game, int generalNumber)
+{
+    const int size = generalRecordSize(game);
+    const qsizetype at = qsizetype(size) * generalNumber;
+    BlockChange change{.at = at,
+                       .bytes = QByteArray(reinterpret_cast<const char *>(record.data()), size),
+                       .decidedFrom = at,
+                       .decidedLength = size};
+    if (generalNumber == 0)
+        change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(game) - 1]}};
+    return change;
 }

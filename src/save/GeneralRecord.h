@@ -5,6 +5,9 @@
 #pragma once
 
 #include "../data/GameVersion.h"
+#include "BlockChange.h"
+
+#include <QByteArrayView>
 #include <QtGlobal>
 #include <array>
 
@@ -65,3 +68,18 @@ GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &record, Game game, co
 // Record position (from 1) of the level, which the file's header copies
 // for general 0.
 int levelPosition(Game game);
+
+// The largest HP (two bytes, which the game takes up to 9999), MP (one
+// byte) and level a player may enter.
+constexpr int MaxHp = 9999;
+constexpr int MaxMp = 255;
+constexpr int MaxLevel = 99;
+
+// The general block holds every general's record, one after another.
+qsizetype generalBlockLength(Game game);
+// General number n's record in the block's bytes; only its first
+// generalRecordSize(game) bytes are the save's.
+GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNumber);
+// The save of general number n's record, decided on that record alone; the
+// file's header keeps a copy of general 0's level.
+BlockChange recordChange(const GeneralRecordBytes &record, Game game, int generalNumber);

@@ -39,3 +39,23 @@ CashBytes cashBytes(qint32 amount)
 {
     return {quint8(amount % 256), quint8(amount / 256 % 256), quint8(amount / 65536)};
 }
+
+int shownTurn(const TurnBytes &bytes)
+{
+    return bytes[0] + 1;
+}
+
+int turnLimit(const TurnBytes &bytes)
+{
+    return bytes[1];
+}
+
+int lastTurnToEnter(const TurnBytes &bytes)
+{
+    return turnLimit(bytes) - 1;
+}
+
+BlockChange turnChange(int turn)
+{
+    return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn)}}};
+}
