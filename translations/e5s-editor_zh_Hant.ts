@@ -13,6 +13,131 @@
     </message>
 </context>
 <context>
+    <name>EditingFunction</name>
+    <message>
+        <source>未找到存档文件</source>
+        <translation>找不到存檔檔案</translation>
+    </message>
+    <message>
+        <source>这不是一个存档文件</source>
+        <translation>這不是一個存檔檔案</translation>
+    </message>
+    <message>
+        <source>存档文件是只读的，无法修改</source>
+        <translation>存檔檔案是唯讀的，無法修改</translation>
+    </message>
+    <message>
+        <source>没有修改存档文件的权限</source>
+        <translation>沒有修改存檔檔案的權限</translation>
+    </message>
+    <message>
+        <source>另一个程序（例如游戏）正打开着存档文件，暂时无法读写</source>
+        <translation>另一個程式（例如遊戲）正在使用存檔檔案，暫時無法讀寫</translation>
+    </message>
+    <message>
+        <source>无法打开存档文件，可能正被其他程序使用</source>
+        <translation>無法開啟存檔檔案，可能正被其他程式使用</translation>
+    </message>
+    <message>
+        <source>存档文件长度不对，无法读写相应数据</source>
+        <translation>存檔檔案長度不對，無法讀寫對應的資料</translation>
+    </message>
+    <message>
+        <source>读取存档文件失败</source>
+        <translation>讀取存檔檔案失敗</translation>
+    </message>
+    <message>
+        <source>存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；请从功能菜单重新选择该功能，重新读取存档后再修改</source>
+        <translation>存檔檔案在讀取之後已被其他程式（例如遊戲）修改。為保留較新的資料，本次沒有寫入任何內容；請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+    </message>
+    <message>
+        <source>写入存档文件失败</source>
+        <translation>寫入存檔檔案失敗</translation>
+    </message>
+    <message>
+        <source>无法把修改写入磁盘</source>
+        <translation>無法把修改寫入磁碟</translation>
+    </message>
+    <message>
+        <source>写入后读回核对失败</source>
+        <translation>寫入後讀回核對失敗</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
+        <translation>儲存的同時，遊戲（或其他程式）也寫入了這個存檔，本次修改沒有保留，存檔中是該程式寫入的內容。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+    </message>
+    <message>
+        <source>保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
+        <translation>儲存的同時，存檔檔案被遊戲（或其他程式）換成了一個新的檔案，本次修改不在這個新檔案中。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
+        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>偏移%1至%2之间的%3个字节</source>
+        <translation>偏移%1至%2之間的%3個位元組</translation>
+    </message>
+    <message>
+        <source>偏移%1处的字节</source>
+        <translation>偏移%1處的位元組</translation>
+    </message>
+    <message>
+        <source>偏移%1至%2处的字节</source>
+        <translation>偏移%1至%2處的位元組</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”</source>
+        <translation>。本次沒有寫入任何內容；請關閉該程式，或等它用完存檔，再按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>。其中%1可能仍是本次写入的内容</source>
+        <translation>。其中%1可能仍是本次寫入的內容</translation>
+    </message>
+    <message>
+        <source>。没有写入任何内容，本次修改没有保存</source>
+        <translation>。沒有寫入任何內容，本次修改沒有儲存</translation>
+    </message>
+    <message>
+        <source>。存档文件保持原样，本次修改没有保存</source>
+        <translation>。存檔檔案保持原樣，本次修改沒有儲存</translation>
+    </message>
+    <message>
+        <source>。存档文件%1可能已损坏；磁盘恢复正常后请再次保存</source>
+        <translation>。存檔檔案%1可能已損壞；磁碟恢復正常後請再次儲存</translation>
+    </message>
+    <message>
+        <source>：<byte value="xd"/>
+</source>
+        <translation>：<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
+        <translation>。存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請右鍵點選修改器，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
+    </message>
+    <message>
+        <source>。请关闭该程序，或等它用完存档后再试</source>
+        <translation>。請關閉該程式，或等它用完存檔後再試</translation>
+    </message>
+    <message>
+        <source>上次保存没有成功，存档文件%1可能还留有那次写入的一部分。下面显示的是存档文件现在的内容，请核对后再保存</source>
+        <translation>上次儲存沒有成功，存檔檔案%1可能還留有那次寫入的一部分。下面顯示的是存檔檔案現在的內容，請核對後再儲存</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>：</translation>
+    </message>
+</context>
+<context>
     <name>EditorScreen</name>
     <message>
         <source>保存修改</source>
@@ -70,46 +195,12 @@
         <translation>存檔修改器 %1 by tallowmere</translation>
     </message>
     <message>
-        <source>（修改于 %1）</source>
-        <translation>（修改於 %1）</translation>
-    </message>
-    <message>
         <source>Saved Files (*d.e5s)</source>
         <translation>存檔檔案 (*d.e5s)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
         <translation>所有檔案 (*.*)</translation>
-    </message>
-    <message>
-        <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
-请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
-        <translation>本修改器目前只支援《新三國英傑傳》和《三國志曹操傳》，<byte value="xd"/>
-請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
-        <source>这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：<byte value="xd"/>
-<byte value="xd"/>
-游戏读取的存档：<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
-原来的存档（以管理员身份运行游戏时读写的是这一份）：<byte value="xd"/>
-%2</source>
-        <translation>這個存檔在受 Windows 保護的資料夾中。遊戲在這裡儲存時，Windows 會把存檔另存到 VirtualStore 資料夾，此後遊戲讀取的就是那裡的存檔。請選擇要修改哪一份：<byte value="xd"/>
-<byte value="xd"/>
-遊戲讀取的存檔：<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
-原來的存檔（以系統管理員身分執行遊戲時讀寫的是這一份）：<byte value="xd"/>
-%2</translation>
-    </message>
-    <message>
-        <source>游戏读取的存档</source>
-        <translation>遊戲讀取的存檔</translation>
-    </message>
-    <message>
-        <source>原来的存档</source>
-        <translation>原來的存檔</translation>
     </message>
     <message>
         <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
@@ -746,131 +837,6 @@
     </message>
 </context>
 <context>
-    <name>FunctionEditor</name>
-    <message>
-        <source>未找到存档文件</source>
-        <translation>找不到存檔檔案</translation>
-    </message>
-    <message>
-        <source>这不是一个存档文件</source>
-        <translation>這不是一個存檔檔案</translation>
-    </message>
-    <message>
-        <source>存档文件是只读的，无法修改</source>
-        <translation>存檔檔案是唯讀的，無法修改</translation>
-    </message>
-    <message>
-        <source>没有修改存档文件的权限</source>
-        <translation>沒有修改存檔檔案的權限</translation>
-    </message>
-    <message>
-        <source>另一个程序（例如游戏）正打开着存档文件，暂时无法读写</source>
-        <translation>另一個程式（例如遊戲）正在使用存檔檔案，暫時無法讀寫</translation>
-    </message>
-    <message>
-        <source>无法打开存档文件，可能正被其他程序使用</source>
-        <translation>無法開啟存檔檔案，可能正被其他程式使用</translation>
-    </message>
-    <message>
-        <source>存档文件长度不对，无法读写相应数据</source>
-        <translation>存檔檔案長度不對，無法讀寫對應的資料</translation>
-    </message>
-    <message>
-        <source>读取存档文件失败</source>
-        <translation>讀取存檔檔案失敗</translation>
-    </message>
-    <message>
-        <source>存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>存檔檔案在讀取之後已被其他程式（例如遊戲）修改。為保留較新的資料，本次沒有寫入任何內容；請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
-    </message>
-    <message>
-        <source>写入存档文件失败</source>
-        <translation>寫入存檔檔案失敗</translation>
-    </message>
-    <message>
-        <source>无法把修改写入磁盘</source>
-        <translation>無法把修改寫入磁碟</translation>
-    </message>
-    <message>
-        <source>写入后读回核对失败</source>
-        <translation>寫入後讀回核對失敗</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）也寫入了這個存檔，本次修改沒有保留，存檔中是該程式寫入的內容。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
-    </message>
-    <message>
-        <source>保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，存檔檔案被遊戲（或其他程式）換成了一個新的檔案，本次修改不在這個新檔案中。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
-    </message>
-    <message>
-        <source>（%1）</source>
-        <translation>（%1）</translation>
-    </message>
-    <message>
-        <source>偏移%1处的字节</source>
-        <translation>偏移%1處的位元組</translation>
-    </message>
-    <message>
-        <source>偏移%1至%2处的字节</source>
-        <translation>偏移%1至%2處的位元組</translation>
-    </message>
-    <message>
-        <source>和</source>
-        <translation>和</translation>
-    </message>
-    <message>
-        <source>。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”</source>
-        <translation>。本次沒有寫入任何內容；請關閉該程式，或等它用完存檔，再按「儲存修改」</translation>
-    </message>
-    <message>
-        <source>。其中%1可能仍是本次写入的内容</source>
-        <translation>。其中%1可能仍是本次寫入的內容</translation>
-    </message>
-    <message>
-        <source>。存档文件保持原样，本次修改没有保存</source>
-        <translation>。存檔檔案保持原樣，本次修改沒有儲存</translation>
-    </message>
-    <message>
-        <source>。存档文件%1可能已损坏；磁盘恢复正常后请再次保存</source>
-        <translation>。存檔檔案%1可能已損壞；磁碟恢復正常後請再次儲存</translation>
-    </message>
-    <message>
-        <source>：<byte value="xd"/>
-</source>
-        <translation>：<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
-        <translation>。存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請右鍵點選修改器，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
-    </message>
-    <message>
-        <source>。请关闭该程序，或等它用完存档后再试</source>
-        <translation>。請關閉該程式，或等它用完存檔後再試</translation>
-    </message>
-    <message>
-        <source>上次保存没有成功，存档文件%1可能还留有那次写入的一部分。下面显示的是存档文件现在的内容，请核对后再保存</source>
-        <translation>上次儲存沒有成功，存檔檔案%1可能還留有那次寫入的一部分。下面顯示的是存檔檔案現在的內容，請核對後再儲存</translation>
-    </message>
-    <message>
-        <source>：</source>
-        <translation>：</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
-    </message>
-    <message>
-        <source>偏移%1至%2之间的%3个字节</source>
-        <translation>偏移%1至%2之間的%3個位元組</translation>
-    </message>
-    <message>
-        <source>。没有写入任何内容，本次修改没有保存</source>
-        <translation>。沒有寫入任何內容，本次修改沒有儲存</translation>
-    </message>
-</context>
-<context>
     <name>General</name>
     <message>
         <source>刘备</source>
@@ -1455,6 +1421,47 @@
     <message>
         <source>存档修改器</source>
         <translation>存檔修改器</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOpener</name>
+    <message>
+        <source>（修改于 %1）</source>
+        <translation>（修改於 %1）</translation>
+    </message>
+    <message>
+        <source>（这一份的长度不是游戏存档的长度，无法修改）</source>
+        <translation>（這一份的長度不是遊戲存檔的長度，無法修改）</translation>
+    </message>
+    <message>
+        <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
+请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
+        <translation>本修改器目前只支援《新三國英傑傳》和《三國志曹操傳》，<byte value="xd"/>
+請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
+    </message>
+    <message>
+        <source>这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：<byte value="xd"/>
+<byte value="xd"/>
+游戏读取的存档：<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+原来的存档（以管理员身份运行游戏时读写的是这一份）：<byte value="xd"/>
+%2</source>
+        <translation>這個存檔在受 Windows 保護的資料夾中。遊戲在這裡儲存時，Windows 會把存檔另存到 VirtualStore 資料夾，此後遊戲讀取的就是那裡的存檔。請選擇要修改哪一份：<byte value="xd"/>
+<byte value="xd"/>
+遊戲讀取的存檔：<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+原來的存檔（以系統管理員身分執行遊戲時讀寫的是這一份）：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>游戏读取的存档</source>
+        <translation>遊戲讀取的存檔</translation>
+    </message>
+    <message>
+        <source>原来的存档</source>
+        <translation>原來的存檔</translation>
     </message>
 </context>
 <context>

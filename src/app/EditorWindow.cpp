@@ -51,8 +51,8 @@ EditorWindow::EditorWindow(Dialogs *dialogs)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A function is on screen only while a save is open.
     screen->onSave([this] {
-        if (EditingFunction *shown = screen->shownFunction())
-            shown->save(*currentSave);
+        if (shownFunction)
+            shownFunction->save(*currentSave);
     });
     startUp();
 }
@@ -83,8 +83,7 @@ void EditorWindow::createMenus()
     for (const std::unique_ptr<EditingFunction> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
-        connect(entry, &QAction::triggered, this,
-                [this, chosen = function.get()] { chosen->readAndShow(*currentSave); });
+        connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { showFunction(*chosen); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));
@@ -108,11 +107,22 @@ void EditorWindow::startUp()
 void EditorWindow::showWelcomeScreen()
 {
     screen->showWelcome();
-    enableFunctions(false);
+    shownFunction = nullptr;
+    currentSave.reset();
+    functionMenu->menuAction()->setEnabled(false);
+    functionEntries->setEnabled(false);
 }
 
-void EditorWindow::enableFunctions(bool enabled)
+void EditorWindow::enableFunctions()
 {
-    functionMenu->menuAction()->setEnabled(enabled);
-    functionEntries->setEnabled(enabled);
+    functionMenu->menuAction()->setEnabled(true);
+    functionEntries->setEnabled(true);
+}
+
+bool EditorWindow::showFunction(EditingFunction &function)
+{
+    if (!function.readAndShow(*currentSave))
+        return false;
+    shownFunction = &function;
+    return true;
 }

@@ -8,7 +8,6 @@
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
-#include "../save/VirtualStore.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -30,13 +29,9 @@ public:
     explicit EditorWindow(Dialogs *dialogs = nullptr);
     ~EditorWindow() override;
 
-    // The save the editing functions read and write, if any.
+    // The save the editing functions read and write: there is one exactly
+    // while a function can be chosen.
     const std::optional<OpenedSave> &openedSave() const { return currentSave; }
-
-    void showWelcomeScreen();
-    // The function menu and its entries, usable only while a save is open.
-    void enableFunctions(bool enabled);
-    void openSave();
 
 protected:
     // A save dropped on the window opens as if chosen in the open dialog.
@@ -44,8 +39,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // No save, no function on screen, the function menu unusable.
+    void showWelcomeScreen();
+    // A save is open: the function menu and its entries become usable.
+    void enableFunctions();
+    // Shows a function of the open save, which "保存修改" then saves.
+    bool showFunction(EditingFunction &function);
+    void openSave();
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
-    SavePaths choosePathsToEdit(const SavePaths &chosen, const VirtualizedFolders &folders);
     void startUp();
     void createMenus();
 
@@ -54,8 +55,9 @@ private:
     std::optional<OpenedSave> currentSave;
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
-    QMenu *functionMenu = nullptr;           // "功能(&E)"
-    QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
+    EditingFunction *shownFunction = nullptr; // the one "保存修改" saves
+    QMenu *functionMenu = nullptr;            // "功能(&E)"
+    QActionGroup *functionEntries = nullptr;  // its entries, usable only while a save is open
     QString aboutText;
     QString helpText;
 };

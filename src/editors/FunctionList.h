@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "FunctionEditor.h"
+#include "EditingFunction.h"
 
 #include <memory>
 #include <vector>

@@ -62,7 +62,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, generalBlock(), save.path))
         return false;
     showNames();
-    screen.show(page(), *this, tr("选择武将"));
+    screen.show(page(), tr("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
     return true;

@@ -6,7 +6,7 @@
 
 #include "../save/GeneralRecord.h"
 #include "../save/SaveLayout.h"
-#include "FunctionEditor.h"
+#include "EditingFunction.h"
 #include <QCoreApplication>
 #include <map>
 
@@ -15,11 +15,11 @@ class GeneralPage;
 // "修改武将": one general at a time, chosen in generalSelector. The record's
 // bytes are read and written by GeneralRecord; this editor moves its numbers
 // between the page's fields and the save.
-class GeneralEditor : public FunctionEditor {
+class GeneralEditor : public EditingFunction {
     Q_DECLARE_TR_FUNCTIONS(GeneralEditor)
 
 public:
-    using FunctionEditor::FunctionEditor;
+    using EditingFunction::EditingFunction;
 
     const char *menuEntryName() const override { return "editGeneralsAction"; }
     QString menuCaption() const override { return tr("修改武将"); }

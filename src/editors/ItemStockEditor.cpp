@@ -22,7 +22,7 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, itemStockBlock, save.path))
         return false;
     ItemStockPage &shown = page();
-    screen.show(shown, *this, tr("修改道具"));
+    screen.show(shown, tr("修改道具"));
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         setCaption(shown.itemLabels[kind], itemName(save.version.game, kind));
         shown.itemCountFields[kind]->setText(QString::number(quint8(itemStockBlock.bytes()[kind])));

@@ -6,18 +6,18 @@
 
 #include "../data/Items.h"
 #include "../save/SaveLayout.h"
-#include "FunctionEditor.h"
+#include "EditingFunction.h"
 #include <QCoreApplication>
 
 class ItemStockPage;
 
 // "修改道具": how many of each item kind the player holds, one
 // byte each.
-class ItemStockEditor : public FunctionEditor {
+class ItemStockEditor : public EditingFunction {
     Q_DECLARE_TR_FUNCTIONS(ItemStockEditor)
 
 public:
-    using FunctionEditor::FunctionEditor;
+    using EditingFunction::EditingFunction;
 
     const char *menuEntryName() const override { return "editItemsAction"; }
     QString menuCaption() const override { return tr("修改道具"); }

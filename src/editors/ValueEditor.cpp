@@ -9,7 +9,7 @@
 QLineEdit *ValueEditor::showValuePage(const QString &title, const QString &caption)
 {
     ValuePage &page = screen.valuePage();
-    screen.show(page, *this, title);
+    screen.show(page, title);
     setCaption(page.valueCaption, caption);
     return page.valueField;
 }

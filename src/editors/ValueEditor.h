@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "FunctionEditor.h"
+#include "EditingFunction.h"
 
 // Cash, turn count and loyalty: one number on the value page they share,
 // which differs between them only in the title and the field's caption.
-class ValueEditor : public FunctionEditor {
+class ValueEditor : public EditingFunction {
 public:
-    using FunctionEditor::FunctionEditor;
+    using EditingFunction::EditingFunction;
 
 protected:
     // Shows the value page with this title and caption; returns its field.

@@ -53,9 +53,8 @@ void EditorScreen::addPage(Page *page)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void EditorScreen::showOnly(Page *shown, EditingFunction *function)
+void EditorScreen::showOnly(Page *shown)
 {
-    onScreen = function;
     // Hide first, so the field that has the focus never hands it to a
     // control that is about to be hidden too.
     for (Page *page : pages) {
@@ -85,15 +84,15 @@ ValuePage &EditorScreen::valuePage()
     return *sharedValuePage;
 }
 
-void EditorScreen::show(Page &page, EditingFunction &function, const QString &title)
+void EditorScreen::show(Page &page, const QString &title)
 {
-    showOnly(&page, &function);
+    showOnly(&page);
     setTitle(title, page.titleLeft());
 }
 
 void EditorScreen::showWelcome()
 {
-    showOnly(nullptr, nullptr);
+    showOnly(nullptr);
     setTitle(tr("欢迎使用存档修改器"), 800);
     noticeLabel->setText(tr("请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。"));
     noticeLabel->move(twipsToPixels(300), twipsToPixels(1000));

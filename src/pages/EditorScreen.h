@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-class EditingFunction;
 class QPushButton;
 class ValuePage;
 
@@ -41,20 +40,16 @@ public:
     // Every page drops the names of the last save's game.
     void forgetNames();
 
-    // Shows the page of a function under this title, hiding every other,
-    // and notes the function as the one "保存修改" saves. The title sits at
+    // Shows a page under this title, hiding every other. The title sits at
     // the page's title place and labels its titled control, if it has one.
-    void show(Page &page, EditingFunction &function, const QString &title);
-
-    // The function on screen, or null.
-    EditingFunction *shownFunction() const { return onScreen; }
+    void show(Page &page, const QString &title);
 
     // What "保存修改" does.
     void onSave(const std::function<void()> &save);
 
 private:
     void addPage(Page *page);
-    void showOnly(Page *page, EditingFunction *function);
+    void showOnly(Page *page);
     void setTitle(const QString &caption, int leftTwips);
 
     QWidget *clientArea;
@@ -63,7 +58,6 @@ private:
     QPushButton *saveButton;   // "保存修改", hidden until a save is open
     std::vector<Page *> pages; // children of the client area
     ValuePage *sharedValuePage = nullptr;
-    EditingFunction *onScreen = nullptr;
 };
 
 // The client area's designed size, in twips.

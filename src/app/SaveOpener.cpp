@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "SaveOpener.h"
+
+#include "../save/SaveVersion.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <shlobj.h> // SHGetKnownFolderPath and the FOLDERIDs
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+QString knownFolder(REFKNOWNFOLDERID id)
+{
+    wchar_t *path = nullptr;
+    QString folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)))
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    CoTaskMemFree(path);
+    return folder;
+}
+#endif
+
+std::optional<SaveVersion> versionOf(const QString &dataSave)
+{
+    return classifySaveLength(QFileInfo(dataSave).size());
+}
+
+// Each file there is, with the time of its last change; a data save whose
+// length is no game's save's says so.
+QString filesWithTimes(const SavePaths &paths)
+{
+    QStringList lines;
+    for (const QString &path : {paths.data, paths.companion}) {
+        const QFileInfo file(path);
+        if (!file.exists())
+            continue;
+        lines.append(
+            QDir::toNativeSeparators(path)
+            + SaveOpener::tr("（修改于 %1）").arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        if (path == paths.data && !versionOf(path))
+            lines.append(SaveOpener::tr("（这一份的长度不是游戏存档的长度，无法修改）"));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+VirtualizedFolders systemVirtualizedFolders()
+{
+#ifdef Q_OS_WIN
+    const QString localAppData = knownFolder(FOLDERID_LocalAppData);
+    return {{knownFolder(FOLDERID_ProgramFiles), knownFolder(FOLDERID_ProgramFilesX86), knownFolder(FOLDERID_Windows)},
+            localAppData.isEmpty() ? QString() : localAppData + QStringLiteral("/VirtualStore")};
+#else
+    return {};
+#endif
+}
+
+std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
+{
+    if (!QFileInfo(chosen).isFile())
+        return std::nullopt;
+    const SavePaths paths = choosePathsToEdit({chosen, companionPathFor(chosen)});
+    const std::optional<SaveVersion> version = versionOf(paths.data);
+    if (!version) {
+        dialogs.showMessage(tr("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                               "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
+        return std::nullopt;
+    }
+    return OpenedSave{paths.data, paths.companion, *version, folders.protectedFolders};
+}
+
+// A save in a folder Windows protects may have copies in the VirtualStore,
+// which the game reads instead; unless the game was run as administrator,
+// which reads and writes the originals. The player says which to edit; the
+// one offered first is the one changed last, unless its length is no game
+// save's.
+SavePaths SaveOpener::choosePathsToEdit(const SavePaths &chosen)
+{
+    const std::optional<SaveCopies> copies = findSaveCopies(chosen, folders);
+    if (!copies)
+        return chosen;
+    const QString question
+        = tr("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
+             "文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"
+             "游戏读取的存档：\r\n%1\r\n\r\n"
+             "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
+              .arg(filesWithTimes(copies->gameReads), filesWithTimes(copies->originals));
+    bool offerGameReads = copies->gameReadsChangedLast;
+    if (versionOf(copies->gameReads.data).has_value() != versionOf(copies->originals.data).has_value())
+        offerGameReads = versionOf(copies->gameReads.data).has_value();
+    const int chosenOption = dialogs.choose(question, {tr("游戏读取的存档"), tr("原来的存档")}, offerGameReads ? 0 : 1);
+    return chosenOption == 0 ? copies->gameReads : copies->originals;
+}

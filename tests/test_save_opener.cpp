@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Opening a save without the window: from the file chosen to the save the
+// functions edit, or a message; and which copy, where Windows keeps the
+// game's own in the VirtualStore (folders of a test's making here).
+
+#include "WindowFixture.h"
+#include "app/SaveOpener.h"
+#include "save/SaveVersion.h"
+
+#include <QTest>
+
+namespace {
+
+void setLastChange(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
+        qFatal("cannot set the time of %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestSaveOpener : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    int folders = 0;
+
+    QString newFolder() { return dir.filePath(QStringLiteral("f%1").arg(++folders)); }
+
+private slots:
+    // clang-format off
+    void chosenFileOpensAsItsGameOrIsRefused_data()
+    {
+        QTest::addColumn<int>("length"); // 0: a folder, not a file
+        QTest::addColumn<QString>("game"); // empty: not opened
+        QTest::addColumn<bool>("told");
+        QTest::newRow("LB") << 45000 << "LB" << false;
+        QTest::newRow("CC") << 22000 << "CC" << false;
+        QTest::newRow("a length no game's save has") << 30000 << "" << true;
+        QTest::newRow("empty") << -1 << "" << true;
+        QTest::newRow("a folder") << 0 << "" << false;
+    }
+    // clang-format on
+
+    void chosenFileOpensAsItsGameOrIsRefused()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, game);
+        QFETCH(bool, told);
+        const QString path = newFolder() + QStringLiteral("/Sv01d.e5s");
+        if (length == 0)
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, length < 0 ? QByteArray() : dataSave(length));
+        ScriptedDialogs dialogs;
+        const std::optional<OpenedSave> opened = SaveOpener(dialogs, {}).open(path);
+        QCOMPARE(opened.has_value(), !game.isEmpty());
+        if (opened) {
+            QCOMPARE(opened->version.game, game == QLatin1String("LB") ? Game::LB : Game::CC);
+            QCOMPARE(opened->path, path);
+            QCOMPARE(opened->companionPath, QFileInfo(path).path() + QStringLiteral("/Sv01s.e5s"));
+        }
+        QCOMPARE(dialogs.messages.size(), told ? 1 : 0);
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // clang-format off
+    void copiesInTheVirtualStoreAreAskedFor_data()
+    {
+        QTest::addColumn<int>("copyLength");
+        QTest::addColumn<int>("originalLength");
+        QTest::addColumn<bool>("copyNewer");
+        QTest::addColumn<int>("offered");   // 0: the copy the game reads; 1: the original
+        QTest::addColumn<int>("notASave");  // which is said to have a length no save has: -1 none
+        QTest::newRow("the copy is newer") << 45000 << 45000 << true << 0 << -1;
+        QTest::newRow("the original is newer") << 45000 << 45000 << false << 1 << -1;
+        QTest::newRow("the newer copy is cut short") << 30000 << 45000 << true << 1 << 0;
+        QTest::newRow("the newer copy is empty") << 0 << 45000 << true << 1 << 0;
+        QTest::newRow("the newer original is no save") << 45000 << 10 << false << 0 << 1;
+        QTest::newRow("neither is a save: the newer") << 10 << 20 << true << 0 << 2;
+    }
+    // clang-format on
+
+    // The player is asked which copy to edit; the one offered first is the
+    // one changed last, unless its length is no game save's, and the
+    // question says which copy's length is none.
+    void copiesInTheVirtualStoreAreAskedFor()
+    {
+        QFETCH(int, copyLength);
+        QFETCH(int, originalLength);
+        QFETCH(bool, copyNewer);
+        QFETCH(int, offered);
+        QFETCH(int, notASave);
+        const QString root = newFolder();
+        const VirtualizedFolders folders{{root + QStringLiteral("/Program Files")},
+                                         root + QStringLiteral("/VirtualStore")};
+        const QString original = writeFile(root + QStringLiteral("/Program Files/Game/Sv01d.e5s"),
+                                           dataSave(originalLength));
+        const QString copy = writeFile(*virtualStorePathOf(original, folders), dataSave(copyLength));
+        const QDateTime earlier = QDateTime::currentDateTime().addDays(-2);
+        setLastChange(copyNewer ? original : copy, earlier);
+
+        for (const int answer : {0, 1}) {
+            ScriptedDialogs dialogs;
+            dialogs.choices = {answer};
+            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders).open(original);
+            QCOMPARE(dialogs.questions.size(), 1);
+            const ShownQuestion &question = dialogs.questions[0];
+            QCOMPARE(question.defaultOption, offered);
+            const QString noSave = QStringLiteral("（这一份的长度不是游戏存档的长度，无法修改）");
+            const QStringList parts = question.text.split(QStringLiteral("原来的存档（"));
+            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts[0].contains(noSave), notASave == 0 || notASave == 2);
+            QCOMPARE(parts[1].contains(noSave), notASave == 1 || notASave == 2);
+            const int chosenLength = answer == 0 ? copyLength : originalLength;
+            QCOMPARE(opened.has_value(), classifySaveLength(chosenLength).has_value());
+            if (opened)
+                QCOMPARE(opened->path, answer == 0 ? copy : original);
+            QCOMPARE(dialogs.messages.size(), opened ? 0 : 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestSaveOpener)
+#include "test_save_opener.moc"
