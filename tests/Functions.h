@@ -215,3 +215,35 @@ inline void openAndEdit(WindowFixture &f, const SavePair &pair, const QString &m
     f.choose(qPrintable(menu));
     functionRow(menu).makeEdit(f);
 }
+
+// Chooses the function; on the generals' screen, general number `general`.
+inline void chooseFunction(WindowFixture &f, const FunctionRow &row, int general = 0)
+{
+    f.choose(row.menuEntry);
+    if (row.perGeneral)
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
+}
+
+// The function's edit saved alone on a pair nothing else touches: the
+// function's file afterwards, which the edit changed, and what its screen
+// showed. A message or an unchanged file ends the test run.
+struct EditSavedAlone {
+    QByteArray file;
+    QString shown;
+};
+
+inline EditSavedAlone saveEditAlone(const FunctionRow &row, const SavePair &pair, int general = 0)
+{
+    WindowFixture f;
+    f.open(pair.data);
+    chooseFunction(f, row, general);
+    row.makeEdit(f);
+    const EditSavedAlone before{readFile(row.fileOf(pair)), row.editShown(f)};
+    f.pressSave();
+    if (!f.dialogs.messages.isEmpty())
+        qFatal("%s alone: %s", row.menuEntry, qPrintable(f.dialogs.texts().join(u'\n')));
+    const QByteArray after = readFile(row.fileOf(pair));
+    if (after == before.file)
+        qFatal("%s alone changed nothing", row.menuEntry);
+    return {after, before.shown};
+}

@@ -41,6 +41,20 @@ inline QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+// A temporary folder that gives a test a fresh folder inside it whenever
+// it asks, so that no two cases share a file.
+class FreshFolders {
+public:
+    // A new folder's path; writeFile makes it.
+    QString next() { return dir.filePath(QString::number(++count)); }
+    // A path of the test's own naming inside the temporary folder.
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    int count = 0;
+};
+
 // The offsets at which two byte arrays of the same length differ.
 inline QList<int> differingOffsets(const QByteArray &before, const QByteArray &after)
 {

@@ -60,12 +60,11 @@ Call callNamed(const QString &name)
 class TestDiskFaults : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int pairs = 0;
+    FreshFolders folders;
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save on a well disk
     QHash<QString, QString> shownEdits;    // by function: its screen after the edit
 
-    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
+    SavePair newPair() { return SavePair(folders.next()); }
 
 private slots:
     // Each function's edit saved on a well disk: what every row compares with.
@@ -75,18 +74,12 @@ private slots:
         QVERIFY2(qgetenv("LD_PRELOAD").contains("fiu_posix_preload.so"), "fiu_posix_preload.so must be in LD_PRELOAD");
         {
             const DiskFaults faults(QList<Fault>{{"posix/io/oc/open", InQt::open}});
-            QVERIFY(!QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly));
+            QVERIFY(!QFile(folders.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly));
         }
         for (const QString &menu : Menus) {
-            const SavePair pair = newPair();
-            WindowFixture f;
-            openAndEdit(f, pair, menu);
-            shownEdits[menu] = functionRow(menu).editShown(f);
-            const QByteArray before = readFile(functionRow(menu).fileOf(pair));
-            f.pressSave();
-            QVERIFY(f.dialogs.messages.isEmpty());
-            savedFiles[menu] = readFile(functionRow(menu).fileOf(pair));
-            QVERIFY2(savedFiles[menu] != before, qPrintable(menu));
+            const EditSavedAlone alone = saveEditAlone(functionRow(menu), newPair());
+            savedFiles[menu] = alone.file;
+            shownEdits[menu] = alone.shown;
         }
     }
 
@@ -434,7 +427,7 @@ private slots:
     void failedSaveIsRememberedAfterAnotherSave()
     {
         const SavePair lb = newPair();
-        const SavePair cc(dir.filePath(QStringLiteral("cc")), dataSave(22000));
+        const SavePair cc(folders.filePath(QStringLiteral("cc")), dataSave(22000));
         WindowFixture f;
         f.open(lb.data);
         functionRow(QStringLiteral("editGeneralsAction")).makeEdit(f);

@@ -11,10 +11,9 @@
 class TestFileFaults : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int saves = 0;
+    FreshFolders folders;
 
-    QString folder() { return dir.filePath(QStringLiteral("f%1/").arg(++saves)); }
+    QString folder() { return folders.next() + QLatin1Char('/'); }
 
     static void makeReadOnly(const QString &path)
     {
@@ -176,7 +175,7 @@ private slots:
     void saveOnAVeryLongPathWorks()
     {
         WindowFixture f;
-        QString base = dir.filePath(QStringLiteral("long"));
+        QString base = folders.filePath(QStringLiteral("long"));
         while (base.size() < 300)
             base += QStringLiteral("/一个很长的文件夹名 with blanks");
         const QString data = writeFile(base + QStringLiteral("/Sv01d.e5s"), dataSave(22000));

@@ -22,14 +22,13 @@ struct Save {
 class TestGeneralEditor : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int saves = 0;
+    FreshFolders folders;
 
     // A save whose general n has record bytes changed as given (1-based
     // record positions; negative positions count back from the end: -16 is R - 16).
     Save makeSave(bool lb, int n = 0, QList<QPair<int, int>> changes = {})
     {
-        Save save{lb, dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves))};
+        Save save{lb, folders.next() + QStringLiteral("/Sv01d.e5s")};
         QByteArray bytes = dataSave(lb ? 45000 : 22000);
         for (const auto &[position, value] : changes) {
             const int p = position > 0 ? position : save.recordSize() + position;

@@ -71,11 +71,10 @@ public:
 class TestHeldOpen : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int pairs = 0;
+    FreshFolders folders;
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save nobody was in the way of
 
-    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
+    SavePair newPair() { return SavePair(folders.next()); }
 
     // Another function than this one, to be on screen before it.
     static const char *anotherMenu(const QString &menu)
@@ -95,16 +94,8 @@ private slots:
     // retries must give.
     void initTestCase()
     {
-        for (const QString &menu : Menus) {
-            const SavePair pair = newPair();
-            WindowFixture f;
-            const QByteArray before = readFile(functionRow(menu).fileOf(pair));
-            openAndEdit(f, pair, menu);
-            f.pressSave();
-            QVERIFY(f.dialogs.messages.isEmpty());
-            savedFiles[menu] = readFile(functionRow(menu).fileOf(pair));
-            QVERIFY(savedFiles[menu] != before);
-        }
+        for (const QString &menu : Menus)
+            savedFiles[menu] = saveEditAlone(functionRow(menu), newPair()).file;
     }
 
     void saveWhileAnotherProgramHoldsTheSave_data() { everyFunction(); }

@@ -20,8 +20,7 @@ const QString NotANumber = QStringLiteral("只能输入数值");
 class TestInputMatrix : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int pairs = 0;
+    FreshFolders folders;
 
     // An "LB" save pair: cash 500, loyalty 40, turn 5 of 30.
     SavePair lbPair()
@@ -29,10 +28,10 @@ class TestInputMatrix : public QObject {
         QByteArray data = dataSave(45000);
         putBytes(data, CashOffset, {0xF4, 0x01, 0x00});
         data[LoyaltyOffset] = char(40);
-        return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs)), data, companionSave(4, 30));
+        return SavePair(folders.next(), data, companionSave(4, 30));
     }
 
-    QString ccSave() { return writeFile(dir.filePath(QStringLiteral("cc%1/Sv01d.e5s").arg(++pairs)), dataSave(22000)); }
+    QString ccSave() { return writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), dataSave(22000)); }
 
     static QString tenThousandDigits() { return QStringLiteral("1") + QString(9999, u'0'); }
     static QString tenThousandCharacterFraction() { return QStringLiteral("0.") + QString(9998, u'1'); }

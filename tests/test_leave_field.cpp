@@ -10,10 +10,9 @@
 class TestLeaveField : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int saves = 0;
+    FreshFolders folders;
 
-    QString save() { return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), dataSave(45000)); }
+    QString save() { return writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), dataSave(45000)); }
 
 private slots:
     // clang-format off

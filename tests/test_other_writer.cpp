@@ -30,10 +30,9 @@ void changeByte(const QString &path, int offset)
 class TestOtherWriter : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int pairs = 0;
+    FreshFolders folders;
 
-    SavePair newPair() { return SavePair(dir.filePath(QStringLiteral("p%1").arg(++pairs))); }
+    SavePair newPair() { return SavePair(folders.next()); }
 
 private slots:
     // Every function, with the byte another program changes: inside the
@@ -87,11 +86,7 @@ private slots:
             return messages;
         };
         // The same edit on a save nobody else touches shows what a save writes.
-        const SavePair untouched = newPair();
-        const QByteArray before = readFile(row.fileOf(untouched));
-        QCOMPARE(edit(untouched, [] {}), QStringList());
-        const QByteArray saved = readFile(row.fileOf(untouched));
-        QVERIFY(saved != before);
+        const QByteArray saved = saveEditAlone(row, newPair()).file;
 
         const SavePair pair = newPair();
         const QString file = row.fileOf(pair);

@@ -62,12 +62,11 @@ Q_DECLARE_METATYPE(FileFault)
 class TestSaveBlock : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int files = 0;
+    FreshFolders folders;
 
     QString newFile(const QByteArray &bytes = Original)
     {
-        return writeFile(dir.filePath(QStringLiteral("f%1.e5s").arg(++files)), bytes);
+        return writeFile(folders.next() + QStringLiteral(".e5s"), bytes);
     }
 
     static SaveBlock readBlock(const QString &path)
@@ -375,7 +374,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(FileFault, fault);
-        QString path = dir.filePath(QStringLiteral("fault-") + kind);
+        QString path = folders.filePath(QStringLiteral("fault-") + kind);
         const QByteArray original = kind == QLatin1String("short") ? Original.first(BlockOffset + 4) : Original;
         SaveBlock block = readBlock(newFile());
         const QByteArray known = block.bytes().toByteArray();

@@ -26,10 +26,7 @@ void setLastChange(const QString &path, const QDateTime &time)
 class TestSaveOpener : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int folders = 0;
-
-    QString newFolder() { return dir.filePath(QStringLiteral("f%1").arg(++folders)); }
+    FreshFolders folders;
 
 private slots:
     // clang-format off
@@ -51,7 +48,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, game);
         QFETCH(bool, told);
-        const QString path = newFolder() + QStringLiteral("/Sv01d.e5s");
+        const QString path = folders.next() + QStringLiteral("/Sv01d.e5s");
         if (length == 0)
             QVERIFY(QDir().mkpath(path));
         else
@@ -95,7 +92,7 @@ private slots:
         QFETCH(bool, copyNewer);
         QFETCH(int, offered);
         QFETCH(int, notASave);
-        const QString root = newFolder();
+        const QString root = folders.next();
         const VirtualizedFolders folders{{root + QStringLiteral("/Program Files")},
                                          root + QStringLiteral("/VirtualStore")};
         const QString original = writeFile(root + QStringLiteral("/Program Files/Game/Sv01d.e5s"),

@@ -10,8 +10,7 @@
 class TestStockEditors : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int saves = 0;
+    FreshFolders folders;
 
     // A data save whose stock slots hold the given codes (byte 2 and 3 of
     // each as given too) and FF FF FF after them.
@@ -23,7 +22,7 @@ class TestStockEditors : public QObject {
             for (int b = 0; b < 3; ++b)
                 bytes[EquipStockOffset + 3 * s + b] = char(stored[s].value(b, 0));
         }
-        return writeFile(dir.filePath(QStringLiteral("s%1/Sv01d.e5s").arg(++saves)), bytes);
+        return writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), bytes);
     }
 
     static QByteArray stockBytes(const QString &path) { return readFile(path).mid(EquipStockOffset, EquipStockLength); }
@@ -229,7 +228,7 @@ private slots:
         QByteArray bytes = dataSave(lb ? 45000 : 22000);
         for (int k = 0; k < 17; ++k)
             bytes[ItemStockOffset + k] = char(k);
-        f.open(writeFile(dir.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
+        f.open(writeFile(folders.filePath(QStringLiteral("items%1/Sv01d.e5s").arg(lb)), bytes));
         f.choose("editItemsAction");
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("修改道具"));
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->x(), 120);
@@ -267,7 +266,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, written);
         WindowFixture f;
-        const QString path = writeFile(dir.filePath(QStringLiteral("count%1/Sv01d.e5s").arg(++saves)), dataSave(45000));
+        const QString path = writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), dataSave(45000));
         const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editItemsAction");
@@ -283,7 +282,7 @@ private slots:
     void negativeItemCountChangesNothing()
     {
         WindowFixture f;
-        const QString path = writeFile(dir.filePath(QStringLiteral("neg/Sv01d.e5s")), dataSave(22000));
+        const QString path = writeFile(folders.filePath(QStringLiteral("neg/Sv01d.e5s")), dataSave(22000));
         const QByteArray before = readFile(path);
         f.open(path);
         f.choose("editItemsAction");

@@ -11,8 +11,7 @@
 class TestValueEditors : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int saves = 0;
+    FreshFolders folders;
 
     // A data save with the given bytes at offset, and a companion save
     // holding turn (from 0) and limit, unless turnLimit is negative.
@@ -24,7 +23,7 @@ class TestValueEditors : public QObject {
         std::optional<QByteArray> companion;
         if (turnLimit >= 0)
             companion = companionSave(turn, turnLimit);
-        return SavePair(dir.filePath(QStringLiteral("p%1").arg(++saves)), data, companion);
+        return SavePair(folders.next(), data, companion);
     }
 
     static QList<int> bytesAt(const QString &path, int offset, int count)

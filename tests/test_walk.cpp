@@ -14,37 +14,12 @@ class TestWalk : public QObject {
 
     QTemporaryDir dir;
 
-    // Chooses the function; on the generals' screen, the general walked with.
-    static void choose(WindowFixture &f, const FunctionRow &row, int general)
-    {
-        f.choose(row.menuEntry);
-        if (row.perGeneral)
-            f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
-    }
-
     static QByteArray bytesOf(const QByteArray &file, const QList<Block> &blocks)
     {
         QByteArray bytes;
         for (const Block &block : blocks)
             bytes += file.mid(block.offset, block.length);
         return bytes;
-    }
-
-    // The function's edit made alone on a pair of its own: the bytes of the
-    // blocks it saved.
-    QByteArray savedAlone(const FunctionRow &row, int length, int general)
-    {
-        const SavePair pair(dir.filePath(QStringLiteral("%1/%2").arg(length).arg(QLatin1String(row.menuEntry))),
-                            dataSave(length));
-        WindowFixture f;
-        f.open(pair.data);
-        choose(f, row, general);
-        row.makeEdit(f);
-        const QList<Block> blocks = row.savedBytes(f);
-        f.pressSave();
-        if (!f.dialogs.messages.isEmpty())
-            qFatal("%s alone: %s", row.menuEntry, qPrintable(f.dialogs.texts().join(u'\n')));
-        return bytesOf(readFile(row.fileOf(pair)), blocks);
     }
 
 private slots:
@@ -74,7 +49,7 @@ private slots:
             QList<Block> companionSaved;
             QHash<QString, QString> shown;
             for (const FunctionRow &row : functionRows()) {
-                choose(f, row, general);
+                chooseFunction(f, row, general);
                 row.makeEdit(f);
                 shown[row.menuEntry] = row.editShown(f);
                 savedBy[row.menuEntry] = row.savedBytes(f);
@@ -95,7 +70,7 @@ private slots:
                 QVERIFY2(inside(offset, companionSaved), qPrintable(QString::number(offset)));
 
             for (const FunctionRow &row : functionRows()) {
-                choose(f, row, general);
+                chooseFunction(f, row, general);
                 QCOMPARE(row.editShown(f), shown[row.menuEntry]);
             }
             QVERIFY(f.dialogs.messages.isEmpty());
@@ -103,7 +78,10 @@ private slots:
 
         for (const FunctionRow &row : functionRows()) {
             const QByteArray walked = bytesOf(readFile(row.fileOf(pair)), savedBy[row.menuEntry]);
-            QVERIFY2(walked == savedAlone(row, length, general), row.menuEntry);
+            const SavePair alonePair(
+                dir.filePath(QStringLiteral("%1/%2").arg(length).arg(QLatin1String(row.menuEntry))), dataSave(length));
+            const QByteArray alone = bytesOf(saveEditAlone(row, alonePair, general).file, savedBy[row.menuEntry]);
+            QVERIFY2(walked == alone, row.menuEntry);
         }
     }
 };
