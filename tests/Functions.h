@@ -33,6 +33,12 @@ struct FunctionRow {
     // Random changes of every kind a player makes on the screen, some
     // beyond the limits.
     std::function<void(WindowFixture &, Random &)> changeRandomly;
+    // The bytes the edit changes, as the editor's messages name them.
+    const char *editChanges = "";
+    // A number field on its screen, if it has one, and where a save stores
+    // its value in the function's file (least significant byte first).
+    const char *numberField = nullptr;
+    Block storedAt = {-1, 0};
 
     QString fileOf(const SavePair &pair) const { return inCompanion ? pair.companion : pair.data; }
     QString otherFileOf(const SavePair &pair) const { return inCompanion ? pair.data : pair.companion; }
@@ -147,28 +153,38 @@ inline const QList<FunctionRow> &functionRows()
          .perGeneral = true,
          .makeEdit = typingSeven("levelField"),
          .editShown = textOf("levelField"),
-         .changeRandomly = changeGeneralRandomly},
+         .changeRandomly = changeGeneralRandomly,
+         .editChanges = "偏移5363处的字节和偏移1处的字节",
+         .numberField = "abilityFields[0]",
+         .storedAt = {GeneralBlockOffset + 1, 2}},
         {.menuEntry = "editEquipmentAction",
          .caption = "修改装备",
          .title = "添加或删除装备",
          .block = {EquipStockOffset, EquipStockLength},
          .makeEdit = addEquipment,
          .editShown = equipmentStock,
-         .changeRandomly = changeEquipStockRandomly},
+         .changeRandomly = changeEquipStockRandomly,
+         .editChanges = "偏移87至291处的字节和偏移293至547处的字节和偏移549至686处的字节"},
         {.menuEntry = "editItemsAction",
          .caption = "修改道具",
          .title = "修改道具",
          .block = {ItemStockOffset, 17},
          .makeEdit = typingSeven("itemCountFields[2]"),
          .editShown = textOf("itemCountFields[2]"),
-         .changeRandomly = enteringRandomly(itemCountFields())},
+         .changeRandomly = enteringRandomly(itemCountFields()),
+         .editChanges = "偏移689处的字节",
+         .numberField = "itemCountFields[0]",
+         .storedAt = {ItemStockOffset, 1}},
         {.menuEntry = "editCashAction",
          .caption = "修改现金",
          .title = "修改现金",
          .block = {CashOffset, 3},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
+         .editChanges = "偏移50至52处的字节",
+         .numberField = "valueField",
+         .storedAt = {CashOffset, 3}},
         {.menuEntry = "editTurnCountAction",
          .caption = "修改回合数",
          .title = "修改回合数",
@@ -177,14 +193,20 @@ inline const QList<FunctionRow> &functionRows()
          .headerCopy = TurnCopyOffset,
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
+         .editChanges = "偏移37处的字节和偏移2处的字节",
+         .numberField = "valueField",
+         .storedAt = {TurnCopyOffset, 1}},
         {.menuEntry = "editLoyaltyAction",
          .caption = "修改忠奸值",
          .title = "修改忠奸值",
          .block = {LoyaltyOffset, 1},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")})},
+         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
+         .editChanges = "偏移86处的字节",
+         .numberField = "valueField",
+         .storedAt = {LoyaltyOffset, 1}},
     };
     return rows;
 }

@@ -282,14 +282,9 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("bytes");
-        // The bytes each edit changes, and no byte it writes back unchanged.
-        QTest::newRow("general 0: its level") << "editGeneralsAction" << "偏移5363处的字节和偏移1处的字节";
-        QTest::newRow("equipment stock: a piece added, the stock laid out anew")
-            << "editEquipmentAction" << "偏移87至291处的字节和偏移293至547处的字节和偏移549至686处的字节";
-        QTest::newRow("item stock: one count") << "editItemsAction" << "偏移689处的字节";
-        QTest::newRow("cash") << "editCashAction" << "偏移50至52处的字节";
-        QTest::newRow("turn count") << "editTurnCountAction" << "偏移37处的字节和偏移2处的字节";
-        QTest::newRow("loyalty") << "editLoyaltyAction" << "偏移86处的字节";
+        // The bytes each edit changes, and no byte it leaves as it is.
+        for (const FunctionRow &row : functionRows())
+            QTest::addRow("%s", row.menuEntry) << QString(row.menuEntry) << QString::fromUtf8(row.editChanges);
     }
     // clang-format on
 

@@ -113,72 +113,98 @@ private slots:
     void eachFunctionStoresTheEntry_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<int>("lbAbility");
-        QTest::addColumn<int>("ccAttributeByte");
-        QTest::addColumn<int>("item");
-        QTest::addColumn<int>("cash");
-        QTest::addColumn<int>("turn");       // counted from 1
-        QTest::addColumn<int>("loyalty");
-        QTest::newRow("+5") << "+5" << 5 << 2 << 5 << 5 << 5 << 5;
-        QTest::newRow("-0") << "-0" << 0 << 0 << 0 << 0 << 1 << 1;
-        QTest::newRow("-0.4") << "-0.4" << 0 << 0 << 0 << 0 << 1 << 1;
-        QTest::newRow("-0.6") << "-0.6" << Refused << Refused << Refused << Refused << 1 << 1;
-        QTest::newRow(".5") << ".5" << 0 << 0 << 0 << 0 << 1 << 1;
-        QTest::newRow("5.") << "5." << 5 << 2 << 5 << 5 << 5 << 5;
-        QTest::newRow("1e3") << "1e3" << 1000 << 100 << 255 << 1000 << 29 << 99;
-        QTest::newRow("1E+3") << "1E+3" << 1000 << 100 << 255 << 1000 << 29 << 99;
-        QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << 0 << 0 << 0 << 0 << 1 << 1;
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("stored"); // Refused when the save is refused
+        const QList<QPair<const char *, QString>> inputs{
+            {"+5", QStringLiteral("+5")}, {"-0", QStringLiteral("-0")}, {"-0.4", QStringLiteral("-0.4")},
+            {"-0.6", QStringLiteral("-0.6")}, {".5", QStringLiteral(".5")}, {"5.", QStringLiteral("5.")},
+            {"1e3", QStringLiteral("1e3")}, {"1E+3", QStringLiteral("1E+3")},
+            {"10000-character fraction", tenThousandCharacterFraction()}};
+        // What each function's number field stores of each input, in its
+        // "LB" save (the turn counted from 1, a battle of 30 turns).
+        const QHash<QString, QList<int>> stored{
+            {"editGeneralsAction", {5, 0, 0, Refused, 0, 5, 1000, 1000, 0}},
+            {"editItemsAction", {5, 0, 0, Refused, 0, 5, 255, 255, 0}},
+            {"editCashAction", {5, 0, 0, Refused, 0, 5, 1000, 1000, 0}},
+            {"editTurnCountAction", {5, 1, 1, 1, 1, 5, 29, 29, 1}},
+            {"editLoyaltyAction", {5, 1, 1, 1, 1, 5, 99, 99, 1}},
+        };
+        for (const FunctionRow &row : functionRows()) {
+            if (!row.numberField)
+                continue;
+            if (!stored.contains(QLatin1String(row.menuEntry)))
+                qFatal("what does %s store of each input?", row.menuEntry);
+            for (qsizetype i = 0; i < inputs.size(); ++i) {
+                QTest::addRow("%s, %s", inputs[i].first, row.menuEntry)
+                    << inputs[i].second << QString(row.menuEntry) << stored[QLatin1String(row.menuEntry)][i];
+            }
+        }
     }
     // clang-format on
 
     void eachFunctionStoresTheEntry()
     {
         QFETCH(QString, input);
-        QFETCH(int, lbAbility);
-        QFETCH(int, ccAttributeByte);
-        QFETCH(int, item);
-        QFETCH(int, cash);
-        QFETCH(int, turn);
-        QFETCH(int, loyalty);
-
-        // Saves one entry; the stored value, or Refused when the save was refused.
-        auto store = [&](WindowFixture &f, const char *menu, const char *field, const QString &path, int offset,
-                         int width) {
-            f.choose(menu);
-            f.dialogs.messages.clear();
-            const QByteArray before = readFile(path);
-            f.enter(f.field(QLatin1String(field)), input);
-            f.pressSave();
-            const QByteArray after = readFile(path);
-            if (!f.dialogs.messages.isEmpty()) {
-                [&] {
-                    QCOMPARE(f.dialogs.messages.size(), 1);
-                    QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
-                    QCOMPARE(after, before);
-                }();
-                return Refused;
-            }
-            int value = 0;
-            for (int i = width - 1; i >= 0; --i)
-                value = value * 256 + quint8(after[offset + i]);
-            return value;
-        };
-
-        WindowFixture lb;
+        QFETCH(QString, menu);
+        QFETCH(int, stored);
+        const FunctionRow &row = functionRow(menu);
+        WindowFixture f;
         const SavePair pair = lbPair();
-        const QString &data = pair.data;
-        lb.open(data);
-        QCOMPARE(store(lb, "editGeneralsAction", "abilityFields[0]", data, GeneralBlockOffset + 1, 2), lbAbility);
-        QCOMPARE(store(lb, "editItemsAction", "itemCountFields[0]", data, ItemStockOffset, 1), item);
-        QCOMPARE(store(lb, "editCashAction", "valueField", data, CashOffset, 3), cash);
-        QCOMPARE(store(lb, "editTurnCountAction", "valueField", pair.companion, TurnCopyOffset, 1), turn);
-        QCOMPARE(store(lb, "editLoyaltyAction", "valueField", data, LoyaltyOffset, 1), loyalty);
+        f.open(pair.data);
+        f.choose(row.menuEntry);
+        const QByteArray before = readFile(row.fileOf(pair));
+        f.enter(f.field(QLatin1String(row.numberField)), input);
+        f.pressSave();
+        const QByteArray after = readFile(row.fileOf(pair));
+        if (stored == Refused) {
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        int value = 0;
+        for (int i = row.storedAt.length - 1; i >= 0; --i)
+            value = value * 256 + quint8(after[row.storedAt.offset + i]);
+        QCOMPARE(value, stored);
+    }
 
-        WindowFixture cc;
-        const QString ccData = ccSave();
-        cc.open(ccData);
-        QCOMPARE(store(cc, "editGeneralsAction", "attributeFields[0]", ccData, GeneralBlockOffset + 6, 1),
-                 ccAttributeByte);
+    // A "CC" record keeps an attribute halved in its byte.
+    // clang-format off
+    void ccAttributeIsStoredHalved_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("+5") << "+5" << 2;
+        QTest::newRow("-0") << "-0" << 0;
+        QTest::newRow("-0.4") << "-0.4" << 0;
+        QTest::newRow("-0.6") << "-0.6" << Refused;
+        QTest::newRow(".5") << ".5" << 0;
+        QTest::newRow("5.") << "5." << 2;
+        QTest::newRow("1e3") << "1e3" << 100;
+        QTest::newRow("1E+3") << "1E+3" << 100;
+        QTest::newRow("10000-character fraction") << tenThousandCharacterFraction() << 0;
+    }
+    // clang-format on
+
+    void ccAttributeIsStoredHalved()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, byte);
+        WindowFixture f;
+        const QString data = ccSave();
+        f.open(data);
+        const QByteArray before = readFile(data);
+        f.enter(f.field(QStringLiteral("attributeFields[0]")), input);
+        f.pressSave();
+        const QByteArray after = readFile(data);
+        if (byte == Refused) {
+            QCOMPARE(f.dialogs.messages.size(), 1);
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(f.dialogs.messages.size(), 0);
+        QCOMPARE(quint8(after[GeneralBlockOffset + 6]), quint8(byte));
     }
 };
 

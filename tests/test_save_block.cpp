@@ -193,6 +193,10 @@ private slots:
     // is left alone, and each is told in its own words.
     void savePathMovedDuringTheFlushIsReported()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename over a file another holds open, and keeps a deleted file's name while "
+              "it is open");
+#endif
         QFETCH(bool, replaced);
         const QString path = newFile();
         SaveBlock block = readBlock(path);

@@ -316,8 +316,18 @@ private slots:
             {"deleted, then written anew", GameSaves::DeletedThenCreated},
         };
         for (const char *name : {"a block with a header copy", "a record inside a block"}) {
-            for (const auto &[gameName, game] : games)
+            for (const auto &[gameName, game] : games) {
+#ifdef Q_OS_WIN
+                // Wine, where the Windows build is tested, lets no program
+                // rename a file over one another program holds open, and
+                // keeps a deleted file's name until the last handle closes,
+                // without saying that it is deleted. (Windows 10 does both
+                // for a file shared for deletion, as the editor shares it.)
+                if (game == GameSaves::RenamedOver || game == GameSaves::DeletedThenCreated)
+                    continue;
+#endif
                 QTest::addRow("%s, %s", name, gameName) << QString::fromLatin1(name) << game;
+            }
         }
     }
 
@@ -359,7 +369,10 @@ private slots:
         }
     }
 
-    void cleanupTestCase() { qInfo("%d moments walked", walked); }
+    void cleanupTestCase()
+    {
+        qInfo("%d moments walked", walked);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveMoments)

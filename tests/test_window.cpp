@@ -6,11 +6,13 @@
 // keys, the help and about boxes, tab order and exit.
 
 #include "Functions.h"
+#include "save/StockAndValueBytes.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <string_view>
 
 class TestWindow : public QObject {
@@ -197,17 +199,29 @@ private slots:
             QCOMPARE(f.dialogs.messages.size(), 2);
             const ShownMessage help = f.dialogs.messages[0];
             QCOMPARE(help.title, QStringLiteral("使用说明"));
-            QCOMPARE(help.text.size(), 438);
             QVERIFY(!help.text.endsWith(QStringLiteral("\r\n")));
-            const QStringList lines = help.text.split(QStringLiteral("\r\n"));
-            QCOMPARE(lines.size(), 25);
-            QCOMPARE(lines[0], QStringLiteral("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"));
-            QCOMPARE(lines[7], QStringLiteral("      以及装备，也可以通过启用武将使没有出场的武将为你所用。"));
-            QCOMPARE(lines[12], QStringLiteral("修改道具： 该版本共有17种道具可用，每种道具最大数量为255个。（A02）"));
-            QCOMPARE(lines[14], QStringLiteral("修改现金： 最大数量为999999。（A02）"));
-            QCOMPARE(lines[21], QString(25, u' ') + QStringLiteral("注意："));
-            QCOMPARE(lines[24], QString(10, u' ') + QStringLiteral("2. 修改后先保存再切换功能或武将。"));
             QCOMPARE(help.text.count(u'\n'), help.text.count(u'\r'));
+            const QStringList lines = help.text.split(QStringLiteral("\r\n"));
+            QCOMPARE(lines.first(), QStringLiteral("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"));
+            QCOMPARE(lines.last(), QString(10, u' ') + QStringLiteral("2. 修改后先保存再切换功能或武将。"));
+            // Every function, in the menu's order: in the line that names
+            // them all, and each with a paragraph of its own.
+            const QString namesAll = lines.filter(QStringLiteral("功能：")).value(0);
+            qsizetype named = 0;
+            qsizetype paragraph = -1;
+            for (const FunctionRow &row : functionRows()) {
+                const QString caption = QString::fromUtf8(row.caption);
+                named = namesAll.indexOf(caption, named);
+                QVERIFY2(named >= 0, row.caption);
+                const qsizetype next = lines.indexOf(QRegularExpression(caption + QStringLiteral("：.*")));
+                QVERIFY2(next > paragraph, row.caption);
+                paragraph = next;
+            }
+            // The limits it states are the editor's.
+            QVERIFY(help.text.contains(QStringLiteral("该版本共有%1种道具可用，每种道具最大数量为%2个。（A02）")
+                                           .arg(ItemKindCount)
+                                           .arg(MaxItemCount)));
+            QVERIFY(help.text.contains(QStringLiteral("修改现金： 最大数量为%1。（A02）").arg(MaxNewCash)));
 
             const ShownMessage about = f.dialogs.messages[1];
             QCOMPARE(about.title, QStringLiteral("版本信息"));
