@@ -92,6 +92,22 @@ private slots:
         QCOMPARE(lastTurnToEnter(bytes), lastToEnter);
     }
 
+    // Item counts and the loyalty are a byte each, written whole.
+    void itemCountsAndLoyaltyAreOneByteEach()
+    {
+        QByteArray block(ItemKindCount, '\0');
+        block[0] = char(255);
+        block[16] = char(7);
+        const ItemCounts counts = itemCounts(block);
+        QCOMPARE(counts[0], 255);
+        QCOMPARE(counts[16], 7);
+        QCOMPARE(itemCountsChange(counts).bytes, block);
+        QCOMPARE(itemCountsChange(counts).decidedLength, -1);
+
+        QCOMPARE(loyalty(QByteArray(1, char(200))), 200);
+        QCOMPARE(loyaltyChange(99).bytes, QByteArray(1, char(99)));
+    }
+
     // The turn's byte counts from 0, its header copy from 1; the limit is
     // not written.
     void turnChangeWritesTheTurnAndItsHeaderCopy()

@@ -23,9 +23,10 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
         return false;
     ItemStockPage &shown = page();
     screen.show(shown, tr("修改道具"));
+    const ItemCounts counts = itemCounts(itemStockBlock.bytes());
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         setCaption(shown.itemLabels[kind], itemName(save.version.game, kind));
-        shown.itemCountFields[kind]->setText(QString::number(quint8(itemStockBlock.bytes()[kind])));
+        shown.itemCountFields[kind]->setText(QString::number(counts[kind]));
     }
     return true;
 }
@@ -36,10 +37,9 @@ void ItemStockEditor::save(const OpenedSave &save)
     QList<NumberEntry> entries;
     for (QLineEdit *field : page().itemCountFields)
         entries.append({field, MaxItemCount});
-    saveEntries(entries, [&](const QList<qint64> &counts) {
-        QByteArray bytes;
-        for (const qint64 count : counts)
-            bytes.append(char(count));
-        return saveBlock(save, itemStockBlock, {.bytes = bytes});
+    saveEntries(entries, [&](const QList<qint64> &entered) {
+        ItemCounts counts;
+        std::copy(entered.cbegin(), entered.cend(), counts.begin());
+        return saveBlock(save, itemStockBlock, itemCountsChange(counts));
     });
 }

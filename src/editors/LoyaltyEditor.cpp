@@ -15,13 +15,13 @@ bool LoyaltyEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, loyaltyBlock, save.path))
         return false;
     QLineEdit *field = showValuePage(tr("修改忠奸值"), tr("忠奸值(0~100)"));
-    field->setText(QString::number(quint8(loyaltyBlock.bytes()[0])));
+    field->setText(QString::number(loyalty(loyaltyBlock.bytes())));
     return true;
 }
 
 void LoyaltyEditor::save(const OpenedSave &save)
 {
-    saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &loyalty) {
-        return saveBlock(save, loyaltyBlock, {.bytes = QByteArray(1, char(loyalty[0]))});
+    saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &entered) {
+        return saveBlock(save, loyaltyBlock, loyaltyChange(int(entered[0])));
     });
 }

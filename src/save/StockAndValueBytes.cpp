@@ -59,3 +59,29 @@ BlockChange turnChange(int turn)
 {
     return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn)}}};
 }
+
+ItemCounts itemCounts(QByteArrayView block)
+{
+    ItemCounts counts;
+    for (int kind = 0; kind < ItemKindCount; ++kind)
+        counts[kind] = quint8(block[kind]);
+    return counts;
+}
+
+BlockChange itemCountsChange(const ItemCounts &counts)
+{
+    QByteArray bytes;
+    for (const int count : counts)
+        bytes.append(char(count));
+    return {.bytes = bytes};
+}
+
+int loyalty(QByteArrayView block)
+{
+    return quint8(block[0]);
+}
+
+BlockChange loyaltyChange(int loyalty)
+{
+    return {.bytes = QByteArray(1, char(loyalty))};
+}

@@ -8,6 +8,7 @@
 #include "BlockChange.h"
 #include "SaveLayout.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <array>
 
@@ -36,6 +37,9 @@ constexpr qint32 MaxNewCash = 999999;
 // One count for each item kind, a byte each.
 static_assert(SaveLayout::ItemStockLength == ItemKindCount);
 constexpr int MaxItemCount = 255;
+using ItemCounts = std::array<int, ItemKindCount>;
+ItemCounts itemCounts(QByteArrayView block);
+BlockChange itemCountsChange(const ItemCounts &counts);
 
 // The turn block of the companion save: the turn the battle has reached,
 // counted from 0, then the battle's turn limit. The header keeps the turn
@@ -54,3 +58,5 @@ BlockChange turnChange(int turn);
 // field's caption says.
 constexpr int MinLoyalty = 1;
 constexpr int MaxLoyalty = 99;
+int loyalty(QByteArrayView block);
+BlockChange loyaltyChange(int loyalty);
