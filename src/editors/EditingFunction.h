@@ -65,9 +65,9 @@ protected:
     // Block access with the player told of any failure: true when the bytes
     // were moved; false when the file failed, after a message box said why.
     // A failed read leaves the block as it was; a read of a block that may
-    // still hold part of a failed save says so. A save that the game's own
-    // save gets in the way of, or that fails, writes nothing that stays, and
-    // the message says what the file holds.
+    // still hold part of a failed save says so. When a save fails, or the
+    // game saves at the same moment, the message says what the file holds,
+    // naming any bytes of the editor's that may still be there.
     bool readBlock(const OpenedSave &save, SaveBlock &block, const QString &path);
     bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
 
