@@ -330,6 +330,25 @@ private slots:
         QCOMPARE(block.mayHoldFailedSave(), torn);
     }
 
+    // A save of exactly the bytes a failed save left writes nothing, and
+    // they are the player's now, no longer a failed save's.
+    void savingWhatAFailedSaveLeftSettlesIt()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        {
+            ScriptedFile file(path);
+            file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
+            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
+        }
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
+        ScriptedFile file(path);
+        QCOMPARE(block.save(file, {.bytes = NewBytes.first(3), .decidedLength = 3}).fault, FileFault::None);
+        QCOMPARE(file.count(ScriptedFile::Call::Write), 0);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+        QCOMPARE(readFile(path), withNew(3, false));
+    }
+
     // Reads and writes the system shortens are continued to their end.
     void shortenedCallsAreContinued()
     {

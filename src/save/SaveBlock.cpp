@@ -274,7 +274,7 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     // The file holds these bytes now, whatever failed saves left there.
     keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found);
     if (attempt.wanted == attempt.found)
-        return {};
+        return saved(attempt);
 
     FileResult failure = writeAndFlush(file, attempt);
     if (failure.succeeded()) {
@@ -283,23 +283,29 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
             return moved(look.path);
         if (look.anotherProgramWrote(attempt))
             return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, look, {}));
-        bool saved = look.readable;
-        for (k = 0; k < attempt.count() && saved; ++k)
-            saved = look.holds(k, attempt.wanted[k]);
-        if (saved) {
-            auto leftHere = leftByFailedSaves.find(attempt.file);
-            for (k = 0; k < attempt.count(); ++k) {
-                known[attempt.cells[k]] = attempt.wanted[k];
-                if (attempt.inChange[k] && leftHere != leftByFailedSaves.end())
-                    leftHere->remove(attempt.cells[k]);
-            }
-            if (leftHere != leftByFailedSaves.end() && leftHere->isEmpty())
-                leftByFailedSaves.erase(leftHere);
-            return {};
-        }
+        bool holdsAll = look.readable;
+        for (k = 0; k < attempt.count() && holdsAll; ++k)
+            holdsAll = look.holds(k, attempt.wanted[k]);
+        if (holdsAll)
+            return saved(attempt);
         failure = {FileFault::ReadBackFailed, look.reason};
     }
     return putBack(file, attempt, failure);
+}
+
+// The file holds the change: the block knows its bytes, and no byte of the
+// change is a failed save's any more.
+FileResult SaveBlock::saved(const Attempt &attempt)
+{
+    auto left = leftByFailedSaves.find(attempt.file);
+    for (qsizetype k = 0; k < attempt.count(); ++k) {
+        known[attempt.cells[k]] = attempt.wanted[k];
+        if (attempt.inChange[k] && left != leftByFailedSaves.end())
+            left->remove(attempt.cells[k]);
+    }
+    if (left != leftByFailedSaves.end() && left->isEmpty())
+        leftByFailedSaves.erase(left);
+    return {};
 }
 
 FileResult SaveBlock::writeAndFlush(SaveFile &file, Attempt &attempt) const

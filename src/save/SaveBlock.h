@@ -91,6 +91,7 @@ private:
     static std::optional<QByteArray> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size,
                                                  QList<bool> *seen = nullptr);
     FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
+    FileResult saved(const Attempt &attempt);
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
     FileResult putBack(SaveFile &file, Attempt &attempt, FileResult failure);
     static Look lookAt(SaveFile &file, const Attempt &attempt);
