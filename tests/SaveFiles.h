@@ -7,6 +7,7 @@
 // Save files for tests, built from bytes the test chooses.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -54,6 +55,14 @@ private:
     QTemporaryDir dir;
     int count = 0;
 };
+
+// Sets a file's time of last change.
+inline void setLastChange(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
+        qFatal("cannot set the time of %s", qPrintable(path));
+}
 
 // The offsets at which two byte arrays of the same length differ.
 inline QList<int> differingOffsets(const QByteArray &before, const QByteArray &after)

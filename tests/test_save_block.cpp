@@ -79,6 +79,15 @@ class TestSaveBlock : public QObject {
 
     static BlockChange theChange() { return {.bytes = NewBytes, .headerCopies = {{HeaderOffset, NewHeader}}}; }
 
+    // A save whose block's write stops at byte 3 and whose put-back fails:
+    // the file holds the first three new bytes.
+    static void leaveTornSave(SaveBlock &block, const QString &path)
+    {
+        ScriptedFile file(path);
+        file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
+    }
+
 private slots:
     void readTakesTheBlockAndItsHeaderCopy()
     {
@@ -278,11 +287,7 @@ private slots:
         QFETCH(bool, readFirst);
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        {
-            ScriptedFile file(path);
-            file.writeLands = {{0, 3}, {1, 0}, {2, 0}}; // the block's write stops at byte 3; the put-back fails
-            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
-        }
+        leaveTornSave(block, path);
         const QList<ByteRange> torn{{BlockOffset, 3}};
         QCOMPARE(readFile(path), withNew(3, false));
         if (readFirst) {
@@ -315,11 +320,7 @@ private slots:
     {
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        {
-            ScriptedFile file(path);
-            file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
-            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
-        }
+        leaveTornSave(block, path);
         const QList<ByteRange> torn{{BlockOffset, 3}};
         ScriptedFile file(path);
         file.failingFlushes = {0};
@@ -336,11 +337,7 @@ private slots:
     {
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        {
-            ScriptedFile file(path);
-            file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
-            QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
-        }
+        leaveTornSave(block, path);
         QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
         ScriptedFile file(path);
         QCOMPARE(block.save(file, {.bytes = NewBytes.first(3), .decidedLength = 3}).fault, FileFault::None);

@@ -12,17 +12,6 @@
 
 #include <QTest>
 
-namespace {
-
-void setLastChange(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(time, QFileDevice::FileModificationTime))
-        qFatal("cannot set the time of %s", qPrintable(path));
-}
-
-} // namespace
-
 class TestSaveOpener : public QObject {
     Q_OBJECT
 

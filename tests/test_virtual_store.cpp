@@ -19,10 +19,7 @@ const VirtualizedFolders Windows{
 // A file's time of last change, in minutes after a fixed moment.
 void setChanged(const QString &path, int minutes)
 {
-    QFile file(path);
-    const QDateTime moment = QDateTime(QDate(2026, 12, 1), QTime(20, 0)).addSecs(minutes * 60);
-    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(moment, QFileDevice::FileModificationTime))
-        qFatal("cannot set the time of %s", qPrintable(path));
+    setLastChange(path, QDateTime(QDate(2026, 12, 1), QTime(20, 0)).addSecs(minutes * 60));
 }
 
 } // namespace

@@ -94,9 +94,9 @@ SavePaths SaveOpener::choosePathsToEdit(const SavePaths &chosen)
              "游戏读取的存档：\r\n%1\r\n\r\n"
              "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
               .arg(filesWithTimes(copies->gameReads), filesWithTimes(copies->originals));
-    bool offerGameReads = copies->gameReadsChangedLast;
-    if (versionOf(copies->gameReads.data).has_value() != versionOf(copies->originals.data).has_value())
-        offerGameReads = versionOf(copies->gameReads.data).has_value();
+    const bool gameReadsIsASave = versionOf(copies->gameReads.data).has_value();
+    const bool originalIsASave = versionOf(copies->originals.data).has_value();
+    const bool offerGameReads = gameReadsIsASave == originalIsASave ? copies->gameReadsChangedLast : gameReadsIsASave;
     const int chosenOption = dialogs.choose(question, {tr("游戏读取的存档"), tr("原来的存档")}, offerGameReads ? 0 : 1);
     return chosenOption == 0 ? copies->gameReads : copies->originals;
 }
