@@ -109,6 +109,80 @@ private slots:
             QCOMPARE(dialogs.messages.size(), opened ? 0 : 1);
         }
     }
+
+    // clang-format off
+    void copyChosenInTheVirtualStoreOpensAsItsOriginal_data()
+    {
+        QTest::addColumn<bool>("originalExists");
+        QTest::addColumn<bool>("copyNewer");
+        QTest::addColumn<bool>("companionCopy");
+        QTest::addColumn<int>("answer");       // the option the player takes; -1: the default
+        QTest::addColumn<int>("defaultOption"); // -1: nothing is asked
+        QTest::addColumn<bool>("editsDataCopy");
+        QTest::addColumn<bool>("editsCompanionCopy");
+        QTest::newRow("the only copy, its companion the original") << false << true << false << -1 << -1 << true << false;
+        QTest::newRow("the only copy, its companion a copy too") << false << true << true << -1 << -1 << true << true;
+        QTest::newRow("the original older") << true << true << false << -1 << 0 << true << false;
+        QTest::newRow("the original newer") << true << false << true << -1 << 1 << false << false;
+        QTest::newRow("the original newer, the copies taken") << true << false << true << 0 << 1 << true << true;
+    }
+    // clang-format on
+
+    // A copy chosen in the VirtualStore directly is the game's copy of the
+    // original: the companion is the one the game reads (its copy, else the
+    // original), and the player is asked just as when the original is
+    // chosen, with the same answer.
+    void copyChosenInTheVirtualStoreOpensAsItsOriginal()
+    {
+        QFETCH(bool, originalExists);
+        QFETCH(bool, copyNewer);
+        QFETCH(bool, companionCopy);
+        QFETCH(int, answer);
+        QFETCH(int, defaultOption);
+        QFETCH(bool, editsDataCopy);
+        QFETCH(bool, editsCompanionCopy);
+        const QString root = folders.next();
+        const VirtualizedFolders folders{{root + QStringLiteral("/Program Files (x86)")},
+                                         root + QStringLiteral("/VirtualStore")};
+        const SavePaths originals{root + QStringLiteral("/Program Files (x86)/Game/Sv01d.e5s"),
+                                  root + QStringLiteral("/Program Files (x86)/Game/Sv01s.e5s")};
+        const SavePaths copies{*virtualStorePathOf(originals.data, folders),
+                               *virtualStorePathOf(originals.companion, folders)};
+        writeFile(copies.data, dataSave(45000));
+        writeFile(originals.companion, companionSave());
+        if (companionCopy)
+            writeFile(copies.companion, companionSave());
+        if (originalExists)
+            writeFile(originals.data, dataSave(45000));
+        const SavePaths &older = copyNewer ? originals : copies;
+        for (const QString &path : {older.data, older.companion}) {
+            if (QFileInfo::exists(path))
+                setLastChange(path, QDateTime::currentDateTime().addDays(-2));
+        }
+
+        ScriptedDialogs dialogs;
+        if (answer >= 0)
+            dialogs.choices = {answer};
+        const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders).open(copies.data);
+        QVERIFY(opened.has_value());
+        QCOMPARE(opened->path, editsDataCopy ? copies.data : originals.data);
+        QCOMPARE(opened->companionPath, editsCompanionCopy ? copies.companion : originals.companion);
+        QCOMPARE(dialogs.questions.size(), defaultOption < 0 ? 0 : 1);
+        if (defaultOption < 0)
+            return;
+        QCOMPARE(dialogs.questions[0].defaultOption, defaultOption);
+
+        ScriptedDialogs originalChosen;
+        if (answer >= 0)
+            originalChosen.choices = {answer};
+        const std::optional<OpenedSave> fromOriginal = SaveOpener(originalChosen, folders).open(originals.data);
+        QVERIFY(fromOriginal.has_value());
+        QCOMPARE(fromOriginal->path, opened->path);
+        QCOMPARE(fromOriginal->companionPath, opened->companionPath);
+        QCOMPARE(originalChosen.questions.size(), 1);
+        QCOMPARE(originalChosen.questions[0].text, dialogs.questions[0].text);
+        QCOMPARE(originalChosen.questions[0].defaultOption, defaultOption);
+    }
 };
 
 QTEST_MAIN(TestSaveOpener)

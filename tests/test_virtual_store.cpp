@@ -62,6 +62,36 @@ private slots:
         QCOMPARE(liesInFolder(path, Windows.protectedFolders), !copy.isEmpty());
     }
 
+    // A copy chosen in the VirtualStore stands for the file the game names.
+    // clang-format off
+    void originalPath_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("original"); // empty: it is no copy of a protected folder's file
+        QTest::newRow("Program Files (x86)") << "C:/Users/player/AppData/Local/VirtualStore/Program Files (x86)/Game/Sv01d.e5s"
+                                             << "C:/Program Files (x86)/Game/Sv01d.e5s";
+        QTest::newRow("Program Files") << "C:/Users/player/AppData/Local/VirtualStore/Program Files/Game/Sv01s.e5s"
+                                       << "C:/Program Files/Game/Sv01s.e5s";
+        QTest::newRow("backslashes and another case") << "c:\\users\\PLAYER\\AppData\\Local\\virtualstore\\WINDOWS\\三国\\Sv01d.e5s"
+                                                      << "C:/Windows/三国/Sv01d.e5s";
+        QTest::newRow("another folder in the store") << "C:/Users/player/AppData/Local/VirtualStore/ProgramData/Game/Sv01d.e5s" << "";
+        QTest::newRow("the store's own folder") << "C:/Users/player/AppData/Local/VirtualStore/Sv01d.e5s" << "";
+        QTest::newRow("a folder named alike") << "C:/Users/player/AppData/Local/VirtualStore/Program Files Games/Sv01d.e5s" << "";
+        QTest::newRow("the original itself") << "C:/Program Files (x86)/Game/Sv01d.e5s" << "";
+    }
+    // clang-format on
+
+    void originalPath()
+    {
+        QFETCH(QString, copy);
+        QFETCH(QString, original);
+        QCOMPARE(originalPathOf(copy, Windows).value_or(QString()), original);
+        if (!original.isEmpty())
+            QCOMPARE(virtualStorePathOf(original, Windows).value_or(QString()).toLower(),
+                     QDir::cleanPath(QString(copy).replace(QLatin1Char('\\'), QLatin1Char('/'))).toLower());
+        QVERIFY(!originalPathOf(copy, {Windows.protectedFolders, QString()}));
+    }
+
     // A known folder the system did not give is no folder: it protects
     // nothing, not even a path that starts at the root.
     void unknownFolderProtectsNothing()

@@ -68,7 +68,10 @@ std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
 {
     if (!QFileInfo(chosen).isFile())
         return std::nullopt;
-    const SavePaths paths = choosePathsToEdit({chosen, companionPathFor(chosen)});
+    // A copy in the VirtualStore chosen directly is the game's copy of a
+    // save in a protected folder: it opens as that save does.
+    const QString save = originalPathOf(chosen, folders).value_or(chosen);
+    const SavePaths paths = choosePathsToEdit({save, companionPathFor(save)});
     const std::optional<SaveVersion> version = versionOf(paths.data);
     if (!version) {
         dialogs.showMessage(tr("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
@@ -82,12 +85,15 @@ std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
 // which the game reads instead; unless the game was run as administrator,
 // which reads and writes the originals. The player says which to edit; the
 // one offered first is the one changed last, unless its length is no game
-// save's.
+// save's. Where only the copy of the data save is left, there is nothing
+// to choose.
 SavePaths SaveOpener::choosePathsToEdit(const SavePaths &chosen)
 {
     const std::optional<SaveCopies> copies = findSaveCopies(chosen, folders);
     if (!copies)
         return chosen;
+    if (!QFileInfo(copies->originals.data).isFile())
+        return copies->gameReads;
     const QString question
         = tr("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
              "文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"

@@ -18,7 +18,8 @@ VirtualizedFolders systemVirtualizedFolders();
 // Opening a save, from the file the player chose (in the open dialog or by
 // a drop) to the save the functions edit: which copy of it to edit where
 // Windows keeps the game's own (asked through the dialogs), and its game,
-// told by its length. Nothing of the save is read but its length.
+// told by its length. A copy the game has in the VirtualStore opens as its
+// original does. Nothing of the save is read but its length.
 class SaveOpener {
     Q_DECLARE_TR_FUNCTIONS(SaveOpener)
 

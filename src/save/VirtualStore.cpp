@@ -18,6 +18,15 @@ QString cleaned(QString path)
     return QDir::cleanPath(path.replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
+// Where the VirtualStore keeps a path's copy: the path without its drive
+// letter, under the VirtualStore.
+QString inVirtualStore(const QString &path, const QString &virtualStore)
+{
+    const QString file = cleaned(path);
+    const bool hasDrive = file.size() >= 2 && file[0].isLetter() && file[1] == QLatin1Char(':');
+    return cleaned(virtualStore + QLatin1Char('/') + (hasDrive ? file.mid(2) : file));
+}
+
 // The VirtualStore copy of a file, if the game has made one.
 std::optional<QString> existingCopyOf(const QString &path, const VirtualizedFolders &folders)
 {
@@ -54,9 +63,22 @@ std::optional<QString> virtualStorePathOf(const QString &path, const Virtualized
 {
     if (folders.virtualStore.isEmpty() || !liesInFolder(path, folders.protectedFolders))
         return std::nullopt;
-    const QString file = cleaned(path);
-    const bool hasDrive = file.size() >= 2 && file[0].isLetter() && file[1] == QLatin1Char(':');
-    return cleaned(folders.virtualStore + QLatin1Char('/') + (hasDrive ? file.mid(2) : file));
+    return inVirtualStore(path, folders.virtualStore);
+}
+
+std::optional<QString> originalPathOf(const QString &copy, const VirtualizedFolders &folders)
+{
+    if (folders.virtualStore.isEmpty())
+        return std::nullopt;
+    const QString file = cleaned(copy);
+    for (const QString &folder : folders.protectedFolders) {
+        if (cleaned(folder).isEmpty())
+            continue;
+        const QString folderCopy = inVirtualStore(folder, folders.virtualStore);
+        if (liesInFolder(file, {folderCopy}))
+            return cleaned(folder) + file.mid(folderCopy.size());
+    }
+    return std::nullopt;
 }
 
 std::optional<SaveCopies> findSaveCopies(const SavePaths &originals, const VirtualizedFolders &folders)

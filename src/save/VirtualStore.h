@@ -28,6 +28,11 @@ bool liesInFolder(const QString &path, const QStringList &folders);
 // letter. Nothing for a file outside the protected folders.
 std::optional<QString> virtualStorePathOf(const QString &path, const VirtualizedFolders &folders);
 
+// The file in a protected folder whose VirtualStore copy lies at `copy`:
+// the game's own path for it. Nothing for a path outside the VirtualStore's
+// copies of the protected folders.
+std::optional<QString> originalPathOf(const QString &copy, const VirtualizedFolders &folders);
+
 // The data save and its companion, as one choice of files to edit.
 struct SavePaths {
     QString data;
