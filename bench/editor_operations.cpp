@@ -32,7 +32,10 @@ public:
     {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
-    std::optional<QString> chooseFileToOpen(const QStringList &, const QString &) override { return path; }
+    std::optional<QString> chooseFileToOpen(const QStringList &, const QString &, const OpenDialogStart &) override
+    {
+        return path;
+    }
     int choose(const QString &text, const QStringList &, int defaultOption) override
     {
         std::fprintf(stderr, "unexpected question: %s\n", qPrintable(text));

@@ -37,11 +37,13 @@ class ScriptedDialogs : public Dialogs {
 public:
     void showMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
 
-    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override
+    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
+                                            const OpenDialogStart &start) override
     {
         ++openDialogs;
         shownFilters = filters;
         shownSelectedFilter = selectedFilter;
+        shownStarts.append(start);
         if (answers.isEmpty())
             return std::nullopt;
         return answers.takeFirst();
@@ -65,6 +67,7 @@ public:
     int openDialogs = 0;
     QStringList shownFilters;
     QString shownSelectedFilter;
+    QList<OpenDialogStart> shownStarts; // where each open dialog started
 
     QStringList texts() const
     {
@@ -158,5 +161,8 @@ public:
     void pressSave() { click(control(QStringLiteral("saveButton"))); }
 
     ScriptedDialogs dialogs;
-    EditorWindow window{&dialogs};
+    // Where the window looks for the games' saves: nowhere, unless a test
+    // makes places of its own.
+    QList<SavePlace> savePlaces;
+    EditorWindow window{&dialogs, [this] { return savePlaces; }};
 };

@@ -6,6 +6,7 @@
 // the selectors and the state the window is left in.
 
 #include "Functions.h"
+#include "save/SaveLocations.h"
 
 class TestOpenSave : public QObject {
     Q_OBJECT
@@ -151,6 +152,53 @@ private slots:
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 0);
         QCOMPARE(f.window.openedSave()->path, path);
         QVERIFY(f.dialogs.messages.isEmpty());
+    }
+
+    // With no save found the open dialog starts where it starts by itself.
+    // Then it starts in the folder of the save the game changed last, and
+    // lists each folder with saves, found anew each time, under its name
+    // and its prefix's; once the player chose a file in it (opened or not),
+    // it starts in that file's folder.
+    void openDialogStartsWhereTheSavesAre()
+    {
+        WindowFixture f;
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("openAction");
+        QCOMPARE(f.dialogs.shownStarts.size(), 1);
+        QVERIFY(f.dialogs.shownStarts[0].folder.isEmpty());
+        QVERIFY(f.dialogs.shownStarts[0].sidebar.isEmpty());
+
+        const QString home = dir.filePath(QStringLiteral("start/home"));
+        const QString wine = home + QStringLiteral("/.wine/drive_c/Program Files (x86)/三国志曹操传");
+        const QString bottle = home
+            + QStringLiteral("/.local/share/bottles/bottles/Sanguo/drive_c/Program Files/三国志曹操传");
+        writeFile(wine + QStringLiteral("/Sv01d.e5s"), dataSave(22000));
+        setLastChange(wine + QStringLiteral("/Sv01d.e5s"), QDateTime::currentDateTime().addDays(-2));
+        writeFile(bottle + QStringLiteral("/Sv02d.e5s"), dataSave(22000));
+        f.savePlaces = winePrefixPlaces(home, QString());
+        const QList<SidebarFolder> sidebar{{QStringLiteral("三国志曹操传（Sanguo）"), bottle},
+                                           {QStringLiteral("三国志曹操传（.wine）"), wine}};
+
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("openAction");
+        QCOMPARE(f.dialogs.shownStarts[1].folder, bottle);
+        QCOMPARE(f.dialogs.shownStarts[1].sidebar, sidebar);
+
+        f.open(wine + QStringLiteral("/Sv01d.e5s"));
+        QCOMPARE(f.dialogs.shownStarts[2].folder, bottle);
+        QCOMPARE(f.window.openedSave()->path, wine + QStringLiteral("/Sv01d.e5s"));
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("openAction");
+        QCOMPARE(f.dialogs.shownStarts[3].folder, wine);
+
+        const QString elsewhere = dir.filePath(QStringLiteral("start/elsewhere"));
+        f.open(writeFile(elsewhere + QStringLiteral("/notes.txt"), patternBytes(10)));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        writeFile(wine + QStringLiteral("/Sv03d.e5s"), dataSave(22000));
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("openAction");
+        QCOMPARE(f.dialogs.shownStarts[5].folder, elsewhere);
+        QCOMPARE(f.dialogs.shownStarts[5].sidebar, (QList<SidebarFolder>{sidebar[1], sidebar[0]}));
     }
 
     void aNameThatIsNoFileEndsQuietly()

@@ -6,10 +6,14 @@
 // the test as a player would, on every platform the suite runs on.
 
 #include "SaveFiles.h"
+#include "app/EditorWindow.h"
 #include "app/QtDialogs.h"
+#include "save/SaveLocations.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -65,7 +69,7 @@ private slots:
         });
         const std::optional<QString> chosen = dialogs.chooseFileToOpen(
             {QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")},
-            QStringLiteral("Saved Files (*d.e5s)"));
+            QStringLiteral("Saved Files (*d.e5s)"), {});
         QCOMPARE(filters, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
         QCOMPARE(selectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
         QVERIFY(chosen.has_value());
@@ -77,7 +81,70 @@ private slots:
         QWidget window;
         QtDialogs dialogs(&window);
         whenShown<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-        QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString()).has_value());
+        QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString(), {}).has_value());
+    }
+
+    // The dialog starts in the folder given, and its sidebar keeps the
+    // system's places and lists each folder given under its own name, even
+    // where two share their last part, as a game's folder does in two Wine
+    // prefixes, and after the folders change.
+    void openDialogStartsInTheFolderAndListsTheSaveFolders()
+    {
+        const QString inWine = dir.filePath(QStringLiteral(".wine/drive_c/Program Files (x86)/三国志曹操传"));
+        const QString inBottle = dir.filePath(QStringLiteral("bottles/Sanguo/drive_c/Program Files/三国志曹操传"));
+        writeFile(inWine + QStringLiteral("/Sv01d.e5s"), dataSave(22000));
+        writeFile(inBottle + QStringLiteral("/Sv01d.e5s"), dataSave(22000));
+        const OpenDialogStart start{
+            inBottle,
+            {{QStringLiteral("三国志曹操传（Sanguo）"), inBottle}, {QStringLiteral("三国志曹操传（.wine）"), inWine}}};
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QString startFolder;
+        QList<QUrl> defaultPlaces;
+        QList<QUrl> places;
+        QStringList names;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            startFolder = dialog->directory().absolutePath();
+            places = dialog->sidebarUrls();
+            defaultPlaces = QFileDialog(nullptr).sidebarUrls();
+            // The folders change: Qt names its entries anew.
+            writeFile(inWine + QStringLiteral("/Sv02d.e5s"), dataSave(22000));
+            dialog->setDirectory(inWine);
+            QTest::qWait(50);
+            const auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+                names.append(sidebar->model()->index(row, 0).data().toString());
+            dialog->reject();
+        });
+        QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString(), start).has_value());
+        QCOMPARE(startFolder, inBottle);
+        QCOMPARE(places, defaultPlaces + (QList<QUrl>{QUrl::fromLocalFile(inBottle), QUrl::fromLocalFile(inWine)}));
+        QCOMPARE(names.mid(defaultPlaces.size()),
+                 (QStringList{QStringLiteral("三国志曹操传（Sanguo）"), QStringLiteral("三国志曹操传（.wine）")}));
+    }
+
+    // The window opens Qt's dialog where the saves are, with their folders
+    // in its sidebar.
+    void windowOpensTheDialogWhereTheSavesAre()
+    {
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString game = home + QStringLiteral("/.wine/drive_c/Program Files (x86)/三国志曹操传");
+        writeFile(game + QStringLiteral("/Sv01d.e5s"), dataSave(22000));
+        EditorWindow window(nullptr, [home] { return winePrefixPlaces(home, QString()); });
+        window.show();
+        QString startFolder;
+        QStringList names;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            startFolder = dialog->directory().absolutePath();
+            const auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+            for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+                names.append(sidebar->model()->index(row, 0).data().toString());
+            dialog->reject();
+        });
+        window.findChild<QAction *>(QStringLiteral("openAction"))->trigger();
+        QCOMPARE(startFolder, game);
+        QCOMPARE(names.last(), QStringLiteral("三国志曹操传（.wine）"));
+        QVERIFY(!window.openedSave());
     }
 
     // Lines break with CR LF in the texts; the box shows plain lines, and a

@@ -33,9 +33,10 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
 
 } // namespace
 
-EditorWindow::EditorWindow(Dialogs *dialogs)
+EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> savePlaces)
     : ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
-      dialogs(dialogs ? *dialogs : *ownDialogs)
+      dialogs(dialogs ? *dialogs : *ownDialogs),
+      openDialogFolders(std::move(savePlaces))
 {
     setObjectName(QStringLiteral("EditorWindow"));
     // A fixed border: no minimize or maximize button, no resizing.

@@ -8,6 +8,8 @@
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
+#include "OpenDialogFolders.h"
+#include "SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -25,8 +27,9 @@ class EditorWindow : public QMainWindow {
 
 public:
     // Without dialogs of its own the window shows Qt's message boxes and
-    // file dialog.
-    explicit EditorWindow(Dialogs *dialogs = nullptr);
+    // file dialog. The open dialog starts where the games keep saves on this
+    // system, unless told other places.
+    explicit EditorWindow(Dialogs *dialogs = nullptr, std::function<QList<SavePlace>()> savePlaces = systemSavePlaces);
     ~EditorWindow() override;
 
     // The save the editing functions read and write: there is one exactly
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs &dialogs;
     std::optional<OpenedSave> currentSave;
+    OpenDialogFolders openDialogFolders;
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
     EditingFunction *shownFunction = nullptr; // the one "保存修改" saves

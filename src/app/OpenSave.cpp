@@ -9,6 +9,7 @@
 #include "EditorWindow.h"
 
 #include "SaveOpener.h"
+#include "SystemFolders.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -18,7 +19,11 @@ void EditorWindow::openSave()
 {
     openSaveFrom([this] {
         const QString saves = tr("Saved Files (*d.e5s)");
-        return dialogs.chooseFileToOpen({tr("All Files (*.*)"), saves}, saves);
+        const std::optional<QString> chosen = dialogs.chooseFileToOpen({tr("All Files (*.*)"), saves}, saves,
+                                                                       openDialogFolders.start());
+        if (chosen)
+            openDialogFolders.chosen(*chosen);
+        return chosen;
     });
 }
 

@@ -4,9 +4,12 @@
 
 #include "QtDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -14,6 +17,37 @@ namespace {
 QString shownText(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Adds the folders to the dialog's sidebar under their own names. Qt's
+// own dialog names a sidebar folder after its last part, which the same
+// game's folder shares in every Wine prefix, and names it so again
+// whenever the folder changes: the name given is put back each time. A
+// desktop's own dialog lists none of them.
+void listInSidebar(QFileDialog &dialog, const QList<SidebarFolder> &folders)
+{
+    QList<QUrl> urls = dialog.sidebarUrls();
+    for (const SidebarFolder &folder : folders)
+        urls.append(QUrl::fromLocalFile(folder.folder));
+    dialog.setSidebarUrls(urls);
+    auto *sidebar = dialog.findChild<QListView *>(QStringLiteral("sidebar"));
+    if (!sidebar || !sidebar->model())
+        return;
+    QAbstractItemModel *model = sidebar->model();
+    // Each entry's tool tip is its folder's full path.
+    const auto nameEntries = [model, folders] {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex entry = model->index(row, 0);
+            const QString path = entry.data(Qt::ToolTipRole).toString();
+            for (const SidebarFolder &folder : folders) {
+                if (path == QDir::toNativeSeparators(folder.folder) && entry.data().toString() != folder.name)
+                    model->setData(entry, folder.name);
+            }
+        }
+    };
+    nameEntries();
+    QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, nameEntries);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, sidebar, nameEntries);
 }
 
 } // namespace
@@ -45,9 +79,13 @@ int QtDialogs::choose(const QString &text, const QStringList &options, int defau
     return chosen < 0 ? defaultOption : int(chosen);
 }
 
-std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter)
+std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
+                                                   const OpenDialogStart &start)
 {
     QFileDialog dialog(parent);
+    if (!start.folder.isEmpty())
+        dialog.setDirectory(start.folder);
+    listInSidebar(dialog, start.sidebar);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name is returned even when no such file exists; opening then
     // finds there is nothing to measure.

@@ -23,7 +23,8 @@ public:
     }
 
     void showMessage(const QString &text, const QString &title) override;
-    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) override;
+    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
+                                            const OpenDialogStart &start) override;
     int choose(const QString &text, const QStringList &options, int defaultOption) override;
 
 private:

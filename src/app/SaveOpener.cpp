@@ -10,23 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#ifdef Q_OS_WIN
-#include <shlobj.h> // SHGetKnownFolderPath and the FOLDERIDs
-#endif
-
 namespace {
-
-#ifdef Q_OS_WIN
-QString knownFolder(REFKNOWNFOLDERID id)
-{
-    wchar_t *path = nullptr;
-    QString folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)))
-        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
-    CoTaskMemFree(path);
-    return folder;
-}
-#endif
 
 std::optional<SaveVersion> versionOf(const QString &dataSave)
 {
@@ -52,17 +36,6 @@ QString filesWithTimes(const SavePaths &paths)
 }
 
 } // namespace
-
-VirtualizedFolders systemVirtualizedFolders()
-{
-#ifdef Q_OS_WIN
-    const QString localAppData = knownFolder(FOLDERID_LocalAppData);
-    return {{knownFolder(FOLDERID_ProgramFiles), knownFolder(FOLDERID_ProgramFilesX86), knownFolder(FOLDERID_Windows)},
-            localAppData.isEmpty() ? QString() : localAppData + QStringLiteral("/VirtualStore")};
-#else
-    return {};
-#endif
-}
 
 std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
 {

@@ -11,10 +11,6 @@
 #include <QCoreApplication>
 #include <optional>
 
-// The folders whose files Windows redirects for the games, as this system
-// names them; off Windows there are none.
-VirtualizedFolders systemVirtualizedFolders();
-
 // Opening a save, from the file the player chose (in the open dialog or by
 // a drop) to the save the functions edit: which copy of it to edit where
 // Windows keeps the game's own (asked through the dialogs), and its game,

@@ -4,9 +4,25 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// A folder the open dialog's sidebar lists, under a name of its own.
+struct SidebarFolder {
+    QString name;
+    QString folder;
+
+    friend bool operator==(const SidebarFolder &, const SidebarFolder &) = default;
+};
+
+// Where the open dialog starts, and the folders its sidebar lists besides
+// the system's own.
+struct OpenDialogStart {
+    QString folder; // empty: where the dialog starts by itself
+    QList<SidebarFolder> sidebar;
+};
 
 // Every message box and the open dialog go through this one seam, so the
 // window's behaviour can be driven without a modal box ever blocking.
@@ -19,7 +35,8 @@ public:
     virtual void showMessage(const QString &text, const QString &title = QString()) = 0;
 
     // The open dialog: the chosen path, or nothing when the player cancels.
-    virtual std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter) = 0;
+    virtual std::optional<QString>
+    chooseFileToOpen(const QStringList &filters, const QString &selectedFilter, const OpenDialogStart &start) = 0;
 
     // A question with one button for each option and no icon, the default
     // option's button taking Enter. Closing the box chooses the default.

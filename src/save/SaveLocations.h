@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Where the games keep their saves on this system, so that the open dialog
 // can start there. On Linux and other Unix systems the games run under
@@ -14,10 +15,12 @@
 // Files or a drive's root, and Windows may keep their saves' copies in the
 // VirtualStore.
 
-// A folder to look in, and what the player calls it (a prefix's name).
+// A folder to look in, what the player calls it (a prefix's name, a
+// drive), and how many folder levels under it a game's folder may lie.
 struct SavePlace {
     QString name;
     QString folder;
+    int depth = 0;
 };
 
 // A data save found there.
@@ -32,8 +35,13 @@ struct FoundSave {
 // PlayOnLinux and CrossOver.
 QList<SavePlace> winePrefixPlaces(const QString &home, const QString &winePrefix);
 
+// Where the games live on Windows: the user's VirtualStore, the program
+// folders and the root of each fixed drive.
+QList<SavePlace> windowsPlaces(const QString &virtualStore, const QStringList &programFolders,
+                               const QStringList &driveRoots);
+
 // The data saves (Sv0?d.e5s, of a length the editor opens) in the places,
-// a few folder levels deep: no symbolic link is followed, a prefix's
-// Windows folder is skipped, and a folder that cannot be read is passed
-// over. The one changed last comes first.
+// each once: no symbolic link is followed, a Windows folder at the top of
+// a place is skipped, and a folder that cannot be read is passed over. The
+// one changed last comes first.
 QList<FoundSave> findSaves(const QList<SavePlace> &places);
