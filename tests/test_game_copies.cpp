@@ -9,6 +9,7 @@
 // go to the files chosen, and the editor makes no copy of its own.
 
 #include "WindowFixture.h"
+#include "app/SystemFolders.h"
 
 #include <QDirIterator>
 
@@ -83,16 +84,21 @@ private slots:
         QTest::addColumn<int>("defaultOption"); // -1: nothing is asked
         QTest::addColumn<bool>("editsDataCopy");
         QTest::addColumn<bool>("editsCompanionCopy");
-        QTest::newRow("no copy") << 10 << -1 << 10 << -1 << -1 << -1 << false << false;
-        QTest::newRow("data save's copy newer") << 10 << 20 << 10 << -1 << -1 << 0 << true << false;
-        QTest::newRow("data save's copy newer, the originals taken") << 10 << 20 << 10 << -1 << 1 << 0 << false << false;
-        QTest::newRow("data save's copy older") << 20 << 10 << 10 << -1 << -1 << 1 << false << false;
-        QTest::newRow("data save's copy older, the copies taken") << 20 << 10 << 10 << -1 << 0 << 1 << true << false;
-        QTest::newRow("companion's copy newer") << 10 << -1 << 10 << 20 << -1 << 0 << false << true;
-        QTest::newRow("companion's copy older") << 10 << -1 << 20 << 10 << -1 << 1 << false << false;
-        QTest::newRow("companion's copy older, the copies taken") << 10 << -1 << 20 << 10 << 0 << 1 << false << true;
-        QTest::newRow("both copies newer") << 10 << 30 << 10 << 20 << -1 << 0 << true << true;
-        QTest::newRow("both copies older") << 30 << 10 << 20 << 10 << -1 << 1 << false << false;
+        QTest::addColumn<bool>("copyChosen"); // the data save's copy chosen in the dialog, not the original
+        QTest::newRow("no copy") << 10 << -1 << 10 << -1 << -1 << -1 << false << false << false;
+        QTest::newRow("data save's copy newer") << 10 << 20 << 10 << -1 << -1 << 0 << true << false << false;
+        QTest::newRow("data save's copy newer, the originals taken") << 10 << 20 << 10 << -1 << 1 << 0 << false << false << false;
+        QTest::newRow("data save's copy older") << 20 << 10 << 10 << -1 << -1 << 1 << false << false << false;
+        QTest::newRow("data save's copy older, the copies taken") << 20 << 10 << 10 << -1 << 0 << 1 << true << false << false;
+        QTest::newRow("companion's copy newer") << 10 << -1 << 10 << 20 << -1 << 0 << false << true << false;
+        QTest::newRow("companion's copy older") << 10 << -1 << 20 << 10 << -1 << 1 << false << false << false;
+        QTest::newRow("companion's copy older, the copies taken") << 10 << -1 << 20 << 10 << 0 << 1 << false << true << false;
+        QTest::newRow("both copies newer") << 10 << 30 << 10 << 20 << -1 << 0 << true << true << false;
+        QTest::newRow("both copies older") << 30 << 10 << 20 << 10 << -1 << 1 << false << false << false;
+        QTest::newRow("the copy chosen, newer") << 10 << 20 << 10 << -1 << -1 << 0 << true << false << true;
+        QTest::newRow("the copy chosen, older") << 20 << 10 << 10 << 5 << -1 << 1 << false << false << true;
+        QTest::newRow("the copy chosen, older, the copies taken") << 20 << 10 << 10 << 5 << 0 << 1 << true << true << true;
+        QTest::newRow("the only copy chosen") << -1 << 20 << 10 << -1 << -1 << -1 << true << false << true;
     }
     // clang-format on
 
@@ -106,6 +112,7 @@ private slots:
         QFETCH(int, defaultOption);
         QFETCH(bool, editsDataCopy);
         QFETCH(bool, editsCompanionCopy);
+        QFETCH(bool, copyChosen);
 
         const QString name = QStringLiteral("/Sv%1").arg(++saves);
         const QString originalData = gameFolder.path() + name + QStringLiteral("d.e5s");
@@ -130,7 +137,7 @@ private slots:
         WindowFixture f;
         if (answer >= 0)
             f.dialogs.choices.append(answer);
-        f.open(originalData);
+        f.open(copyChosen ? copyOfData : originalData);
         if (defaultOption < 0) {
             QVERIFY(f.dialogs.questions.isEmpty());
         } else {
@@ -170,6 +177,26 @@ private slots:
                 QVERIFY2(changed.isEmpty(), qPrintable(it.key()));
         }
         QCOMPARE(filesUnder(storeFolder), storedBefore);
+    }
+
+    // A save the game keeps only in the VirtualStore, changed last of all:
+    // the open dialog, looking where the system keeps the games, starts in
+    // its folder and lists it in the sidebar as the VirtualStore's.
+    void dialogStartsInTheVirtualStoreHoldingTheOnlyCopy()
+    {
+        const QString copy = storeFolder + QStringLiteral("/Sv%1d.e5s").arg(++saves);
+        writeFile(copy, dataSave(22000));
+        setLastChange(copy, QDateTime::currentDateTime().addDays(1));
+
+        WindowFixture f;
+        f.savePlaces = systemSavePlaces();
+        f.dialogs.answers.append(std::nullopt);
+        f.choose("openAction");
+        QCOMPARE(f.dialogs.shownStarts.size(), 1);
+        const OpenDialogStart &start = f.dialogs.shownStarts[0];
+        QCOMPARE(QFileInfo(start.folder).canonicalFilePath(), QFileInfo(storeFolder).canonicalFilePath());
+        QCOMPARE(start.sidebar.first().name, QFileInfo(storeFolder).fileName() + QStringLiteral("（VirtualStore）"));
+        QFile::remove(copy);
     }
 };
 
