@@ -331,6 +331,25 @@ private slots:
         QCOMPARE(block.mayHoldFailedSave(), torn);
     }
 
+    // The game saved the old bytes back over what a failed save left: the
+    // next save, finding them there, forgets that failed save's bytes, and
+    // when it fails itself it names none of them.
+    void failedSaveBytesTheGameWroteOverAreForgotten()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        writeFile(path, Original);
+        ScriptedFile file(path);
+        file.failingFlushes = {0};
+        const FileResult result = block.save(file, {.at = 5, .bytes = "xy"});
+        QCOMPARE(result.fault, FileFault::FlushFailed);
+        QVERIFY(result.mayBeDamaged.isEmpty());
+        QCOMPARE(readFile(path), Original);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+    }
+
     // A save of exactly the bytes a failed save left writes nothing, and
     // they are the player's now, no longer a failed save's.
     void savingWhatAFailedSaveLeftSettlesIt()
