@@ -200,6 +200,7 @@ private slots:
         const QByteArray after = readFile(data);
         if (byte == Refused) {
             QCOMPARE(f.dialogs.messages.size(), 1);
+            QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
             QCOMPARE(after, before);
             return;
         }
