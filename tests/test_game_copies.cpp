@@ -184,7 +184,8 @@ private slots:
     // its folder and lists it in the sidebar as the VirtualStore's.
     void dialogStartsInTheVirtualStoreHoldingTheOnlyCopy()
     {
-        const QString copy = storeFolder + QStringLiteral("/Sv%1d.e5s").arg(++saves);
+        // Named as the game names its slots, unlike the other cases' files.
+        const QString copy = storeFolder + QStringLiteral("/Sv09d.e5s");
         writeFile(copy, dataSave(22000));
         setLastChange(copy, QDateTime::currentDateTime().addDays(1));
 
