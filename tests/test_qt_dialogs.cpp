@@ -16,6 +16,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -42,6 +44,9 @@ class TestQtDialogs : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // Qt's dialogs keep their state in Qt's settings: the tests' own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     // Names with Chinese characters and blanks come back as they are.
     // clang-format off
     void openDialogReturnsTheChosenSave_data()
@@ -117,6 +122,11 @@ private slots:
             dialog->reject();
         });
         QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString(), start).has_value());
+        // Qt keeps its sidebar for its later dialogs: the system's places,
+        // not the save folders.
+        const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+        const QStringList keptPlaces = qtSettings.value(QStringLiteral("FileDialog/shortcuts")).toStringList();
+        QCOMPARE(keptPlaces, QUrl::toStringList(defaultPlaces));
         QCOMPARE(startFolder, inBottle);
         QCOMPARE(places, defaultPlaces + (QList<QUrl>{QUrl::fromLocalFile(inBottle), QUrl::fromLocalFile(inWine)}));
         QCOMPARE(names.mid(defaultPlaces.size()),

@@ -92,7 +92,14 @@ std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, c
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(selectedFilter);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Qt keeps the sidebar's places in its settings for its next dialogs:
+    // the save folders, found anew each time, are this dialog's only.
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const SidebarFolder &folder : start.sidebar)
+        places.removeAll(QUrl::fromLocalFile(QDir::cleanPath(folder.folder)));
+    dialog.setSidebarUrls(places);
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
 }
