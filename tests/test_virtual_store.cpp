@@ -90,6 +90,9 @@ private slots:
             QCOMPARE(virtualStorePathOf(original, Windows).value_or(QString()).toLower(),
                      QDir::cleanPath(QString(copy).replace(QLatin1Char('\\'), QLatin1Char('/'))).toLower());
         QVERIFY(!originalPathOf(copy, {Windows.protectedFolders, QString()}));
+        // A known folder the system did not give stands for nothing.
+        const VirtualizedFolders withUnknown{QStringList{QString()} + Windows.protectedFolders, Windows.virtualStore};
+        QCOMPARE(originalPathOf(copy, withUnknown).value_or(QString()), original);
     }
 
     // A known folder the system did not give is no folder: it protects
