@@ -44,8 +44,13 @@ class TestQtDialogs : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    // Qt's dialogs keep their state in Qt's settings: the tests' own.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Qt's dialogs keep their state in Qt's settings: the tests' own, from
+    // nothing.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    }
 
     // Names with Chinese characters and blanks come back as they are.
     // clang-format off
@@ -108,6 +113,8 @@ private slots:
         QList<QUrl> defaultPlaces;
         QList<QUrl> places;
         QStringList names;
+        int sidebarWidth = 0;
+        int namesWidth = 0;
         whenShown<QFileDialog>([&](QFileDialog *dialog) {
             startFolder = dialog->directory().absolutePath();
             places = dialog->sidebarUrls();
@@ -119,9 +126,13 @@ private slots:
             const auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
             for (int row = 0; row < sidebar->model()->rowCount(); ++row)
                 names.append(sidebar->model()->index(row, 0).data().toString());
+            // Each name is shown whole: they differ only at their ends.
+            sidebarWidth = sidebar->viewport()->width();
+            namesWidth = sidebar->sizeHintForColumn(0);
             dialog->reject();
         });
         QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString(), start).has_value());
+        QVERIFY2(sidebarWidth >= namesWidth, qPrintable(QStringLiteral("%1 < %2").arg(sidebarWidth).arg(namesWidth)));
         // Qt keeps its sidebar for its later dialogs: the system's places,
         // not the save folders.
         const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QUrl>
 
 namespace {
@@ -48,6 +49,11 @@ void listInSidebar(QFileDialog &dialog, const QList<SidebarFolder> &folders)
     nameEntries();
     QObject::connect(model, &QAbstractItemModel::dataChanged, sidebar, nameEntries);
     QObject::connect(model, &QAbstractItemModel::rowsInserted, sidebar, nameEntries);
+    // The names differ at their ends: the sidebar is made wide enough to
+    // show them whole.
+    if (!folders.isEmpty())
+        sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth()
+                                 + sidebar->verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace
