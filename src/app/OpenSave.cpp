@@ -9,7 +9,6 @@
 #include "EditorWindow.h"
 
 #include "SaveOpener.h"
-#include "SystemFolders.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

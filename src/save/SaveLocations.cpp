@@ -79,8 +79,9 @@ QList<SavePlace> winePrefixPlaces(const QString &home, const QString &winePrefix
     QList<SavePlace> distinct;
     QSet<QString> seen;
     for (const SavePlace &place : std::as_const(places)) {
-        if (!seen.contains(QFileInfo(place.folder).canonicalFilePath())) {
-            seen.insert(QFileInfo(place.folder).canonicalFilePath());
+        const QString folder = QFileInfo(place.folder).canonicalFilePath();
+        if (!seen.contains(folder)) {
+            seen.insert(folder);
             distinct.append(place);
         }
     }
