@@ -136,6 +136,10 @@
         <source>：</source>
         <translation>：</translation>
     </message>
+    <message>
+        <source>存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，请从功能菜单重新选择该功能（没有保存的修改将会丢失）</source>
+        <translation>存檔檔案已被其他程式（例如遊戲）修改。這裡還有尚未儲存的修改，所以沒有顯示新的內容，也沒有寫入任何內容；要看到遊戲儲存的內容，請從功能選單重新選擇該功能（尚未儲存的修改將會遺失）</translation>
+    </message>
 </context>
 <context>
     <name>EditorScreen</name>

@@ -53,7 +53,15 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
     // A function is on screen only while a save is open.
     screen->onSave([this] {
         if (shownFunction)
-            shownFunction->save(*currentSave);
+            shownFunction->saveChanges(*currentSave);
+    });
+    // The application stops being active when another program (the game)
+    // takes the focus, not when one of the editor's own dialogs does.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            awayFromEditor = true;
+        else
+            QMetaObject::invokeMethod(this, &EditorWindow::comeBackIfActive, Qt::QueuedConnection);
     });
     startUp();
 }
@@ -122,8 +130,26 @@ void EditorWindow::enableFunctions()
 
 bool EditorWindow::showFunction(EditingFunction &function)
 {
-    if (!function.readAndShow(*currentSave))
+    if (!function.show(*currentSave))
         return false;
     shownFunction = &function;
     return true;
+}
+
+// Back from another program while a dialog of the editor's was open: the
+// window is active again once that dialog closed.
+void EditorWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange)
+        comeBackIfActive();
+}
+
+void EditorWindow::comeBackIfActive()
+{
+    if (!awayFromEditor || !isActiveWindow())
+        return;
+    awayFromEditor = false;
+    if (shownFunction)
+        shownFunction->followFile(*currentSave);
 }

@@ -40,6 +40,7 @@ protected:
     // A save dropped on the window opens as if chosen in the open dialog.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // No save, no function on screen, the function menu unusable.
@@ -52,6 +53,9 @@ private:
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
     void startUp();
     void createMenus();
+    // The player came back from another program: the function on screen
+    // follows what that program may have written to the save.
+    void comeBackIfActive();
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs &dialogs;
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<EditorScreen> screen;
     EditingFunctions functions;
     EditingFunction *shownFunction = nullptr; // the one "保存修改" saves
+    bool awayFromEditor = false;              // another program had the focus since the window was last active
     QMenu *functionMenu = nullptr;            // "功能(&E)"
     QActionGroup *functionEntries = nullptr;  // its entries, usable only while a save is open
     QString aboutText;

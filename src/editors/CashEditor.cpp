@@ -20,11 +20,11 @@ bool CashEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-void CashEditor::save(const OpenedSave &save)
+bool CashEditor::save(const OpenedSave &save)
 {
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
-    saveEntries({{valueField(), largerOf(MaxNewCash, shownCash)}}, [&](const QList<qint64> &amount) {
+    return saveEntries({{valueField(), largerOf(MaxNewCash, shownCash)}}, [&](const QList<qint64> &amount) {
         return saveBlock(save, cashBlock, {.bytes = toBytes(cashBytes(qint32(amount[0])))});
     });
 }

@@ -17,10 +17,12 @@ public:
 
     const char *menuEntryName() const override { return "editCashAction"; }
     QString menuCaption() const override { return tr("修改现金"); }
-    bool readAndShow(const OpenedSave &save) override;
-    void save(const OpenedSave &save) override;
 
 private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&cashBlock}; }
+
     SaveBlock cashBlock{SaveLayout::CashOffset, SaveLayout::CashLength};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

@@ -127,6 +127,80 @@ QString withPath(const QString &text, const QString &path)
 
 } // namespace
 
+bool EditingFunction::show(const OpenedSave &opened)
+{
+    if (!readAndShow(opened))
+        return false;
+    rememberShown();
+    return true;
+}
+
+void EditingFunction::saveChanges(const OpenedSave &opened)
+{
+    if (save(opened))
+        rememberShown();
+}
+
+QStringList EditingFunction::shownEntries() const
+{
+    const Page *page = screen.shownPage();
+    return page ? page->shownEntries() : QStringList();
+}
+
+void EditingFunction::rememberShown()
+{
+    entriesAsShown = shownEntries();
+    lastToldOf.clear();
+}
+
+// One read of each shown block when nothing changed.
+void EditingFunction::followFile(const OpenedSave &opened)
+{
+    bool otherBytes = false;
+    bool anotherFile = false;
+    QString changedPath;
+    QByteArray fileNow;
+    for (SaveBlock *block : shownBlocks()) {
+        const SaveBlock::FileCheck check = block->check();
+        // The game holds the file while it saves: the next save tells.
+        if (check.result.fault == FileFault::HeldOpen)
+            return;
+        if (!check.result.succeeded()) {
+            tellOnComingBack(unreadableMessage(opened, check.result, block->path()), {});
+            return;
+        }
+        if (check.otherBytes && changedPath.isEmpty())
+            changedPath = block->path();
+        otherBytes = otherBytes || check.otherBytes;
+        anotherFile = anotherFile || check.anotherFile;
+        fileNow += check.bytes;
+    }
+    const bool pending = shownEntries() != entriesAsShown;
+    if (!pending && (otherBytes || anotherFile)) {
+        if (showAgain(opened))
+            rememberShown();
+        return;
+    }
+    if (!pending || !otherBytes) {
+        lastToldOf.clear();
+        return;
+    }
+    tellOnComingBack(withPath(tr("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，"
+                                 "所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，"
+                                 "请从功能菜单重新选择该功能（没有保存的修改将会丢失）"),
+                              changedPath),
+                     fileNow);
+}
+
+void EditingFunction::tellOnComingBack(const QString &text, const QByteArray &fileNow)
+{
+    const QByteArray told = text.toUtf8() + '\0' + fileNow;
+    if (told == lastToldOf)
+        return;
+    lastToldOf = told;
+    dialogs.showMessage(text);
+}
+
 // Windows lets only a program run as administrator write in the folders it
 // protects; the games were made before that, and the player may not know.
 QString EditingFunction::protectedFolderAdvice(const FileResult &result, const QString &path,
@@ -139,14 +213,19 @@ QString EditingFunction::protectedFolderAdvice(const FileResult &result, const Q
               "再打开存档修改；也可以把游戏安装到其他文件夹");
 }
 
+QString EditingFunction::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
+{
+    QString text = failureText(result) + protectedFolderAdvice(result, path, save);
+    if (result.fault == FileFault::HeldOpen)
+        text += tr("。请关闭该程序，或等它用完存档后再试");
+    return withPath(text, path);
+}
+
 bool EditingFunction::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
-        QString text = failureText(result) + protectedFolderAdvice(result, path, save);
-        if (result.fault == FileFault::HeldOpen)
-            text += tr("。请关闭该程序，或等它用完存档后再试");
-        dialogs.showMessage(withPath(text, path));
+        dialogs.showMessage(unreadableMessage(save, result, path));
         return false;
     }
     if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {

@@ -11,6 +11,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -48,6 +49,29 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
         shown.allEquipmentList->addItem(equipmentCodeName(game, code));
     fillStockList();
     return true;
+}
+
+bool EquipStockEditor::showAgain(const OpenedSave &save)
+{
+    if (!readBlock(save, stockBlock, save.path))
+        return false;
+    QListWidget *stock = page().stockList;
+    const int row = selectedRow(stock);
+    const int scrolled = stock->verticalScrollBar()->value();
+    fillStockList();
+    if (row >= 0 && row < stock->count())
+        stock->setCurrentRow(row);
+    stock->verticalScrollBar()->setValue(scrolled);
+    return true;
+}
+
+// The codes, not their names: two codes may share a name.
+QStringList EquipStockEditor::shownEntries() const
+{
+    QStringList codes;
+    for (const qint16 code : stockCodes)
+        codes.append(QString::number(code));
+    return codes;
 }
 
 void EquipStockEditor::fillStockList()
@@ -88,7 +112,7 @@ void EquipStockEditor::removeSelectedStock()
     shown.stockList->setCurrentRow(-1);
 }
 
-void EquipStockEditor::save(const OpenedSave &save)
+bool EquipStockEditor::save(const OpenedSave &save)
 {
-    saveBlock(save, stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
+    return saveBlock(save, stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
 }

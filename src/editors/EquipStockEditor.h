@@ -21,10 +21,15 @@ public:
 
     const char *menuEntryName() const override { return "editEquipmentAction"; }
     QString menuCaption() const override { return tr("修改装备"); }
-    bool readAndShow(const OpenedSave &save) override;
-    void save(const OpenedSave &save) override;
 
 private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&stockBlock}; }
+    // The stock list keeps its chosen row; the list of all equipment stays.
+    bool showAgain(const OpenedSave &save) override;
+    QStringList shownEntries() const override;
+
     EquipStockPage &page(); // made on first use
     void fillStockList();
     void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList

@@ -21,8 +21,12 @@ GeneralPage &GeneralEditor::page()
 {
     if (!generalPage) {
         generalPage = screen.makePage<GeneralPage>();
-        QObject::connect(generalPage->generalSelector, &QComboBox::currentIndexChanged, generalPage,
-                         [this](int index) { showGeneral(index); });
+        // Another general's entries are what the file holds: nothing is
+        // pending after a switch.
+        QObject::connect(generalPage->generalSelector, &QComboBox::currentIndexChanged, generalPage, [this](int index) {
+            showGeneral(index);
+            rememberShown();
+        });
         // The grayed state only ever comes from a record; a click makes the
         // box checked or unchecked, never grayed again.
         QObject::connect(generalPage->enabledCheck, &QCheckBox::clicked, generalPage,
@@ -65,6 +69,14 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     screen.show(page(), tr("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
+    return true;
+}
+
+bool GeneralEditor::showAgain(const OpenedSave &save)
+{
+    if (!readBlock(save, generalBlock(), save.path))
+        return false;
+    showGeneral(page().generalSelector->currentIndex());
     return true;
 }
 
@@ -142,10 +154,10 @@ General GeneralEditor::shownValues(const QList<qint64> &numbers)
     return values;
 }
 
-void GeneralEditor::save(const OpenedSave &save)
+bool GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().generalSelector->currentIndex();
-    saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
+    return saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
         const Record record = encodeGeneral(recordOf(generalNumber), version.game, shownValues(numbers));
         return saveBlock(save, generalBlock(), recordChange(record, version.game, generalNumber));
     });

@@ -23,12 +23,16 @@ public:
 
     const char *menuEntryName() const override { return "editGeneralsAction"; }
     QString menuCaption() const override { return tr("修改武将"); }
+
+private:
     // Reads the whole block and shows general number 0.
     bool readAndShow(const OpenedSave &save) override;
     // Stores the fields of the selected general and writes its record.
-    void save(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&generalBlock()}; }
+    // The chosen general stays on screen.
+    bool showAgain(const OpenedSave &save) override;
 
-private:
     using Record = GeneralRecordBytes;
 
     GeneralPage &page(); // made on first use

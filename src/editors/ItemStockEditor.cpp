@@ -32,12 +32,12 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
 }
 
 // Every count is written, changed or not; one above the largest becomes it.
-void ItemStockEditor::save(const OpenedSave &save)
+bool ItemStockEditor::save(const OpenedSave &save)
 {
     QList<NumberEntry> entries;
     for (QLineEdit *field : page().itemCountFields)
         entries.append({field, MaxItemCount});
-    saveEntries(entries, [&](const QList<qint64> &entered) {
+    return saveEntries(entries, [&](const QList<qint64> &entered) {
         ItemCounts counts;
         std::copy(entered.cbegin(), entered.cend(), counts.begin());
         return saveBlock(save, itemStockBlock, itemCountsChange(counts));

@@ -21,10 +21,12 @@ public:
 
     const char *menuEntryName() const override { return "editItemsAction"; }
     QString menuCaption() const override { return tr("修改道具"); }
-    bool readAndShow(const OpenedSave &save) override;
-    void save(const OpenedSave &save) override;
 
 private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&itemStockBlock}; }
+
     ItemStockPage &page(); // made on first use
 
     ItemStockPage *itemPage = nullptr;

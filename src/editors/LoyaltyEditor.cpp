@@ -19,9 +19,9 @@ bool LoyaltyEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-void LoyaltyEditor::save(const OpenedSave &save)
+bool LoyaltyEditor::save(const OpenedSave &save)
 {
-    saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &entered) {
+    return saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &entered) {
         return saveBlock(save, loyaltyBlock, loyaltyChange(int(entered[0])));
     });
 }

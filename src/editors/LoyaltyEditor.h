@@ -17,9 +17,11 @@ public:
 
     const char *menuEntryName() const override { return "editLoyaltyAction"; }
     QString menuCaption() const override { return tr("修改忠奸值"); }
-    bool readAndShow(const OpenedSave &save) override;
-    void save(const OpenedSave &save) override;
 
 private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&loyaltyBlock}; }
+
     SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, SaveLayout::LoyaltyLength};
 };

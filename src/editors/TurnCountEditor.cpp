@@ -7,17 +7,19 @@
 #include "../save/SaveLayout.h"
 #include "../save/StockAndValueBytes.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
+
+// The companion may come and go between two commands; a folder of that
+// name is no companion save.
+QString TurnCountEditor::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
+{
+    if (result.fault == FileFault::Missing || result.fault == FileFault::NotAFile)
+        return tr("未找到相应的Sv0?s.e5s存档文件");
+    return ValueEditor::unreadableMessage(save, result, path);
+}
 
 bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
-    // Asked each time: the companion may come and go between two commands.
-    // A folder of that name is no companion save.
-    if (!QFileInfo(save.companionPath).isFile()) {
-        dialogs.showMessage(tr("未找到相应的Sv0?s.e5s存档文件"));
-        return false;
-    }
     // The caption shows the turn limit, so the block is read first.
     if (!readBlock(save, turnBlock, save.companionPath))
         return false;
@@ -27,13 +29,14 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-void TurnCountEditor::save(const OpenedSave &save)
+bool TurnCountEditor::save(const OpenedSave &save)
 {
     const TurnBytes turn = toArray<SaveLayout::TurnLength>(turnBlock.bytes());
     if (lastTurnToEnter(turn) < 1) {
         dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
-        return;
+        return false;
     }
-    saveEntries({{valueField(), lastTurnToEnter(turn), 1}},
-                [&](const QList<qint64> &entered) { return saveBlock(save, turnBlock, turnChange(int(entered[0]))); });
+    return saveEntries({{valueField(), lastTurnToEnter(turn), 1}}, [&](const QList<qint64> &entered) {
+        return saveBlock(save, turnBlock, turnChange(int(entered[0])));
+    });
 }

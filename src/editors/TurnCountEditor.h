@@ -18,10 +18,13 @@ public:
 
     const char *menuEntryName() const override { return "editTurnCountAction"; }
     QString menuCaption() const override { return tr("修改回合数"); }
-    bool readAndShow(const OpenedSave &save) override;
-    void save(const OpenedSave &save) override;
 
 private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&turnBlock}; }
+    QString unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const override;
+
     // The current turn, then the battle's turn limit; the header keeps a
     // copy of the turn.
     SaveBlock turnBlock{SaveLayout::TurnOffset, SaveLayout::TurnLength, {SaveLayout::TurnHeaderCopyOffset}};

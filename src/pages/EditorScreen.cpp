@@ -63,6 +63,7 @@ void EditorScreen::showOnly(Page *shown)
     }
     if (shown)
         shown->show();
+    pageShown = shown;
 
     // A screen reader finds a control's label only beside the control, so
     // the title sits on the page whose control it names, under the page's

@@ -43,6 +43,8 @@ public:
     // Shows a page under this title, hiding every other. The title sits at
     // the page's title place and labels its titled control, if it has one.
     void show(Page &page, const QString &title);
+    // The page on screen; none on the welcome screen.
+    Page *shownPage() const { return pageShown; }
 
     // What "保存修改" does.
     void onSave(const std::function<void()> &save);
@@ -58,6 +60,7 @@ private:
     QPushButton *saveButton;   // "保存修改", hidden until a save is open
     std::vector<Page *> pages; // children of the client area
     ValuePage *sharedValuePage = nullptr;
+    Page *pageShown = nullptr;
 };
 
 // The client area's designed size, in twips.

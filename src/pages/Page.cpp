@@ -7,7 +7,10 @@
 #include "Twips.h"
 
 #include "NumberField.h"
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <limits>
 
 Page::Page(QWidget *clientArea)
@@ -15,6 +18,25 @@ Page::Page(QWidget *clientArea)
 {
     setGeometry(QRect(QPoint(0, 0), clientArea->size()));
     hide();
+}
+
+QStringList Page::shownEntries() const
+{
+    QStringList entries;
+    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (const auto *field = qobject_cast<const QLineEdit *>(control)) {
+            entries.append(field->text());
+        } else if (const auto *selector = qobject_cast<const QComboBox *>(control)) {
+            entries.append(QString::number(selector->currentIndex()));
+        } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
+            entries.append(QString::number(check->checkState()));
+        } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+            entries.append(QString::number(list->count()));
+            for (int row = 0; row < list->count(); ++row)
+                entries.append(list->item(row)->text());
+        }
+    }
+    return entries;
 }
 
 QFont songFont(qreal points, bool bold)

@@ -34,6 +34,11 @@ public:
     // does (the generals), as the button has one place in the window's
     // tab chain. On the other pages it follows the page's last control.
     virtual QList<QWidget *> tabOrder(QWidget *saveButton) const = 0;
+
+    // What the page's controls show that a player can change, in the order
+    // they were made: each field's text, each selector's entry, each check
+    // box's state and each list's rows.
+    QStringList shownEntries() const;
 };
 
 // The window's typeface: "宋体" at the given size.

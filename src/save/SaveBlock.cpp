@@ -89,13 +89,6 @@ SaveBlock::SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &heade
 {
 }
 
-SaveBlock::Run SaveBlock::headerRun(qint64 fileOffset) const
-{
-    const qsizetype index = headerCopyOffsets.indexOf(fileOffset);
-    Q_ASSERT(index >= 0);
-    return {blockLength + index, fileOffset, 1};
-}
-
 qint64 SaveBlock::fileOffsetOfCell(qsizetype cell) const
 {
     return cell < blockLength ? blockOffset + cell : headerCopyOffsets[cell - blockLength];
@@ -195,13 +188,26 @@ FileResult SaveBlock::read(const QString &path)
     return read(file);
 }
 
+SaveBlock::Run SaveBlock::headerRun(qint64 fileOffset) const
+{
+    const qsizetype index = headerCopyOffsets.indexOf(fileOffset);
+    Q_ASSERT(index >= 0);
+    return {blockLength + index, fileOffset, 1};
+}
+
+QList<SaveBlock::Run> SaveBlock::allRuns() const
+{
+    QList<Run> runs{{0, blockOffset, blockLength}};
+    for (const qint64 offset : std::as_const(headerCopyOffsets))
+        runs.append(headerRun(offset));
+    return runs;
+}
+
 FileResult SaveBlock::read(SaveFile &file)
 {
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
-    QList<Run> runs{{0, blockOffset, blockLength}};
-    for (const qint64 offset : std::as_const(headerCopyOffsets))
-        runs.append(headerRun(offset));
+    const QList<Run> runs = allRuns();
     QByteArray found;
     if (const FileResult result = readRuns(file, runs, &found); !result.succeeded())
         return result;
@@ -209,6 +215,29 @@ FileResult SaveBlock::read(SaveFile &file)
     fileIdentity = file.identity();
     keepWhatIsStillThere(fileIdentity, runs, found);
     return {};
+}
+
+SaveBlock::FileCheck SaveBlock::check() const
+{
+    SaveFile file(filePath);
+    return check(file);
+}
+
+SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
+{
+    FileCheck check;
+    check.result = file.open();
+    if (!check.result.succeeded())
+        return check;
+    check.result = readRuns(file, allRuns(), &check.bytes);
+    if (!check.result.succeeded())
+        return check;
+    const FileIdentity identity = file.identity();
+    check.anotherFile = identity != fileIdentity;
+    const LeftBytes left = leftByFailedSaves.value(identity);
+    for (qsizetype cell = 0; cell < check.bytes.size() && !check.otherBytes; ++cell)
+        check.otherBytes = !mayHold(left, cell, check.bytes[cell]);
+    return check;
 }
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const

@@ -71,6 +71,21 @@ public:
     FileResult save(const BlockChange &change);
     FileResult save(SaveFile &file, const BlockChange &change);
 
+    // What the file last read holds now beside what the block knows, read
+    // afresh without taking it: the bytes of the block and its header copies.
+    struct FileCheck {
+        FileResult result; // why the file could not be read
+        QByteArray bytes;  // the block's bytes, then its header copies'
+        // A byte the block neither knows nor may have left there in a
+        // failed save: another program wrote the block.
+        bool otherBytes = false;
+        // The path names another file than the one last read (a program
+        // wrote a new file and renamed it over the save).
+        bool anotherFile = false;
+    };
+    FileCheck check() const;
+    FileCheck check(SaveFile &file) const;
+
 private:
     // A run of the block's cells, which are its bytes and then its header
     // copies, and where it lies in the file.
@@ -85,6 +100,7 @@ private:
     using LeftBytes = QHash<qsizetype, QByteArray>;
 
     Run headerRun(qint64 fileOffset) const;
+    QList<Run> allRuns() const; // the whole block, then each header copy
     qint64 fileOffsetOfCell(qsizetype cell) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);

@@ -1,0 +1,418 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The player keeps the game running beside the editor: coming back from
+// the game, a page with nothing pending shows what the game saved, and a
+// page with unsaved entries keeps them and says that the game saved. The
+// focus leaves and comes back the way a platform tells Qt of it.
+
+#include "Functions.h"
+
+#include <QMessageBox>
+#include <QWindow>
+#include <filesystem>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// Lets Qt deliver what the platform told it, and what that set off.
+void settle()
+{
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Another program takes the focus: the platform tells Qt that none of the
+// editor's windows has it.
+void leaveForTheGame()
+{
+    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
+    settle();
+}
+
+// The player clicks a window of the editor's.
+void activate(QWidget *window)
+{
+    QWindowSystemInterface::handleWindowActivated(window->windowHandle(), Qt::ActiveWindowFocusReason);
+    settle();
+    if (QApplication::activeWindow() != window)
+        qFatal("%s did not become the active window", qPrintable(window->objectName()));
+}
+
+const int ChosenGeneral = 3;
+
+// The bytes of the function's file that the game changes: the block (for
+// the generals, the chosen general's record) and its header copy.
+QList<Block> gamesBytes(const FunctionRow &row, const SavePair &pair)
+{
+    if (!row.perGeneral)
+        return row.headerCopy < 0 ? QList<Block>{row.block} : QList<Block>{row.block, {row.headerCopy, 1}};
+    const int size = generalRecordSize(QFileInfo(pair.data).size());
+    return {{row.block.offset + size * ChosenGeneral, size}};
+}
+
+// The file as the game saves it: every byte of the function's changed.
+QByteArray savedByTheGame(const FunctionRow &row, const SavePair &pair)
+{
+    QByteArray bytes = readFile(row.fileOf(pair));
+    for (const Block &block : gamesBytes(row, pair)) {
+        for (int offset = block.offset; offset < block.offset + block.length; ++offset)
+            bytes[offset] = char(bytes[offset] + 1);
+    }
+    return bytes;
+}
+
+enum class GameWrites {
+    InPlace,     // truncates the file and writes it anew
+    RenamedOver, // writes a new file and renames it over the save
+};
+
+void writeAsTheGame(const QString &path, const QByteArray &bytes, GameWrites how)
+{
+    if (how == GameWrites::InPlace) {
+        writeFile(path, bytes);
+        return;
+    }
+    const QString newFile = writeFile(path + QStringLiteral(".new"), bytes);
+    std::filesystem::rename(newFile.toStdWString(), path.toStdWString());
+}
+
+// Everything the client area shows: each visible label's, field's and
+// selector's text, each check box's state and each list's rows.
+QStringList screenShows(const WindowFixture &f)
+{
+    QStringList shown;
+    for (const QWidget *control : f.control(QStringLiteral("clientArea"))->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            shown.append(name + u'=' + label->text());
+        else if (const auto *field = qobject_cast<const QLineEdit *>(control))
+            shown.append(name + u'=' + field->text());
+        else if (const auto *selector = qobject_cast<const QComboBox *>(control))
+            shown.append(name + u'=' + selector->currentText());
+        else if (const auto *check = qobject_cast<const QCheckBox *>(control))
+            shown.append(name + u'=' + QString::number(check->checkState()));
+        else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+            for (int row = 0; row < list->count(); ++row)
+                shown.append(name + u'=' + list->item(row)->text());
+        }
+    }
+    return shown;
+}
+
+// What a window shows with the function chosen anew on these files.
+QStringList shownWhenChosen(const FunctionRow &row, const SavePair &pair)
+{
+    WindowFixture f;
+    f.open(pair.data);
+    chooseFunction(f, row, ChosenGeneral);
+    return screenShows(f);
+}
+
+QString pendingMessage(const QString &path)
+{
+    return QStringLiteral("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，"
+                          "也没有写入任何内容；要看到游戏保存的内容，请从功能菜单重新选择该功能"
+                          "（没有保存的修改将会丢失）：\r\n")
+        + QDir::toNativeSeparators(path);
+}
+
+QString refusedMessage(const QString &path)
+{
+    return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
+                          "请从功能菜单重新选择该功能，重新读取存档后再修改：\r\n")
+        + QDir::toNativeSeparators(path);
+}
+
+QListWidget *stockList(const WindowFixture &f)
+{
+    return f.control<QListWidget>(QStringLiteral("stockList"));
+}
+
+} // namespace
+
+class TestFollowGame : public QObject {
+    Q_OBJECT
+
+    FreshFolders folders;
+
+    // Every function, its file written by the game in place or renamed
+    // over.
+    static void functionsAndWaysOfSaving()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<GameWrites>("how");
+        for (const FunctionRow &row : functionRows()) {
+            QTest::addRow("%s, in place", row.menuEntry) << QString(row.menuEntry) << GameWrites::InPlace;
+            QTest::addRow("%s, renamed over", row.menuEntry) << QString(row.menuEntry) << GameWrites::RenamedOver;
+        }
+    }
+
+private slots:
+    // Nothing pending: the page shows what the game saved, as choosing the
+    // function anew would, on the general or stock row the player chose,
+    // without a message; the next save goes through and keeps every byte of
+    // the game's.
+    void nothingPendingShowsWhatTheGameSaved_data() { functionsAndWaysOfSaving(); }
+    void nothingPendingShowsWhatTheGameSaved()
+    {
+        QFETCH(QString, menu);
+        QFETCH(GameWrites, how);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair(folders.next());
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+
+        const SavePair gamesPair(folders.next(), readFile(pair.data), readFile(pair.companion));
+        writeFile(row.fileOf(gamesPair), byTheGame);
+        const QStringList gamesScreen = shownWhenChosen(row, gamesPair);
+        const QByteArray editSaved = saveEditAlone(row, gamesPair, ChosenGeneral).file;
+
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row, ChosenGeneral);
+        const QStringList editorsScreen = screenShows(f);
+        QVERIFY(editorsScreen != gamesScreen);
+        const bool stock = row.menuEntry == QLatin1String("editEquipmentAction");
+        if (stock)
+            f.clickRow(stockList(f), 2);
+
+        leaveForTheGame();
+        writeAsTheGame(row.fileOf(pair), byTheGame, how);
+        activate(&f.window);
+
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(screenShows(f), gamesScreen);
+        if (stock)
+            QCOMPARE(stockList(f)->currentRow(), 2);
+        QCOMPARE(readFile(row.fileOf(pair)), byTheGame);
+
+        row.makeEdit(f);
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(row.fileOf(pair)), editSaved);
+    }
+
+    // Something pending: the entries stay as typed, the player is told once
+    // that the game saved, and "保存修改" still writes nothing over the
+    // game's bytes.
+    void pendingEntriesStay_data() { functionsAndWaysOfSaving(); }
+    void pendingEntriesStay()
+    {
+        QFETCH(QString, menu);
+        QFETCH(GameWrites, how);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair(folders.next());
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row, ChosenGeneral);
+        row.makeEdit(f);
+        const QStringList typed = screenShows(f);
+
+        leaveForTheGame();
+        writeAsTheGame(row.fileOf(pair), byTheGame, how);
+        activate(&f.window);
+        QCOMPARE(screenShows(f), typed);
+        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(row.fileOf(pair))});
+
+        // Told once: coming back again to the same file says nothing more.
+        leaveForTheGame();
+        activate(&f.window);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts().last(), refusedMessage(row.fileOf(pair)));
+        QCOMPARE(readFile(row.fileOf(pair)), byTheGame);
+        QCOMPARE(screenShows(f), typed);
+
+        // The game saves again: told again.
+        leaveForTheGame();
+        writeAsTheGame(row.fileOf(pair), savedByTheGame(row, pair), how);
+        activate(&f.window);
+        QCOMPARE(f.dialogs.texts().last(), pendingMessage(row.fileOf(pair)));
+        QCOMPARE(f.dialogs.messages.size(), 3);
+    }
+
+    // Nothing changed, with or without entries pending: nothing on the
+    // page changes and nothing is said or written.
+    void nothingChanged_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("pending");
+        for (const FunctionRow &row : functionRows()) {
+            QTest::addRow("%s, nothing pending", row.menuEntry) << QString(row.menuEntry) << false;
+            QTest::addRow("%s, entries pending", row.menuEntry) << QString(row.menuEntry) << true;
+        }
+    }
+    void nothingChanged()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, pending);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair(folders.next());
+        const QByteArray data = readFile(pair.data);
+        const QByteArray companion = readFile(pair.companion);
+
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row, ChosenGeneral);
+        if (pending)
+            row.makeEdit(f);
+        else
+            f.focus(f.control(QStringLiteral("saveButton")));
+        QWidget *focused = QApplication::focusWidget();
+        const QStringList shown = screenShows(f);
+
+        leaveForTheGame();
+        activate(&f.window);
+        QCOMPARE(screenShows(f), shown);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(pair.data), data);
+        QCOMPARE(readFile(pair.companion), companion);
+    }
+
+    // The file gone, cut short or a folder in its place: coming back tells
+    // what choosing the function anew tells, once, and the page stays.
+    void fileGone_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("what");
+        for (const char *menu : {"editCashAction", "editTurnCountAction", "editGeneralsAction"}) {
+            for (const char *what : {"deleted", "cut short", "a folder"})
+                QTest::addRow("%s, %s", menu, what) << QString(menu) << QString(what);
+        }
+    }
+    void fileGone()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, what);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair(folders.next());
+        const QString path = row.fileOf(pair);
+
+        for (const bool pending : {false, true}) {
+            WindowFixture f;
+            writeFile(pair.data, dataSave(45000));
+            writeFile(pair.companion, companionSave());
+            f.open(pair.data);
+            chooseFunction(f, row, ChosenGeneral);
+            if (pending)
+                row.makeEdit(f);
+            const QStringList shown = screenShows(f);
+
+            leaveForTheGame();
+            const QByteArray before = readFile(path);
+            QFile::remove(path);
+            if (what == QLatin1String("cut short"))
+                writeFile(path, before.first(row.block.offset));
+            else if (what == QLatin1String("a folder"))
+                QDir().mkdir(path);
+            activate(&f.window);
+            QCOMPARE(screenShows(f), shown);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+
+            leaveForTheGame();
+            activate(&f.window);
+            QCOMPARE(f.dialogs.messages.size(), 1);
+
+            f.choose(row.menuEntry);
+            QCOMPARE(f.dialogs.messages.size(), 2);
+            QCOMPARE(f.dialogs.texts().first(), f.dialogs.texts().last());
+            QDir().rmdir(path);
+        }
+    }
+
+    // Only another program is a coming back: the game saves while the
+    // editor's own message box is open, and closing it reads nothing.
+    void ownMessageBoxIsNoComingBack()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
+        const SavePair pair(folders.next());
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row);
+        const QStringList shown = screenShows(f);
+
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
+        box.open();
+        activate(&box);
+        writeFile(pair.data, savedByTheGame(row, pair));
+        box.close();
+        activate(&f.window);
+        QCOMPARE(screenShows(f), shown);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+    }
+
+    // The player left while a message box of the editor's was open and
+    // comes back to it: the page follows once the box is closed.
+    void comingBackToAMessageBox()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
+        const SavePair pair(folders.next());
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+        const SavePair gamesPair(folders.next(), byTheGame);
+        const QStringList gamesScreen = shownWhenChosen(row, gamesPair);
+
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row);
+        const QStringList shown = screenShows(f);
+
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
+        box.open();
+        activate(&box);
+        leaveForTheGame();
+        writeFile(pair.data, byTheGame);
+        activate(&box);
+        QCOMPARE(screenShows(f), shown);
+        box.close();
+        activate(&f.window);
+        QCOMPARE(screenShows(f), gamesScreen);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+    }
+
+    // A platform that tells the application's state apart from its windows'
+    // focus: the state alone is a coming back.
+    void applicationStateAlone()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editLoyaltyAction"));
+        const SavePair pair(folders.next());
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+        const SavePair gamesPair(folders.next(), byTheGame);
+        const QStringList gamesScreen = shownWhenChosen(row, gamesPair);
+
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row);
+        QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+        settle();
+        writeFile(pair.data, byTheGame);
+        QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+        settle();
+        QCOMPARE(screenShows(f), gamesScreen);
+    }
+
+    // While the editor's window is active the page never changes by itself.
+    void activeWindowStaysAsItIs()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editItemsAction"));
+        const SavePair pair(folders.next());
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row);
+        const QStringList shown = screenShows(f);
+        writeFile(pair.data, savedByTheGame(row, pair));
+        QTest::qWait(50);
+        activate(&f.window);
+        QCOMPARE(screenShows(f), shown);
+    }
+};
+
+QTEST_MAIN(TestFollowGame)
+#include "test_follow_game.moc"
