@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Times the editor's own work inside one process, in microseconds: opening
-// a save and showing general 0, switching to each function, and saving each:
+// a save and showing general 0, switching to each function, coming back to
+// it from another program with the save unchanged, and saving each:
 // once with the entries as they are, which writes nothing, and, for a
 // function with a number field, once with its first field changed each
 // time, which writes a byte and puts it on the device. Prints one line per
@@ -20,9 +21,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -76,6 +79,16 @@ QList<qint64> timeRuns(int runs, Step step, const std::function<void(int)> &befo
     return times;
 }
 
+// The platform tells Qt which window has the focus (none: another
+// program's), and Qt delivers it with what it sets off.
+void focusMovesTo(QWindow *window)
+{
+    QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -99,6 +112,9 @@ int main(int argc, char *argv[])
     for (QAction *entry : functionMenu->actions()) {
         const QString name = entry->objectName();
         report(qPrintable(QStringLiteral("switch: %1").arg(name)), timeRuns(runs, [&] { entry->trigger(); }));
+        report(qPrintable(QStringLiteral("come back: %1").arg(name)),
+               timeRuns(
+                   runs, [&] { focusMovesTo(window.windowHandle()); }, [](int) { focusMovesTo(nullptr); }));
         report(qPrintable(QStringLiteral("save: %1").arg(name)), timeRuns(runs, [&] { save->click(); }));
         QLineEdit *field = nullptr;
         for (QLineEdit *shown : window.findChildren<QLineEdit *>()) {
