@@ -10,6 +10,7 @@
 // time, which writes a byte and puts it on the device. Prints one line per
 // operation: name, median, fastest, slowest.
 
+#include "PlatformFocus.h"
 #include "SaveFiles.h"
 #include "app/EditorWindow.h"
 #include "editors/Dialogs.h"
@@ -21,11 +22,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -77,16 +76,6 @@ QList<qint64> timeRuns(int runs, Step step, const std::function<void(int)> &befo
         times.append(timer.nsecsElapsed());
     }
     return times;
-}
-
-// The platform tells Qt which window has the focus (none: another
-// program's), and Qt delivers it with what it sets off.
-void focusMovesTo(QWindow *window)
-{
-    QWindowSystemInterface::handleWindowActivated(window, Qt::ActiveWindowFocusReason);
-    QWindowSystemInterface::flushWindowSystemEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -8,38 +8,12 @@
 // focus leaves and comes back the way a platform tells Qt of it.
 
 #include "Functions.h"
+#include "PlatformFocus.h"
 
 #include <QMessageBox>
-#include <QWindow>
 #include <filesystem>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
-
-// Lets Qt deliver what the platform told it, and what that set off.
-void settle()
-{
-    QWindowSystemInterface::flushWindowSystemEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-// Another program takes the focus: the platform tells Qt that none of the
-// editor's windows has it.
-void leaveForTheGame()
-{
-    QWindowSystemInterface::handleWindowActivated(nullptr, Qt::ActiveWindowFocusReason);
-    settle();
-}
-
-// The player clicks a window of the editor's.
-void activate(QWidget *window)
-{
-    QWindowSystemInterface::handleWindowActivated(window->windowHandle(), Qt::ActiveWindowFocusReason);
-    settle();
-    if (QApplication::activeWindow() != window)
-        qFatal("%s did not become the active window", qPrintable(window->objectName()));
-}
 
 const int ChosenGeneral = 3;
 
@@ -180,7 +154,7 @@ private slots:
         if (stock)
             f.clickRow(stockList(f), 2);
 
-        leaveForTheGame();
+        leaveForAnotherProgram();
         writeAsTheGame(row.fileOf(pair), byTheGame, how);
         activate(&f.window);
 
@@ -214,14 +188,14 @@ private slots:
         row.makeEdit(f);
         const QStringList typed = screenShows(f);
 
-        leaveForTheGame();
+        leaveForAnotherProgram();
         writeAsTheGame(row.fileOf(pair), byTheGame, how);
         activate(&f.window);
         QCOMPARE(screenShows(f), typed);
         QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(row.fileOf(pair))});
 
         // Told once: coming back again to the same file says nothing more.
-        leaveForTheGame();
+        leaveForAnotherProgram();
         activate(&f.window);
         QCOMPARE(f.dialogs.messages.size(), 1);
 
@@ -231,7 +205,7 @@ private slots:
         QCOMPARE(screenShows(f), typed);
 
         // The game saves again: told again.
-        leaveForTheGame();
+        leaveForAnotherProgram();
         writeAsTheGame(row.fileOf(pair), savedByTheGame(row, pair), how);
         activate(&f.window);
         QCOMPARE(f.dialogs.texts().last(), pendingMessage(row.fileOf(pair)));
@@ -268,7 +242,7 @@ private slots:
         QWidget *focused = QApplication::focusWidget();
         const QStringList shown = screenShows(f);
 
-        leaveForTheGame();
+        leaveForAnotherProgram();
         activate(&f.window);
         QCOMPARE(screenShows(f), shown);
         QCOMPARE(QApplication::focusWidget(), focused);
@@ -306,7 +280,7 @@ private slots:
                 row.makeEdit(f);
             const QStringList shown = screenShows(f);
 
-            leaveForTheGame();
+            leaveForAnotherProgram();
             const QByteArray before = readFile(path);
             QFile::remove(path);
             if (what == QLatin1String("cut short"))
@@ -317,7 +291,7 @@ private slots:
             QCOMPARE(screenShows(f), shown);
             QCOMPARE(f.dialogs.messages.size(), 1);
 
-            leaveForTheGame();
+            leaveForAnotherProgram();
             activate(&f.window);
             QCOMPARE(f.dialogs.messages.size(), 1);
 
@@ -367,7 +341,7 @@ private slots:
         QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
         box.open();
         activate(&box);
-        leaveForTheGame();
+        leaveForAnotherProgram();
         writeFile(pair.data, byTheGame);
         activate(&box);
         QCOMPARE(screenShows(f), shown);
@@ -391,10 +365,10 @@ private slots:
         f.open(pair.data);
         chooseFunction(f, row);
         QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
-        settle();
+        deliverPlatformEvents();
         writeFile(pair.data, byTheGame);
         QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
-        settle();
+        deliverPlatformEvents();
         QCOMPARE(screenShows(f), gamesScreen);
     }
 

@@ -9,6 +9,7 @@
 // works. The other program is hold_open.exe, started beside the test.
 
 #include "Functions.h"
+#include "PlatformFocus.h"
 
 #include <QProcess>
 #include <windows.h>
@@ -152,6 +153,37 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QCOMPARE(readFile(file), savedFiles[menu]);
+    }
+
+    void comeBackWhileAnotherProgramHoldsTheSave_data() { everyFunction(); }
+
+    // Coming back from the game while it holds the save it has just
+    // written: nothing is said and the screen stays; coming back once it let
+    // go shows what it wrote.
+    void comeBackWhileAnotherProgramHoldsTheSave()
+    {
+        QFETCH(QString, menu);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair = newPair();
+        const QString file = row.fileOf(pair);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(qPrintable(menu));
+        const QString shown = row.editShown(f);
+
+        leaveForAnotherProgram();
+        writeFile(file, savedFiles[menu]);
+        {
+            OtherProgram other(file);
+            QVERIFY(other.holds);
+            activate(&f.window);
+            QCOMPARE(f.dialogs.texts(), QStringList());
+            QCOMPARE(row.editShown(f), shown);
+            leaveForAnotherProgram();
+        }
+        activate(&f.window);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QVERIFY(row.editShown(f) != shown);
     }
 };
 

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Coming back from the game as Windows reports it (Windows' own platform):
+// game_window.exe, started beside the test, takes the foreground with a
+// window of its own while the test saves as the game, then gives the
+// foreground back to the editor's window.
+
+#include "Functions.h"
+
+#include <QProcess>
+
+namespace {
+
+// The game's window in the foreground from the moment it is made until
+// it gives the foreground back.
+class GameWindow {
+public:
+    explicit GameWindow(const QWidget &editor)
+    {
+        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/game_window.exe"),
+                      {QString::number(quintptr(editor.winId()))});
+        inForeground = nextLine() == "foreground";
+    }
+    ~GameWindow()
+    {
+        program.closeWriteChannel();
+        program.waitForFinished(60000);
+    }
+
+    // Gives the foreground back to the editor's window.
+    bool giveBack()
+    {
+        program.write("\n");
+        return nextLine() == "back";
+    }
+
+    bool inForeground = false;
+
+private:
+    QByteArray nextLine()
+    {
+        while (!program.canReadLine() && program.waitForReadyRead(60000)) { }
+        return program.readLine().trimmed();
+    }
+
+    QProcess program;
+};
+
+// The cash as the game saves it.
+const int GamesCash = 123456;
+
+void saveCashAsTheGame(const QString &path)
+{
+    QByteArray bytes = readFile(path);
+    putBytes(bytes, CashOffset, {GamesCash & 0xFF, (GamesCash >> 8) & 0xFF, GamesCash >> 16});
+    writeFile(path, bytes);
+}
+
+} // namespace
+
+class TestFollowGameWindows : public QObject {
+    Q_OBJECT
+
+    FreshFolders folders;
+
+private slots:
+    // Nothing pending: the field shows the game's cash, without a message.
+    void nothingPendingShowsWhatTheGameSaved()
+    {
+        const SavePair pair(folders.next());
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editCashAction");
+        QVERIFY(f.field(QStringLiteral("valueField"))->text() != QString::number(GamesCash));
+
+        GameWindow game(f.window);
+        QVERIFY(game.inForeground);
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        saveCashAsTheGame(pair.data);
+        QVERIFY(game.giveBack());
+        QTRY_VERIFY(f.window.isActiveWindow());
+        QTRY_COMPARE(f.field(QStringLiteral("valueField"))->text(), QString::number(GamesCash));
+        QCOMPARE(f.dialogs.texts(), QStringList());
+    }
+
+    // An entry pending: it stays, and the player is told.
+    void pendingEntryStays()
+    {
+        const SavePair pair(folders.next());
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
+
+        GameWindow game(f.window);
+        QVERIFY(game.inForeground);
+        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+        saveCashAsTheGame(pair.data);
+        QVERIFY(game.giveBack());
+        QTRY_COMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY(f.dialogs.texts().first().startsWith(QStringLiteral("存档文件已被其他程序（例如游戏）修改。")));
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestFollowGameWindows)
+#include "test_follow_game_windows.moc"
