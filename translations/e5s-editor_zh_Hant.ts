@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>存档文件长度不对，无法读写相应数据</source>
-        <translation>存檔檔案長度不對，無法讀寫對應的資料</translation>
+        <translation>存檔檔案大小不正確，無法讀寫對應的資料</translation>
     </message>
     <message>
         <source>读取存档文件失败</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>存檔檔案在讀取之後已被其他程式（例如遊戲）修改。為保留較新的資料，本次沒有寫入任何內容；請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+        <translation>存檔檔案在讀取之後已被其他程式（例如遊戲）修改。為保留較新的資料，本次沒有寫入任何內容；請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
     </message>
     <message>
         <source>写入存档文件失败</source>
@@ -64,15 +64,15 @@
     </message>
     <message>
         <source>保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）也寫入了這個存檔，本次修改沒有保留，存檔中是該程式寫入的內容。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+        <translation>儲存的同時，遊戲（或其他程式）也寫入了這個存檔，本次修改沒有保留，存檔中是該程式寫入的內容。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
     </message>
     <message>
         <source>保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，存檔檔案被遊戲（或其他程式）換成了一個新的檔案，本次修改不在這個新檔案中。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+        <translation>儲存的同時，存檔檔案被遊戲（或其他程式）換成了一個新的檔案，本次修改不在這個新檔案中。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
     </message>
     <message>
         <source>保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從功能選單重新選擇該功能，重新讀取存檔後再修改</translation>
+        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
     </message>
     <message>
         <source>（%1）</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>偏移%1至%2之间的%3个字节</source>
-        <translation>偏移%1至%2之間的%3個位元組</translation>
+        <translation>位移%1至%2之間的%3個位元組</translation>
     </message>
     <message>
         <source>偏移%1处的字节</source>
-        <translation>偏移%1處的位元組</translation>
+        <translation>位移%1處的位元組</translation>
     </message>
     <message>
         <source>偏移%1至%2处的字节</source>
-        <translation>偏移%1至%2處的位元組</translation>
+        <translation>位移%1至%2處的位元組</translation>
     </message>
     <message>
         <source>和</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”</source>
-        <translation>。本次沒有寫入任何內容；請關閉該程式，或等它用完存檔，再按「儲存修改」</translation>
+        <translation>。本次沒有寫入任何內容；請關閉該程式，或等它用完存檔後，再按「儲存修改」</translation>
     </message>
     <message>
         <source>。其中%1可能仍是本次写入的内容</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
-        <translation>。存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請右鍵點選修改器，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
+        <translation>。存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請右鍵點選修改器，選擇「以系統管理員身分執行」，再開啟存檔進行修改；也可以把遊戲安裝到其他資料夾</translation>
     </message>
     <message>
         <source>。请关闭该程序，或等它用完存档后再试</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，请从功能菜单重新选择该功能（没有保存的修改将会丢失）</source>
-        <translation>存檔檔案已被其他程式（例如遊戲）修改。這裡還有尚未儲存的修改，所以沒有顯示新的內容，也沒有寫入任何內容；要看到遊戲儲存的內容，請從功能選單重新選擇該功能（尚未儲存的修改將會遺失）</translation>
+        <translation>存檔檔案已被其他程式（例如遊戲）修改。這裡還有尚未儲存的修改，所以沒有顯示新的內容，也沒有寫入任何內容；要看到遊戲儲存的內容，請從「功能」選單重新選擇該功能（尚未儲存的修改將會遺失）</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>请先从文件菜单打开相应存档，然后从功能菜单选择相应功能。</source>
-        <translation>請先從檔案選單開啟對應的存檔，然後從功能選單選擇對應的功能。</translation>
+        <translation>請先從「檔案」選單開啟存檔，再從「功能」選單選擇功能。</translation>
     </message>
     <message>
         <source>注意：每次修改后请先保存，然后再切换功能或切换武将。</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
-        <translation>沒有在裝備清單中選擇，或者庫存裝備已經達到上限。</translation>
+        <translation>尚未在裝備清單中選取裝備，或庫存裝備已達上限。</translation>
     </message>
     <message>
         <source>修改装备</source>
@@ -1249,11 +1249,11 @@
     </message>
     <message>
         <source>修改现金： 最大数量为%1。（%2）</source>
-        <translation>修改現金：最大數量為%1。（%2）</translation>
+        <translation>修改現金：上限為%1。（%2）</translation>
     </message>
     <message>
         <source>修改回合数： 修改的最大值不能大于该关卡的回合数限制。</source>
-        <translation>修改回合數：修改的最大值不能大於該關卡的回合數限制。</translation>
+        <translation>修改回合數：回合數必須小於該關卡的回合數限制。</translation>
     </message>
     <message>
         <source>修改忠奸值： 修改的范围在0到100之间。</source>
@@ -1265,7 +1265,7 @@
     </message>
     <message>
         <source>1. 先打开存档，功能菜单才有效。</source>
-        <translation>1. 先開啟存檔，功能選單才有效。</translation>
+        <translation>1. 先開啟存檔，「功能」選單才有效。</translation>
     </message>
     <message>
         <source>2. 修改后先保存再切换功能或武将。</source>
@@ -1435,7 +1435,7 @@
     </message>
     <message>
         <source>（这一份的长度不是游戏存档的长度，无法修改）</source>
-        <translation>（這一份的長度不是遊戲存檔的長度，無法修改）</translation>
+        <translation>（這一份的檔案大小與遊戲存檔不符，無法修改）</translation>
     </message>
     <message>
         <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
