@@ -68,6 +68,38 @@ private slots:
         QFETCH(QString, companion);
         QCOMPARE(companionPathFor(save), companion);
     }
+
+    // The files in a folder, and the companion the game finds for
+    // SV05D.E5S: the exact name first; else the one file whose name differs
+    // only in case (Windows' file names are not case-sensitive, Linux's
+    // are); with none or two such files, the exact name.
+    // clang-format off
+    void companionAsTheGameFindsIt_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("companion");
+        QTest::newRow("exact name") << QStringList{"SV05D.E5S", "SV05s.e5s", "SV05S.E5S"} << "SV05s.e5s";
+        QTest::newRow("in capitals") << QStringList{"SV05D.E5S", "SV05S.E5S"} << "SV05S.E5S";
+        QTest::newRow("mixed case") << QStringList{"SV05D.E5S", "sv05S.e5S"} << "sv05S.e5S";
+        QTest::newRow("two in other cases") << QStringList{"SV05D.E5S", "SV05S.E5S", "sv05s.e5s"} << "SV05s.e5s";
+        QTest::newRow("none") << QStringList{"SV05D.E5S", "SV06S.E5S"} << "SV05s.e5s";
+        QTest::newRow("a folder in capitals") << QStringList{"SV05D.E5S", "SV05S.E5S/"} << "SV05s.e5s";
+    }
+    // clang-format on
+
+    void companionAsTheGameFindsIt()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, companion);
+        QTemporaryDir dir;
+        for (const QString &name : files) {
+            if (name.endsWith(u'/'))
+                QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+            else
+                writeFile(dir.filePath(name), "save");
+        }
+        QCOMPARE(companionPathFor(dir.filePath(QStringLiteral("SV05D.E5S"))), dir.filePath(companion));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSaveFiles)

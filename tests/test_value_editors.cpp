@@ -189,6 +189,28 @@ private slots:
         QCOMPARE(readFile(pair.data), dataBefore);
     }
 
+    // A save pair copied from Windows in capitals: the game (Windows, or
+    // Wine) finds its companion whatever the case, and so does the turn
+    // count, also when the companion came after the save was opened.
+    void companionNamedInCapitals()
+    {
+        const SavePair pair = makePair(LoyaltyOffset, {40}, 0, -1);
+        const QString folder = QFileInfo(pair.data).absolutePath();
+        const QString data = folder + QStringLiteral("/SV01D.E5S");
+        const QString companion = folder + QStringLiteral("/SV01S.E5S");
+        QVERIFY(QFile::rename(pair.data, data));
+        WindowFixture f;
+        f.open(data);
+        writeFile(companion, companionSave(3, 10));
+        f.choose("editTurnCountAction");
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("4"));
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("6"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(bytesAt(companion, TurnOffset, 1), QList<int>{5});
+    }
+
     // clang-format off
     void missingCompanionKeepsThePreviousFunction_data()
     {

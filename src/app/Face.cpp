@@ -21,30 +21,43 @@ Face faceForLanguages(const QStringList &uiLanguages)
     return Face::Simplified;
 }
 
-bool installFace(Face face)
+namespace {
+
+// Qt's own texts (the open dialog, the message box's buttons) in the face's
+// characters: a copy built into the program where Qt is linked in, else
+// Qt's installed translations. Without them Qt's dialogs stay in English.
+void installQtTexts(Face face)
 {
-    if (face == Face::Simplified)
-        return true;
-    auto *own = new QTranslator(qApp);
-    if (!own->load(QStringLiteral(":/translations/e5s-editor_zh_Hant.qm"))) {
-        delete own;
-        return false;
-    }
-    QCoreApplication::installTranslator(own);
-    // Qt's own texts (the open dialog, the message box's buttons): a copy
-    // built into the program where Qt is linked in, else Qt's installed
-    // translations. Without them Qt's dialogs stay in English.
+    const QString name = face == Face::Simplified ? QStringLiteral("qtbase_zh_CN") : QStringLiteral("qtbase_zh_TW");
     auto *qt = new QTranslator(qApp);
-    if (qt->load(QStringLiteral("qtbase_zh_TW"), QStringLiteral(":/qt-translations"))
-        || qt->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(name, QStringLiteral(":/qt-translations"))
+        || qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+} // namespace
+
+bool installFace(Face face)
+{
+    if (face == Face::Traditional) {
+        auto *own = new QTranslator(qApp);
+        if (!own->load(QStringLiteral(":/translations/e5s-editor_zh_Hant.qm"))) {
+            delete own;
+            return false;
+        }
+        QCoreApplication::installTranslator(own);
+    }
+    installQtTexts(face);
     return true;
 }
 
 Face installSystemFace()
 {
     const Face face = faceForLanguages(QLocale::system().uiLanguages());
-    return installFace(face) ? face : Face::Simplified;
+    if (installFace(face))
+        return face;
+    installFace(Face::Simplified);
+    return Face::Simplified;
 }

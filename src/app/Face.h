@@ -15,9 +15,9 @@ enum class Face { Simplified, Traditional };
 // Hong Kong, Macao, or "Hant"), Simplified otherwise.
 Face faceForLanguages(const QStringList &uiLanguages);
 
-// Loads the face's translations into the application: the window's own and
-// Qt's for its dialogs. The Simplified face needs none. Returns false when
-// the window's own translation could not be loaded.
+// Loads the face's translations into the application: the window's own
+// (the Simplified face needs none) and Qt's for its dialogs. Returns false
+// when the window's own translation could not be loaded.
 bool installFace(Face face);
 
 // Installs the face of the system's UI languages and returns it; the

@@ -6,6 +6,9 @@
 
 #include "GeneralRecord.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 SaveVersion versionOf(Game game)
@@ -27,5 +30,22 @@ std::optional<SaveVersion> classifySaveLength(qint64 length)
 
 QString companionPathFor(const QString &savePath)
 {
-    return savePath.left(qMax(0, savePath.size() - 5)) + QStringLiteral("s.e5s");
+    return fileAsTheGameFindsIt(savePath.left(qMax(0, savePath.size() - 5)) + QStringLiteral("s.e5s"));
+}
+
+QString fileAsTheGameFindsIt(const QString &path)
+{
+    const QFileInfo exact(path);
+    if (exact.exists())
+        return path;
+    QString found;
+    const QDir folder = exact.dir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.compare(exact.fileName(), Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return path;
+        found = folder.filePath(name);
+    }
+    return found.isEmpty() ? path : found;
 }

@@ -23,5 +23,13 @@ struct SaveVersion {
 std::optional<SaveVersion> classifySaveLength(qint64 length);
 
 // The companion save: the data save's path with its last five characters
-// replaced by "s.e5s" (Sv01d.e5s -> Sv01s.e5s).
+// replaced by "s.e5s" (Sv01d.e5s -> Sv01s.e5s), as the game finds it.
 QString companionPathFor(const QString &savePath);
+
+// The file the game opens for this path on its platform, whose file names
+// are not case-sensitive (Windows, and Wine): the path itself where it
+// names something; on a case-sensitive file system otherwise the one file
+// in its folder whose name differs from it only in case (SV01S.E5S for
+// Sv01s.e5s, as saves copied from Windows or a FAT stick are named). With
+// none or more than one such file, the path itself.
+QString fileAsTheGameFindsIt(const QString &path);

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Qt's own texts in the face the system's language chooses: the message
+// box's button and the open dialog's labels and buttons come in the
+// window's characters, never in English. Run in each face
+// (tests/CMakeLists.txt).
+
+#include "app/Face.h"
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `look` on the modal dialog of type T once it shows, then closes it.
+template <typename T>
+void whenShown(const std::function<void(T *)> &look)
+{
+    QTimer::singleShot(0, [look] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("no modal %s", T::staticMetaObject.className());
+        look(dialog);
+        dialog->reject();
+    });
+}
+
+// What Qt's own dialogs say in each face, as Qt's translations have it.
+struct QtTexts {
+    QString ok;
+    QString lookIn;
+    QString fileName;
+    QString fileType;
+    QString open;
+    QString cancel;
+};
+
+const QtTexts Simplified{QStringLiteral("确定"),       QStringLiteral("查找范围："), QStringLiteral("文件名称(&N)："),
+                         QStringLiteral("文件类型："), QStringLiteral("打开(&O)"),   QStringLiteral("取消")};
+const QtTexts Traditional{QStringLiteral("確定"),       QStringLiteral("尋找於："), QStringLiteral("檔名(&N)："),
+                          QStringLiteral("檔案型態："), QStringLiteral("開啟(&O)"), QStringLiteral("取消")};
+
+} // namespace
+
+class TestQtTexts : public QObject {
+    Q_OBJECT
+
+    QtTexts expected;
+
+private slots:
+    void initTestCase()
+    {
+        const Face face = installSystemFace();
+        qInfo("%s face", face == Face::Traditional ? "Traditional" : "Simplified");
+        expected = face == Face::Traditional ? Traditional : Simplified;
+    }
+
+    void messageBoxButton()
+    {
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QStringList buttons;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+        });
+        dialogs.showMessage(QStringLiteral("存档修改器"), QString());
+        QCOMPARE(buttons, QStringList{expected.ok});
+    }
+
+    void openDialogLabelsAndButtons()
+    {
+        QWidget window;
+        QtDialogs dialogs(&window);
+        QStringList labels;
+        QStringList buttons;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                labels.append(dialog->findChild<QLabel *>(QLatin1String(name))->text());
+            for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+                buttons.append(button->text());
+        });
+        dialogs.chooseFileToOpen({QStringLiteral("存档文件 (*d.e5s)")}, QStringLiteral("存档文件 (*d.e5s)"), {});
+        QCOMPARE(labels, (QStringList{expected.lookIn, expected.fileName, expected.fileType}));
+        QCOMPARE(buttons, (QStringList{expected.open, expected.cancel}));
+    }
+};
+
+QTEST_MAIN(TestQtTexts)
+#include "test_qt_texts.moc"
