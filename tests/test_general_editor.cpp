@@ -135,19 +135,19 @@ private slots:
         QTest::addColumn<QList<int>>("bytes");
         QTest::newRow("LB ability 12345") << true << "abilityFields[0]" << "12345" << "9999" << 2 << QList<int>{0x0F, 0x27};
         QTest::newRow("LB ability 9999.4") << true << "abilityFields[1]" << "9999.4" << "9999" << 4 << QList<int>{0x0F, 0x27};
-        QTest::newRow("LB ability 1e3") << true << "abilityFields[2]" << "1e3" << "1e3" << 6 << QList<int>{0xE8, 0x03};
+        QTest::newRow("LB ability 1e3") << true << "abilityFields[2]" << "1e3" << "1000" << 6 << QList<int>{0xE8, 0x03};
         QTest::newRow("LB attribute 101") << true << "attributeFields[4]" << "101" << "100" << 16 << QList<int>{100};
         QTest::newRow("CC ability 300") << false << "abilityFields[0]" << "300" << "255" << 2 << QList<int>{255};
-        QTest::newRow("CC attribute 151") << false << "attributeFields[0]" << "151" << "151" << 7 << QList<int>{75};
+        QTest::newRow("CC attribute 151") << false << "attributeFields[0]" << "151" << "150" << 7 << QList<int>{75};
         QTest::newRow("CC attribute 201") << false << "attributeFields[0]" << "201" << "200" << 7 << QList<int>{100};
         QTest::newRow("HP 10000") << true << "maxHpField" << "10000" << "9999" << -20 << QList<int>{0x0F, 0x27};
         QTest::newRow("CC HP 300") << false << "maxHpField" << "300" << "300" << -20 << QList<int>{0x2C, 0x01};
         QTest::newRow("MP 256") << false << "maxMpField" << "256" << "255" << -18 << QList<int>{255};
         QTest::newRow("level 100") << true << "levelField" << "100" << "99" << -16 << QList<int>{99};
-        QTest::newRow("level 12.5 to even") << false << "levelField" << "12.5" << "12.5" << -16 << QList<int>{12};
-        QTest::newRow("level 13.5 to even") << false << "levelField" << "13.5" << "13.5" << -16 << QList<int>{14};
-        QTest::newRow("level -0.4") << true << "levelField" << "-0.4" << "-0.4" << -16 << QList<int>{0};
-        QTest::newRow("level with blanks") << true << "levelField" << " 42 " << " 42 " << -16 << QList<int>{42};
+        QTest::newRow("level 12.5 to even") << false << "levelField" << "12.5" << "12" << -16 << QList<int>{12};
+        QTest::newRow("level 13.5 to even") << false << "levelField" << "13.5" << "14" << -16 << QList<int>{14};
+        QTest::newRow("level -0.4") << true << "levelField" << "-0.4" << "0" << -16 << QList<int>{0};
+        QTest::newRow("level with blanks") << true << "levelField" << " 42 " << "42" << -16 << QList<int>{42};
     }
     // clang-format on
 
@@ -173,11 +173,16 @@ private slots:
             QCOMPARE(quint8(after[save.offset(7, p + i)]), quint8(bytes[i]));
     }
 
-    void storedHalfIsShownDoubledOnTheNextRead()
+    // "CC" stores an attribute halved: the field shows what the file holds
+    // once saved, and so does the next read.
+    void storedHalfIsShownDoubled()
     {
         WindowFixture f;
         const Save save = makeSave(false);
         f.open(save.path);
+        f.enter(f.field(QStringLiteral("attributeFields[0]")), QStringLiteral("55"));
+        f.pressSave();
+        QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("54"));
         f.enter(f.field(QStringLiteral("attributeFields[0]")), QStringLiteral("151"));
         f.pressSave();
         f.choose("editGeneralsAction");

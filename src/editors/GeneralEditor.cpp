@@ -157,8 +157,13 @@ General GeneralEditor::shownValues(const QList<qint64> &numbers)
 bool GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().generalSelector->currentIndex();
-    return saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
+    const bool saved = saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
         const Record record = encodeGeneral(recordOf(generalNumber), version.game, shownValues(numbers));
         return saveBlock(save, generalBlock(), recordChange(record, version.game, generalNumber));
     });
+    // The record may hold other values than were typed ("CC" stores an
+    // attribute halved, 27 for 55): the page shows what the file holds.
+    if (saved)
+        showGeneral(generalNumber);
+    return saved;
 }
