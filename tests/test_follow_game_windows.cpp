@@ -14,37 +14,33 @@
 namespace {
 
 // The game's window in the foreground from the moment it is made until
-// it gives the foreground back.
+// it gives the foreground back. Windows activates the editor's window on
+// the editor's own thread, so the test runs its event loop meanwhile.
 class GameWindow {
 public:
     explicit GameWindow(const QWidget &editor)
     {
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/game_window.exe"),
                       {QString::number(quintptr(editor.winId()))});
-        inForeground = nextLine() == "foreground";
+        while (!program.canReadLine() && program.waitForReadyRead(60000)) { }
+        inForeground = program.readLine().trimmed() == "foreground";
     }
-    ~GameWindow()
+    ~GameWindow() { finish(); }
+
+    // Asks it to give the foreground back to the editor's window.
+    void giveBack() { program.write("\n"); }
+
+    // Once it ended: whether the editor's window came to the foreground.
+    bool finish()
     {
         program.closeWriteChannel();
-        program.waitForFinished(60000);
-    }
-
-    // Gives the foreground back to the editor's window.
-    bool giveBack()
-    {
-        program.write("\n");
-        return nextLine() == "back";
+        return program.waitForFinished(60000) && program.exitCode() == 0;
     }
 
     bool inForeground = false;
 
 private:
-    QByteArray nextLine()
-    {
-        while (!program.canReadLine() && program.waitForReadyRead(60000)) { }
-        return program.readLine().trimmed();
-    }
-
     QProcess program;
 };
 
@@ -79,10 +75,11 @@ private slots:
         QVERIFY(game.inForeground);
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
         saveCashAsTheGame(pair.data);
-        QVERIFY(game.giveBack());
+        game.giveBack();
         QTRY_VERIFY(f.window.isActiveWindow());
         QTRY_COMPARE(f.field(QStringLiteral("valueField"))->text(), QString::number(GamesCash));
         QCOMPARE(f.dialogs.texts(), QStringList());
+        QVERIFY(game.finish());
     }
 
     // An entry pending: it stays, and the player is told.
@@ -98,10 +95,12 @@ private slots:
         QVERIFY(game.inForeground);
         QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
         saveCashAsTheGame(pair.data);
-        QVERIFY(game.giveBack());
+        game.giveBack();
+        QTRY_VERIFY(f.window.isActiveWindow());
         QTRY_COMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.texts().first().startsWith(QStringLiteral("存档文件已被其他程序（例如游戏）修改。")));
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("7"));
+        QVERIFY(game.finish());
     }
 };
 

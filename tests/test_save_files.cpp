@@ -92,6 +92,10 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, companion);
         QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("case")), "");
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("CASE"))))
+            QSKIP("file names here are not case-sensitive: the system finds every case itself");
+        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("case"))));
         for (const QString &name : files) {
             if (name.endsWith(u'/'))
                 QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
