@@ -33,6 +33,8 @@ public:
     QHash<int, qint64> writeLands;           // write call -> the bytes it moves; 0: it fails
     QSet<int> failingReads;                  // read calls that fail
     QSet<int> failingFlushes;                // flush calls that fail
+    QSet<int> failingSizes;                  // length calls that fail
+    QSet<int> failingPathChecks;             // path checks that fail: the system cannot tell
     bool failuresAreAnotherProgramsLock = false;
     int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
     int writeBytesPerCall = 0;                   // the same for each write call
@@ -44,7 +46,7 @@ public:
     qint64 size() const override
     {
         const Next next = step(Call::Size);
-        return fails && fails(next) ? 0 : SaveFile::size();
+        return (fails && fails(next)) || failingSizes.contains(next.ofKind) ? -1 : SaveFile::size();
     }
 
     bool flush() override
@@ -57,7 +59,9 @@ public:
 
     PathNow pathNow() const override
     {
-        step(Call::PathCheck);
+        const Next next = step(Call::PathCheck);
+        if ((fails && fails(next)) || failingPathChecks.contains(next.ofKind))
+            return PathNow::Unknown;
         return SaveFile::pathNow();
     }
 

@@ -45,13 +45,18 @@ struct Case {
     QHash<int, qint64> writeLands;
     QSet<int> failingFlushes;
     QSet<int> failingReads;
-    QByteArray gameWritesAtFlush; // the whole file the game saves, if any
+    QByteArray gameWritesAtFlush; // the whole file the game saves, if any (at the flush, unless told)
     FileFault fault;
     QList<ByteRange> mayBeDamaged;
     QByteArray fileAfter;
     int writes;                       // every write call the block made, put-backs included
     bool anotherProgramsLock = false; // the failing calls meet another program's lock
     bool notLookedAt = false;         // the file could not be read after the failure
+    QSet<int> failingSizes = {};
+    QSet<int> failingPathChecks = {};
+    // The call before which the game writes, if it does.
+    ScriptedFile::Call gameCall = ScriptedFile::Call::Flush;
+    int gameCallNumber = 0;
 };
 
 } // namespace
@@ -135,19 +140,41 @@ private slots:
             << Case{{}, {}, {1, 2}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true};
         QTest::newRow("the game saves other bytes during the flush: nothing more written")
             << Case{{}, {}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2};
-        QTest::newRow("the game saves the old bytes during the flush: nothing to put back")
-            << Case{{}, {}, {}, Original, FileFault::ReadBackFailed, {}, Original, 2};
-        QTest::newRow("the read-back differs and the look before the put-back fails")
-            << Case{{}, {}, {2}, withNew(8, false), FileFault::ReadBackFailed, {block, header}, withNew(8, false), 2,
+        QTest::newRow("the game saves the old bytes during the flush: it is named, nothing more written")
+            << Case{{}, {}, {}, Original, FileFault::OverwrittenDuringSave, {}, Original, 2};
+        QTest::newRow("the read-back fails and differs, and the look before the put-back fails")
+            << Case{{}, {}, {1, 2}, withNew(8, false), FileFault::ReadBackFailed, {block, header}, withNew(8, false), 2,
                     false, true};
         QTest::newRow("the game saves a header copy of its own: the block may stay the editor's")
             << Case{{}, {}, {}, withByte(withNew(8, true), HeaderOffset, 'g'), FileFault::OverwrittenDuringSave,
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
-        QTest::newRow("the game puts the old header copy back: the block is put back")
-            << Case{{}, {}, {}, withNew(8, false), FileFault::ReadBackFailed, {}, Original, 3};
+        QTest::newRow("the game puts the old header copy back: named, nothing more written")
+            << Case{{}, {}, {}, withNew(8, false), FileFault::OverwrittenDuringSave, {block}, withNew(8, false), 2};
         QTest::newRow("the game cuts the file short: its length tells")
             << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {block},
                     Original.first(BlockOffset), 2};
+        // Length calls: 0 and 1 the comparison's, 2 the look after the
+        // flush, 3 and 4 the put-back's looks. Path checks: 0 the look after
+        // the flush, 1 and 2 the put-back's.
+        QTest::newRow("the length call fails at the comparison: nothing written")
+            << Case{{}, {}, {}, {}, FileFault::ReadFailed, {}, Original, 0, false, false, {0}};
+        QTest::newRow("the length call fails at the look: no other program's doing, put back")
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {2}};
+        QTest::newRow("the length call fails at the look and the next: nothing written blind")
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true, {2, 3}};
+        QTest::newRow("the path check fails at the look: not a new file, put back")
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {}, {0}};
+        QTest::newRow("the path check fails at the look and the next: the bytes that landed named")
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true, {}, {0, 1}};
+        QTest::newRow("the game appends to the file during the flush: its length tells")
+            << Case{{}, {}, {}, withNew(8, true) + "tail", FileFault::OverwrittenDuringSave, {block, header},
+                    withNew(8, true) + "tail", 2};
+        QTest::newRow("no byte landed, the game saves the player's values: not put back, the game named")
+            << Case{{{0, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {}, withNew(8, true), 1,
+                    false, false, {}, {}, ScriptedFile::Call::Size, 2};
+        QTest::newRow("three bytes landed, the game saves the player's values: those three named")
+            << Case{{{0, 3}, {1, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {{BlockOffset, 3}},
+                    withNew(8, true), 2, false, false, {}, {}, ScriptedFile::Call::Size, 2};
         QTest::newRow("another program's lock refuses the comparison: nothing written")
             << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
         QTest::newRow("another program's lock refuses the write: nothing written")
@@ -169,9 +196,11 @@ private slots:
         file.failingFlushes = c.failingFlushes;
         file.failingReads = c.failingReads;
         file.failuresAreAnotherProgramsLock = c.anotherProgramsLock;
+        file.failingSizes = c.failingSizes;
+        file.failingPathChecks = c.failingPathChecks;
         if (!c.gameWritesAtFlush.isEmpty()) {
             file.beforeCall = [&](const ScriptedFile::Next &next) {
-                if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                if (next.call == c.gameCall && next.ofKind == c.gameCallNumber)
                     writeFile(path, c.gameWritesAtFlush);
             };
         }
@@ -350,18 +379,32 @@ private slots:
         QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
     }
 
-    // A save of exactly the bytes a failed save left writes nothing, and
-    // they are the player's now, no longer a failed save's.
+    // A save of exactly the bytes a failed save left writes them again and
+    // flushes them, as no flush ever put them on the device (and Linux does
+    // not retry a failed write-back); once that succeeded they are the
+    // player's, no longer a failed save's.
+    void savingWhatAFailedSaveLeftSettlesIt_data()
+    {
+        QTest::addColumn<bool>("flushFails");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("the flush fails") << true;
+    }
     void savingWhatAFailedSaveLeftSettlesIt()
     {
+        QFETCH(bool, flushFails);
         const QString path = newFile();
         SaveBlock block = readBlock(path);
         leaveTornSave(block, path);
-        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
+        const QList<ByteRange> torn{{BlockOffset, 3}};
+        QCOMPARE(block.mayHoldFailedSave(), torn);
         ScriptedFile file(path);
-        QCOMPARE(block.save(file, {.bytes = NewBytes.first(3), .decidedLength = 3}).fault, FileFault::None);
-        QCOMPARE(file.count(ScriptedFile::Call::Write), 0);
-        QVERIFY(block.mayHoldFailedSave().isEmpty());
+        if (flushFails)
+            file.failingFlushes = {0};
+        const FileResult result = block.save(file, {.bytes = NewBytes.first(3), .decidedLength = 3});
+        QCOMPARE(result.fault, flushFails ? FileFault::FlushFailed : FileFault::None);
+        QCOMPARE(file.landed, (QList<std::pair<qint64, QByteArray>>{{BlockOffset, NewBytes.first(3)}}));
+        QCOMPARE(file.count(ScriptedFile::Call::Flush), 1);
+        QCOMPARE(block.mayHoldFailedSave(), flushFails ? torn : QList<ByteRange>());
         QCOMPARE(readFile(path), withNew(3, false));
     }
 

@@ -17,10 +17,14 @@ struct SaveBlock::Attempt {
     QByteArray found;
     QByteArray wanted;    // the new byte, or the found one where nothing changes
     QList<bool> inChange; // one of the change's bytes, not only decided on
-    QList<bool> wrote;    // a byte of the editor's may have landed there
+    // A byte of the change the file holds only through a failed save: it is
+    // written again, as no flush ever put it on the device.
+    QList<bool> rewrite;
+    QList<bool> wrote; // a byte of the editor's may have landed there
 
     qsizetype count() const { return found.size(); }
-    bool changes(qsizetype k) const { return wanted[k] != found[k]; }
+    bool differs(qsizetype k) const { return wanted[k] != found[k]; }
+    bool writes(qsizetype k) const { return differs(k) || rewrite[k]; }
 
     // The runs of bytes, each lying in one piece of the file, for which
     // `chosen` holds: (first byte, count).
@@ -46,21 +50,26 @@ struct SaveBlock::Attempt {
 struct SaveBlock::Look {
     PathNow path = PathNow::ThisFile;
     bool sameLength = true;
-    bool readable = true; // every compared byte inside the file was read
+    // Every call of the look succeeded: the length, every compared byte
+    // inside the file, and the path's check.
+    bool readable = true;
     QString reason;
     QByteArray now;
     QList<bool> seen;
 
     bool holds(qsizetype k, char byte) const { return seen[k] && now[k] == byte; }
+    bool moved() const { return path == PathNow::NoFile || path == PathNow::AnotherFile; }
 
-    // A byte that is neither the compared one nor the editor's, or another
-    // length: another program wrote.
+    // Another length, or a byte that is neither the compared one nor one
+    // of the editor's that landed there: another program wrote. (A byte
+    // holding the new value where the editor's write never landed was
+    // written by that program too.)
     bool anotherProgramWrote(const Attempt &attempt) const
     {
         if (!sameLength)
             return true;
         for (qsizetype k = 0; k < attempt.count(); ++k) {
-            if (seen[k] && now[k] != attempt.found[k] && now[k] != attempt.wanted[k])
+            if (seen[k] && now[k] != attempt.found[k] && (now[k] != attempt.wanted[k] || !attempt.wrote[k]))
                 return true;
         }
         return false;
@@ -105,16 +114,25 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
 {
     Look look;
     look.seen = QList<bool>(attempt.count(), false);
-    const qint64 size = file.size();
-    look.sameLength = size == attempt.length;
-    if (std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen)) {
-        look.now = *bytes;
-    } else {
-        look.now = QByteArray(attempt.count(), '\0');
+    look.now = QByteArray(attempt.count(), '\0');
+    const auto unreadable = [&] {
         look.readable = false;
-        look.reason = file.reason();
+        if (look.reason.isEmpty())
+            look.reason = file.reason();
+    };
+    // A length the system could not give is no other program's doing.
+    if (const qint64 size = file.size(); size < 0) {
+        unreadable();
+    } else {
+        look.sameLength = size == attempt.length;
+        if (const std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen))
+            look.now = *bytes;
+        else
+            unreadable();
     }
     look.path = file.pathNow();
+    if (look.path == PathNow::Unknown)
+        unreadable();
     return look;
 }
 
@@ -171,6 +189,8 @@ std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run
 FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const
 {
     const qint64 size = file.size();
+    if (size < 0)
+        return {FileFault::ReadFailed, file.reason()};
     for (const Run &run : runs) {
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
@@ -277,6 +297,8 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
         return opened;
     attempt.file = file.identity();
     attempt.length = file.size();
+    if (attempt.length < 0)
+        return {FileFault::ReadFailed, file.reason()};
     if (const FileResult result = readRuns(file, attempt.runs, &attempt.found); !result.succeeded())
         return result;
     const LeftBytes left = leftByFailedSaves.value(attempt.file);
@@ -297,29 +319,40 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
                     attempt.wanted[k] = char(copy.value);
             }
             attempt.inChange.append(inBytes || cell >= blockLength);
+            attempt.rewrite.append(attempt.inChange.last() && left.value(cell).contains(attempt.found[k]));
         }
     }
     attempt.wrote = QList<bool>(attempt.count(), false);
     // The file holds these bytes now, whatever failed saves left there.
     keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found);
-    if (attempt.wanted == attempt.found)
+    if (!attempt.rewrite.contains(true) && attempt.wanted == attempt.found)
         return saved(attempt);
 
     FileResult failure = writeAndFlush(file, attempt);
     if (failure.succeeded()) {
         const Look look = lookAt(file, attempt);
-        if (look.path != PathNow::ThisFile)
+        if (look.moved())
             return moved(look.path);
-        if (look.anotherProgramWrote(attempt))
-            return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, look, {}));
-        bool holdsAll = look.readable;
-        for (k = 0; k < attempt.count() && holdsAll; ++k)
-            holdsAll = look.holds(k, attempt.wanted[k]);
-        if (holdsAll)
-            return saved(attempt);
+        // Every call succeeded: a byte that does not hold the new value was
+        // written by another program, with the old value as like as not
+        // (the game saving from its memory).
+        if (look.anotherProgramWrote(attempt) || look.readable)
+            return checkedLook(attempt, look);
         failure = {FileFault::ReadBackFailed, look.reason};
     }
     return putBack(file, attempt, failure);
+}
+
+// A look at the file after every call succeeded: saved when every byte
+// holds the new value, else another program wrote.
+FileResult SaveBlock::checkedLook(const Attempt &attempt, const Look &look)
+{
+    bool holdsAll = !look.anotherProgramWrote(attempt);
+    for (qsizetype k = 0; k < attempt.count() && holdsAll; ++k)
+        holdsAll = look.holds(k, attempt.wanted[k]);
+    if (!holdsAll)
+        return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, look, {}));
+    return saved(attempt);
 }
 
 // The file holds the change: the block knows its bytes, and no byte of the
@@ -339,7 +372,7 @@ FileResult SaveBlock::saved(const Attempt &attempt)
 
 FileResult SaveBlock::writeAndFlush(SaveFile &file, Attempt &attempt) const
 {
-    for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return attempt.changes(k); })) {
+    for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return attempt.writes(k); })) {
         const qint64 landed = file.write(attempt.fileOffsets[first], attempt.wanted.mid(first, count));
         std::fill_n(attempt.wrote.begin() + first, landed, true);
         if (landed < count)
@@ -370,7 +403,7 @@ QList<bool> SaveBlock::editorsBytes(const Attempt &attempt, const Look &look, co
 FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failure)
 {
     const Look before = lookAt(file, attempt);
-    if (before.path != PathNow::ThisFile)
+    if (before.moved())
         return moved(before.path);
     if (before.anotherProgramWrote(attempt))
         return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, before, {}));
@@ -379,9 +412,11 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
         return failed(attempt, failure, attempt.wrote);
     }
 
+    // Only where the editor's own byte landed: one it never wrote that
+    // holds its value was written by another program.
     QList<bool> restore(attempt.count(), false);
     for (qsizetype k = 0; k < attempt.count(); ++k)
-        restore[k] = attempt.changes(k) && before.holds(k, attempt.wanted[k]);
+        restore[k] = attempt.wrote[k] && attempt.differs(k) && before.holds(k, attempt.wanted[k]);
     if (!restore.contains(true))
         return failure;
     QList<bool> putBack(attempt.count(), false);
@@ -392,7 +427,7 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
     const bool flushed = file.flush();
 
     const Look after = lookAt(file, attempt);
-    if (after.path != PathNow::ThisFile)
+    if (after.moved())
         return moved(after.path);
     if (after.anotherProgramWrote(attempt))
         return failed(attempt, {FileFault::OverwrittenDuringSave}, editorsBytes(attempt, after, putBack));

@@ -19,32 +19,47 @@
 //
 // The game may save the same file at any moment: in place, by truncating
 // it and writing it anew part by part, or by putting a new file in its
-// place. So a save keeps one rule: the editor writes a byte only where it
-// knows what the file holds at that moment (the byte it compared, or its
-// own), and only while the file has the length it had when compared.
+// place; from its memory it may write the very bytes the file held, or the
+// very bytes the player typed. So a save keeps one rule: the editor writes
+// a byte only where it knows what the file holds at that moment (the byte
+// it compared, or its own), and only while the file has the length it had
+// when compared.
 //
 //  1. Compare: the bytes the save was decided on and the header copies it
 //     writes must hold what the editor knows is there (allowing for a
 //     failed save's bytes); otherwise nothing is written.
-//  2. Write the bytes that change, the block's first, then flush them.
+//  2. Write the bytes that change, the block's first, then flush them. A
+//     byte of the change that the file holds only through a failed save is
+//     written again: no flush ever put it on the device.
 //  3. Look: read everything compared, with the file's length, and check
 //     that the path still names the file. Saved when every byte holds the
-//     new or, where nothing changes, the compared byte.
-//  4. When a write, the flush or the look fails, or a byte of the editor's
-//     did not stay, the compared bytes are put back where the file holds
-//     the editor's, and the put-back is a save like any other: look, write,
-//     flush, look.
-//  5. A look that finds a byte that is neither the compared one nor the
-//     editor's, or another length, means another program wrote: nothing
-//     more is written, and the result names the bytes of the editor's that
-//     may still be there. A path that names another file, or none, means
-//     the save went to a file that is no longer the save.
+//     new or, where nothing changes, the compared byte. When every call
+//     succeeded and a byte holds anything else (the old byte included),
+//     another program wrote.
+//  4. When a write, the flush or a call of the look fails (a length or a
+//     path check that fails is the disk's failure, never a finding about
+//     the game), the compared bytes are put back where the file holds the
+//     editor's new ones and the editor's own write landed, and the
+//     put-back is a save like any other: look, write, flush, look.
+//  5. A look that finds another length, or a byte that is neither the
+//     compared one nor one of the editor's that landed there, means another
+//     program wrote: nothing more is written, and the result names the
+//     bytes of the editor's that may still be there. A path that names
+//     another file, or none, means the save went to a file that is no
+//     longer the save.
 //  6. The bytes a failed save may have left are remembered, by the file's
 //     identity, for as long as the file holds them and no save of them has
 //     succeeded; they are the editor's own, not the game's.
 //
-// What no look can tell: the game writing, between a look and the write
-// after it, bytes that differ only where the editor then writes.
+// What no look can tell:
+//  - the game writing, between a look and the write after it, bytes that
+//    differ only where the editor then writes;
+//  - the game writing, during a failed flush, the very bytes the editor
+//    wrote: the put-back takes them for its own and puts the compared
+//    bytes back;
+//  - the game leaving a shorter file between a look and the editor's next
+//    write (the put-back's): that write lengthens the file to reach its
+//    offset. The next look sees the length and names the game.
 class SaveBlock {
 public:
     SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &headerCopyOffsets = {});
@@ -108,6 +123,7 @@ private:
                                                  QList<bool> *seen = nullptr);
     FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
     FileResult saved(const Attempt &attempt);
+    FileResult checkedLook(const Attempt &attempt, const Look &look);
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
     FileResult putBack(SaveFile &file, Attempt &attempt, FileResult failure);
     static Look lookAt(SaveFile &file, const Attempt &attempt);

@@ -80,6 +80,7 @@ enum class PathNow {
     ThisFile,
     NoFile,      // the file was deleted, or renamed away
     AnotherFile, // a new file was put in its place
+    Unknown,     // the check failed: the system could not tell
 };
 
 // The calls a save block makes on its file, each checked. This is the
@@ -100,6 +101,7 @@ public:
     // read a block, so that a save that could not be written back is found
     // out before the player edits it.
     virtual FileResult open();
+    // The file's length; -1 when the call failed.
     virtual qint64 size() const;
     // Reads length bytes at offset; a read the system shortens is continued.
     std::optional<QByteArray> read(qint64 offset, qint64 length);
@@ -112,7 +114,8 @@ public:
     virtual FileIdentity identity() const;
     // Whether the path still names the file this opening holds.
     virtual PathNow pathNow() const;
-    // The system's words for the last failure, if it gave any.
+    // The system's words for the failure of the last call, if it failed
+    // and gave any.
     virtual QString reason() const;
     // Whether the last failure was another program holding the file: open
     // without sharing (the game while it saves, a backup tool, a virus
@@ -134,9 +137,9 @@ private:
     // On Windows the file is the system's own handle, so that a failure
     // keeps its error code and is told in Windows' own words.
     void *handle;
-    quint32 lastError = 0;
+    mutable quint32 lastError = 0; // of the last call, 0 when it succeeded
 #else
     QFile file;
-    QString flushReason;
+    mutable QString lastReason; // of the last call, empty when it succeeded
 #endif
 };

@@ -20,11 +20,21 @@ SaveFile::SaveFile(const QString &path)
 
 SaveFile::~SaveFile() = default;
 
+namespace {
+
+QString systemWords(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+} // namespace
+
 FileResult SaveFile::openForReadingAndWriting()
 {
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         // QFile keeps the system's words, not its code: errno still holds it.
         const bool refused = errno == EACCES || errno == EPERM;
+        lastReason = file.errorString();
         return {refused ? FileFault::AccessDenied : FileFault::CannotOpen, reason()};
     }
     return {};
@@ -32,28 +42,42 @@ FileResult SaveFile::openForReadingAndWriting()
 
 qint64 SaveFile::size() const
 {
-    return file.size();
+    lastReason.clear();
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0) {
+        lastReason = systemWords(errno);
+        return -1;
+    }
+    return opened.st_size;
 }
 
 qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
 {
-    return file.seek(offset) ? file.read(data, length) : -1;
+    lastReason.clear();
+    const qint64 count = file.seek(offset) ? file.read(data, length) : -1;
+    if (count < 0)
+        lastReason = file.errorString();
+    return count;
 }
 
 qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
 {
-    return file.seek(offset) ? file.write(data, length) : -1;
+    lastReason.clear();
+    const qint64 count = file.seek(offset) ? file.write(data, length) : -1;
+    if (count < 0)
+        lastReason = file.errorString();
+    return count;
 }
 
 bool SaveFile::flush()
 {
-    flushReason.clear();
+    lastReason.clear();
     int status;
     do
         status = ::fsync(file.handle());
     while (status != 0 && errno == EINTR);
     if (status != 0) {
-        flushReason = QString::fromLocal8Bit(std::generic_category().message(errno));
+        lastReason = systemWords(errno);
         return false;
     }
     // Clean pages can be dropped: the read-back then comes from the device,
@@ -70,20 +94,24 @@ FileIdentity SaveFile::identity() const
     return {quint64(opened.st_dev), quint64(opened.st_ino)};
 }
 
+// A folder of the path that is no folder now names no file either.
 PathNow SaveFile::pathNow() const
 {
+    lastReason.clear();
     struct stat named;
-    if (::stat(QFile::encodeName(filePath).constData(), &named) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? PathNow::NoFile : PathNow::AnotherFile;
+    if (::stat(QFile::encodeName(filePath).constData(), &named) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return PathNow::NoFile;
+        lastReason = systemWords(errno);
+        return PathNow::Unknown;
+    }
     const FileIdentity now{quint64(named.st_dev), quint64(named.st_ino)};
     return now == identity() ? PathNow::ThisFile : PathNow::AnotherFile;
 }
 
 QString SaveFile::reason() const
 {
-    if (!flushReason.isEmpty())
-        return flushReason;
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return lastReason;
 }
 
 // Linux has no locks that keep another program out of a file.

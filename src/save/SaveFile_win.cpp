@@ -106,12 +106,17 @@ FileResult SaveFile::openForReadingAndWriting()
 
 qint64 SaveFile::size() const
 {
+    lastError = 0;
     LARGE_INTEGER size;
-    return GetFileSizeEx(handle, &size) ? size.QuadPart : 0;
+    if (GetFileSizeEx(handle, &size))
+        return size.QuadPart;
+    lastError = GetLastError();
+    return -1;
 }
 
 qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
 {
+    lastError = 0;
     OVERLAPPED position = at(offset);
     DWORD count = 0;
     if (!ReadFile(handle, data, DWORD(length), &count, &position)) {
@@ -125,6 +130,7 @@ qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
 
 qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
 {
+    lastError = 0;
     OVERLAPPED position = at(offset);
     DWORD count = 0;
     if (!WriteFile(handle, data, DWORD(length), &count, &position)) {
@@ -138,6 +144,7 @@ bool SaveFile::flush()
 {
     // Windows reads back through its cache; there is no call that drops a
     // file's cached pages.
+    lastError = 0;
     if (FlushFileBuffers(handle))
         return true;
     lastError = GetLastError();
@@ -151,6 +158,7 @@ FileIdentity SaveFile::identity() const
 
 PathNow SaveFile::pathNow() const
 {
+    lastError = 0;
     if (isDeletePending(handle))
         return PathNow::NoFile;
     const HANDLE named = CreateFileW(systemPath(filePath).c_str(), 0,
@@ -158,12 +166,20 @@ PathNow SaveFile::pathNow() const
                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (named == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathNow::NoFile : PathNow::AnotherFile;
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return PathNow::NoFile;
+        lastError = error;
+        return PathNow::Unknown;
     }
     const std::optional<FileIdentity> now = identityOf(named);
+    const DWORD namedError = now ? 0 : GetLastError();
     CloseHandle(named);
     const std::optional<FileIdentity> opened = identityOf(handle);
-    return opened && now && *opened == *now ? PathNow::ThisFile : PathNow::AnotherFile;
+    if (!opened || !now) {
+        lastError = now ? GetLastError() : namedError;
+        return PathNow::Unknown;
+    }
+    return *opened == *now ? PathNow::ThisFile : PathNow::AnotherFile;
 }
 
 QString SaveFile::reason() const
