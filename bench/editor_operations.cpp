@@ -7,8 +7,11 @@
 // it from another program with the save unchanged, and saving each:
 // once with the entries as they are, which writes nothing, and, for a
 // function with a number field, once with its first field changed each
-// time, which writes a byte and puts it on the device. Prints one line per
-// operation: name, median, fastest, slowest.
+// time, which writes a byte and puts it on the device. Beside that save,
+// its floor: the same bytes written at the same offsets, flushed to the
+// device and read back from the device, with no check (Linux's calls, as
+// the editor makes them). Prints one line per operation: name, median,
+// fastest, slowest; and the ratio of each changed save to its floor.
 
 #include "PlatformFocus.h"
 #include "SaveFiles.h"
@@ -24,7 +27,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +83,41 @@ QList<qint64> timeRuns(int runs, Step step, const std::function<void(int)> &befo
     return times;
 }
 
+// The bytes in which two versions of a file differ: (offset, byte of the
+// second).
+QList<std::pair<qint64, char>> changedBytes(const QByteArray &before, const QByteArray &after)
+{
+    QList<std::pair<qint64, char>> changed;
+    for (qsizetype i = 0; i < qMin(before.size(), after.size()); ++i) {
+        if (before[i] != after[i])
+            changed.append({i, after[i]});
+    }
+    return changed;
+}
+
+// The floor of a save: opens the file, writes each byte at its offset,
+// flushes it to the device, lets the next read come from the device, reads
+// each byte back and closes the file.
+void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    for (const auto &[offset, byte] : bytes)
+        (void)::pwrite(fd, &byte, 1, offset);
+    ::fsync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    for (const auto &[offset, byte] : bytes) {
+        char back;
+        (void)::pread(fd, &back, 1, offset);
+    }
+    ::close(fd);
+}
+
+qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,9 +152,35 @@ int main(int argc, char *argv[])
         }
         if (field) {
             const auto change = [&](int run) { field->setText(QString::number(1 + run % 2)); };
-            report(qPrintable(QStringLiteral("save changed: %1").arg(name)),
-                   timeRuns(
-                       runs, [&] { save->click(); }, change));
+            const QString file = name == QLatin1String("editTurnCountAction") ? pair.companion : pair.data;
+            // The bytes a changed save writes, each way round.
+            change(0);
+            save->click();
+            const QByteArray one = readFile(file);
+            change(1);
+            save->click();
+            const QByteArray two = readFile(file);
+            const QList<std::pair<qint64, char>> toOne = changedBytes(two, one);
+            const QList<std::pair<qint64, char>> toTwo = changedBytes(one, two);
+            // Interleaved, so that both meet the device in the same state;
+            // the floor writes again the bytes the editor has just written,
+            // so the editor's next save finds the file as it left it.
+            QList<qint64> saves;
+            QList<qint64> floors;
+            QElapsedTimer timer;
+            for (int run = 0; run < runs; ++run) {
+                change(run);
+                timer.start();
+                save->click();
+                saves.append(timer.nsecsElapsed());
+                timer.start();
+                bareSave(file, run % 2 == 0 ? toOne : toTwo);
+                floors.append(timer.nsecsElapsed());
+            }
+            report(qPrintable(QStringLiteral("save changed: %1").arg(name)), saves);
+            report(qPrintable(QStringLiteral("floor of that save: %1").arg(name)), floors);
+            std::printf("%-40s %10.2f\n", qPrintable(QStringLiteral("ratio to its floor: %1").arg(name)),
+                        double(median(saves)) / double(median(floors)));
         }
     }
     return 0;
