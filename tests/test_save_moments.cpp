@@ -6,8 +6,11 @@
 // a block: right before each call the block makes on the file from its
 // first write on (each write, here of one byte each, each flush, and each
 // look's length and read, the put-back's as well), in each way the game
-// saves, with and without that call failing, for a block with a header
-// copy and for a record inside a block. Once the game is done:
+// saves (the old bytes and the player's own among them, a shorter and a
+// longer file), with no call failing or with each of those calls failing
+// (the length and the path's check too), with reads whole or cut short,
+// for a block with a header copy and for a record inside a block. Once the
+// game is done:
 //  - every byte of the file is the game's, except the bytes the result
 //    names, which are bytes the save changes;
 //  - the result is true: saved only when the file holds the change over
@@ -16,6 +19,10 @@
 //    only when a call failed;
 //  - the editor wrote only bytes the save changes, and put back only bytes
 //    where its own had landed.
+// A moment that is one of the limits no look can tell (SaveBlock's
+// contract) is counted as such, and there the player must still not be
+// told that the save succeeded. A game that writes between two read calls
+// of one look saves after the editor for the bytes already read.
 // (The last call of every look, the path's check, is no moment here: the
 // game writing after the editor's last look is the game's save after the
 // editor's.)
@@ -32,15 +39,21 @@ namespace {
 
 enum class GameSaves {
     Not,
-    InPlace,           // the whole file, over the old one
-    OneComparedByte,   // one byte the save is decided on and leaves as it is
-    TruncatedInParts,  // as a buffered fopen("wb") does: the first part now, the rest once the editor is done
-    RenamedOver,       // a new file renamed over the save
-    DeletedThenCreated // deleted now, written anew once the editor is done
+    InPlace,             // the whole file, over the old one
+    OneComparedByte,     // one byte the save is decided on and leaves as it is
+    TruncatedInParts,    // as a buffered fopen("wb") does: the first part now, the rest once the editor is done
+    RenamedOver,         // a new file renamed over the save
+    DeletedThenCreated,  // deleted now, written anew once the editor is done
+    OldBytesInPlace,     // from its memory, the very bytes the file held before the save
+    PlayersBytesInPlace, // from its memory, the very bytes the player typed
+    Shorter,             // a file that ends before the block
+    Longer,              // a whole file, longer than the old one
+    AppendedTail,        // the old file with bytes appended
 };
 
 const QByteArray Original = patternBytes(64);
 constexpr int FirstPartLength = 16; // what a truncating save writes at first
+const QByteArray Tail = "tail";     // what a longer save has after the old file's length
 
 // The game's save differs from the file in every byte, and from every byte
 // the editor writes.
@@ -121,11 +134,36 @@ void renameNewFileOver(const QString &path, const QByteArray &bytes)
         qFatal("the game cannot rename its new save over %s", qPrintable(path));
 }
 
+// The file with the player's bytes, as the save means to leave it.
+QByteArray withChange(const Fixture &f)
+{
+    QByteArray bytes = Original;
+    const QHash<qint64, char> changed = changedBytes(f);
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        bytes[it.key()] = it.value();
+    return bytes;
+}
+
 // What the game does at the moment, and once the editor is done.
 void gameStarts(GameSaves game, const QString &path, const Fixture &f)
 {
     const QByteArray saved = gameSave();
     switch (game) {
+    case GameSaves::OldBytesInPlace:
+        overwrite(path, 0, Original);
+        break;
+    case GameSaves::PlayersBytesInPlace:
+        overwrite(path, 0, withChange(f));
+        break;
+    case GameSaves::Shorter:
+        writeFile(path, saved.first(FirstPartLength));
+        break;
+    case GameSaves::Longer:
+        writeFile(path, saved + Tail);
+        break;
+    case GameSaves::AppendedTail:
+        overwrite(path, Original.size(), Tail);
+        break;
     case GameSaves::Not:
         break;
     case GameSaves::InPlace:
@@ -158,8 +196,21 @@ void gameFinishes(GameSaves game, const QString &path)
 // The file as the game leaves it when it saves and the editor does not.
 QByteArray gamesFile(GameSaves game, const Fixture &f)
 {
-    if (game == GameSaves::Not)
+    switch (game) {
+    case GameSaves::Not:
+    case GameSaves::OldBytesInPlace:
         return Original;
+    case GameSaves::PlayersBytesInPlace:
+        return withChange(f);
+    case GameSaves::Shorter:
+        return gameSave().first(FirstPartLength);
+    case GameSaves::Longer:
+        return gameSave() + Tail;
+    case GameSaves::AppendedTail:
+        return Original + Tail;
+    default:
+        break;
+    }
     if (game == GameSaves::OneComparedByte) {
         QByteArray bytes = Original;
         bytes[f.comparedNotWritten] = gameSave()[f.comparedNotWritten];
@@ -176,11 +227,17 @@ struct Outcome {
     int firstWrite = -1; // the first write's number among them
     bool gameActed = false;
     bool callFailed = false;
+    bool wroteAfterGame = false; // a write call came after the game acted
+    // The game acted between two read calls of one read (reads cut short):
+    // for the bytes read before, its save came after the editor's look.
+    bool gameMidRead = false;
+    ScriptedFile::Call lastCall = ScriptedFile::Call::Size;
 };
 
 // One save with the game acting right before call `moment`, and call
-// `failing` failing if it is a read, a write or a flush (-1: none).
-Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, int failing)
+// `failing` failing (-1: none); each read moves at most `readBytes` bytes
+// (0: all it is asked for).
+Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, int failing, int readBytes = 0)
 {
     writeFile(path, Original);
     SaveBlock block(f.blockOffset, f.blockLength, f.headerCopies);
@@ -190,17 +247,22 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
     {
         ScriptedFile file(path);
         file.writeBytesPerCall = 1;
+        file.readBytesPerCall = readBytes;
         file.beforeCall = [&](const ScriptedFile::Next &next) {
             if (next.call == ScriptedFile::Call::Write && outcome.firstWrite < 0)
                 outcome.firstWrite = next.overall;
             if (next.overall == moment && next.call != ScriptedFile::Call::PathCheck) {
                 gameStarts(game, path, f);
                 outcome.gameActed = game != GameSaves::Not;
+                outcome.gameMidRead = outcome.gameActed && next.call == ScriptedFile::Call::Read
+                    && outcome.lastCall == ScriptedFile::Call::Read;
             }
+            outcome.lastCall = next.call;
+            if (next.call == ScriptedFile::Call::Write && outcome.gameActed)
+                outcome.wroteAfterGame = true;
         };
         file.fails = [&](const ScriptedFile::Next &next) {
-            const bool fails = next.overall == failing && next.call != ScriptedFile::Call::Size
-                && next.call != ScriptedFile::Call::PathCheck;
+            const bool fails = next.overall == failing;
             outcome.callFailed = outcome.callFailed || fails;
             return fails;
         };
@@ -214,9 +276,31 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
     return outcome;
 }
 
+// The moments no look can tell apart (SaveBlock's contract): the game
+// writing the very bytes the editor wrote while a call failed, which the
+// put-back takes for its own; and the game cutting the file short before
+// a write of the editor's, which lengthens it. What the player is told
+// there is still checked: not that the save succeeded.
+bool isALimit(GameSaves game, const Outcome &o)
+{
+    return (game == GameSaves::PlayersBytesInPlace && o.callFailed && o.gameActed)
+        || (game == GameSaves::Shorter && o.wroteAfterGame);
+}
+
+QString limitBroken(const Outcome &o)
+{
+    if (o.result.succeeded())
+        return QStringLiteral("says saved");
+    if (o.result.fault == FileFault::OverwrittenDuringSave || o.callFailed)
+        return QString();
+    return QStringLiteral("a disk failure that did not happen");
+}
+
 // The first promise the save broke, if any.
 QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
 {
+    if (isALimit(game, o))
+        return limitBroken(o);
     const QByteArray games = gamesFile(game, f);
     const QSet<qint64> compared = comparedOffsets(f);
     const QHash<qint64, char> changed = changedBytes(f);
@@ -230,6 +314,10 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
         }
     }
 
+    // Saved, and then the game's save came over the bytes already read
+    // back: the game's save after the editor's.
+    if (result.succeeded() && o.gameMidRead && o.fileAfter == games)
+        return QString();
     QByteArray expected = games;
     if (result.succeeded()) {
         for (auto it = changed.cbegin(); it != changed.cend(); ++it)
@@ -244,6 +332,8 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
 
     switch (result.fault) {
     case FileFault::None:
+        if (o.gameMidRead)
+            break;
         for (const qint64 offset : compared) {
             if (!changed.contains(offset) && games[offset] != Original[offset])
                 return QStringLiteral("saved, over byte %1 the game changed").arg(offset);
@@ -268,7 +358,7 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
             return QStringLiteral("a disk failure that did not happen");
         if (named.isEmpty() && !result.notLookedAt) {
             for (const qint64 offset : compared) {
-                if (o.fileAfter[offset] != Original[offset])
+                if (o.fileAfter[offset] != Original[offset] && !(o.gameMidRead && o.fileAfter[offset] == games[offset]))
                     return QStringLiteral("says the file is as it was; byte %1 is not").arg(offset);
             }
         }
@@ -301,12 +391,14 @@ class TestSaveMoments : public QObject {
 
     QTemporaryDir dir;
     int walked = 0;
+    int limits = 0; // walked moments that are limits no look can tell
 
 private slots:
     void everyMomentKeepsTheGamesSaveAndTellsTheTruth_data()
     {
         QTest::addColumn<QString>("fixtureName");
         QTest::addColumn<GameSaves>("game");
+        QTest::addColumn<int>("readBytes");
         const QList<std::pair<const char *, GameSaves>> games{
             {"the game does not save", GameSaves::Not},
             {"saved in place, whole", GameSaves::InPlace},
@@ -314,6 +406,11 @@ private slots:
             {"truncated, then written in two parts", GameSaves::TruncatedInParts},
             {"a new file renamed over it", GameSaves::RenamedOver},
             {"deleted, then written anew", GameSaves::DeletedThenCreated},
+            {"the old bytes saved in place", GameSaves::OldBytesInPlace},
+            {"the player's bytes saved in place", GameSaves::PlayersBytesInPlace},
+            {"a shorter file", GameSaves::Shorter},
+            {"a longer file", GameSaves::Longer},
+            {"a tail appended", GameSaves::AppendedTail},
         };
         for (const char *name : {"a block with a header copy", "a record inside a block"}) {
             for (const auto &[gameName, game] : games) {
@@ -326,7 +423,8 @@ private slots:
                 if (game == GameSaves::RenamedOver || game == GameSaves::DeletedThenCreated)
                     continue;
 #endif
-                QTest::addRow("%s, %s", name, gameName) << QString::fromLatin1(name) << game;
+                QTest::addRow("%s, %s", name, gameName) << QString::fromLatin1(name) << game << 0;
+                QTest::addRow("%s, %s, reads cut short", name, gameName) << QString::fromLatin1(name) << game << 3;
             }
         }
     }
@@ -335,28 +433,28 @@ private slots:
     {
         QFETCH(QString, fixtureName);
         QFETCH(GameSaves, game);
+        QFETCH(int, readBytes);
         const Fixture f = fixture(fixtureName);
         const QString path = dir.filePath(QStringLiteral("Sv01d.e5s"));
 
-        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, -1);
+        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, -1, readBytes);
         QCOMPARE(alone.result.fault, FileFault::None);
         QCOMPARE(brokenPromise(f, GameSaves::Not, alone), QString());
         QVERIFY(alone.firstWrite > 0);
         // No call failing, then each call from the first write on; with the
         // game at each moment from the first write on, its put-back's too.
         for (int failing = -1;; failing = failing < 0 ? alone.firstWrite : failing + 1) {
-            const Outcome failed = saveAt(f, path, GameSaves::Not, -1, failing);
+            const Outcome failed = saveAt(f, path, GameSaves::Not, -1, failing, readBytes);
             if (failing >= failed.calls)
                 break;
-            if (failing >= 0 && !failed.callFailed)
-                continue; // a look's length or the path's check, which do not fail here
             for (int moment = alone.firstWrite;; ++moment) {
-                const Outcome o = saveAt(f, path, game, moment, failing);
+                const Outcome o = saveAt(f, path, game, moment, failing, readBytes);
                 if (moment >= o.calls)
                     break;
                 if (!o.gameActed && (game != GameSaves::Not || moment > alone.firstWrite))
                     continue; // the path's check; without the game, one run is enough
                 ++walked;
+                limits += isALimit(game, o) ? 1 : 0;
                 const QString broken = brokenPromise(f, game, o);
                 QVERIFY2(broken.isEmpty(),
                          qPrintable(QStringLiteral("the game at call %1 of %2, call %3 failing, fault %4: %5")
@@ -371,7 +469,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        qInfo("%d moments walked", walked);
+        qInfo("%d moments walked, %d of them limits no look can tell", walked, limits);
     }
 };
 
