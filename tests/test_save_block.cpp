@@ -175,6 +175,9 @@ private slots:
         QTest::newRow("three bytes landed, the game saves the player's values: those three named")
             << Case{{{0, 3}, {1, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {{BlockOffset, 3}},
                     withNew(8, true), 2, false, false, {}, {}, ScriptedFile::Call::Size, 2};
+        QTest::newRow("flush fails, the block's put-back does not land, the game saves: only its bytes are the game's")
+            << Case{{{2, 0}}, {0}, {}, withByte(Original, HeaderOffset, 'g'), FileFault::OverwrittenDuringSave, {},
+                    withByte(Original, HeaderOffset, 'g'), 4, false, false, {}, {}, ScriptedFile::Call::Size, 3};
         QTest::newRow("another program's lock refuses the comparison: nothing written")
             << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
         QTest::newRow("another program's lock refuses the write: nothing written")
@@ -261,6 +264,26 @@ private slots:
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 
+    // The game moves the save's folder away and puts a file of that name in
+    // its place: the path names no file, and the save is told removed.
+    void folderReplacedByAFileIsARemovedSave()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename a folder that holds a file another holds open");
+#endif
+        const QString folder = folders.next();
+        const QString path = writeFile(folder + QStringLiteral("/Sv01d.e5s"), Original);
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call != ScriptedFile::Call::Flush)
+                return;
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".old")));
+            writeFile(folder, "not a folder");
+        };
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::RemovedDuringSave);
+    }
+
     // clang-format off
     void everyByteTheSaveWasDecidedOnIsCompared_data()
     {
@@ -341,6 +364,64 @@ private slots:
         QCOMPARE(block.read(path).fault, FileFault::None);
         const QList<ByteRange> stillThere{{BlockOffset, 1}, {BlockOffset + 2, 1}};
         QCOMPARE(block.mayHoldFailedSave(), gameSaves ? stillThere : QList<ByteRange>());
+    }
+
+    // Two failed saves of different bytes at one place: the file may hold
+    // either one. The second's put-back lands the first's bytes but cannot
+    // flush them: they are still named.
+    void twoFailedSavesAtOnePlaceAreBothRemembered()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        {
+            ScriptedFile file(path);
+            file.failingFlushes = {0, 1};
+            QCOMPARE(block.save(file, {.bytes = "abcdefgh", .headerCopies = {{HeaderOffset, 'x'}}}).fault,
+                     FileFault::FlushFailed);
+        }
+        QCOMPARE(readFile(path), withNew(3, false));
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
+    }
+
+    // A save of other bytes of the block leaves a failed save's bytes
+    // where the file still holds them remembered; one that writes the
+    // header copy anew settles the header copy a failed save left.
+    void aSaveSettlesOnlyItsOwnBytes()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        QCOMPARE(block.save({.at = 5, .bytes = "xy"}).fault, FileFault::None);
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
+
+        const QString other = newFile();
+        SaveBlock blind = readBlock(other);
+        {
+            ScriptedFile file(other);
+            file.failingReads = {1, 2};
+            QCOMPARE(blind.save(file, theChange()).fault, FileFault::ReadBackFailed);
+        }
+        QCOMPARE(blind.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
+        QCOMPARE(blind.save(theChange()).fault, FileFault::None);
+        QVERIFY(blind.mayHoldFailedSave().isEmpty());
+    }
+
+    // A new file renamed over the save is another file: what a failed save
+    // left in the old one does not make its bytes the editor's, even where
+    // they are the same, and nothing is written over them.
+    void aNewFileInheritsNoFailedSave()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        QSaveFile newFile(path);
+        QVERIFY(newFile.open(QIODevice::WriteOnly));
+        newFile.write(withNew(3, false));
+        QVERIFY(newFile.commit());
+        QCOMPARE(block.save(theChange()).fault, FileFault::ChangedSinceRead);
+        QCOMPARE(readFile(path), withNew(3, false));
     }
 
     // A second save that fails after a first one did puts back what the
