@@ -264,6 +264,18 @@ private slots:
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 
+    // The reason a call failed is that call's own: a later call that
+    // succeeds leaves none behind for a message to carry.
+    void reasonIsTheLastCallsOwn()
+    {
+        const QString path = newFile();
+        SaveFile file(path);
+        QVERIFY(file.open().succeeded());
+        QVERIFY(!file.read(Original.size(), 1)); // past the end
+        QCOMPARE(file.size(), Original.size());
+        QCOMPARE(file.reason(), QString());
+    }
+
     // The game moves the save's folder away and puts a file of that name in
     // its place: the path names no file, and the save is told removed.
     void folderReplacedByAFileIsARemovedSave()

@@ -235,9 +235,10 @@ struct Outcome {
 };
 
 // One save with the game acting right before call `moment`, and call
-// `failing` failing (-1: none); each read moves at most `readBytes` bytes
-// (0: all it is asked for).
-Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, int failing, int readBytes = 0)
+// `failing` failing, and call `alsoFailing` too (-1: none); each read moves
+// at most `readBytes` bytes (0: all it is asked for).
+Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment, int failing, int readBytes = 0,
+               int alsoFailing = -1)
 {
     writeFile(path, Original);
     SaveBlock block(f.blockOffset, f.blockLength, f.headerCopies);
@@ -262,7 +263,7 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
                 outcome.wroteAfterGame = true;
         };
         file.fails = [&](const ScriptedFile::Next &next) {
-            const bool fails = next.overall == failing;
+            const bool fails = next.overall == failing || next.overall == alsoFailing;
             outcome.callFailed = outcome.callFailed || fails;
             return fails;
         };
@@ -463,6 +464,49 @@ private slots:
                                         .arg(failing)
                                         .arg(int(o.result.fault))
                                         .arg(broken)));
+            }
+        }
+    }
+
+    // Two calls failing in one save, the second after the first (in the
+    // put-back, as the first failure calls for one), with the game saving
+    // in place at each moment or not at all.
+    void twoFailuresInOneSave_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        for (const char *name : {"a block with a header copy", "a record inside a block"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void twoFailuresInOneSave()
+    {
+        QFETCH(QString, fixtureName);
+        const Fixture f = fixture(fixtureName);
+        const QString path = dir.filePath(QStringLiteral("Sv02d.e5s"));
+        const Outcome alone = saveAt(f, path, GameSaves::Not, -1, -1);
+        for (int first = alone.firstWrite; first < alone.calls; ++first) {
+            for (int second = first + 1;; ++second) {
+                const Outcome failed = saveAt(f, path, GameSaves::Not, -1, first, 0, second);
+                if (second >= failed.calls)
+                    break;
+                for (const GameSaves game : {GameSaves::Not, GameSaves::InPlace}) {
+                    for (int moment = alone.firstWrite; moment < failed.calls; ++moment) {
+                        const Outcome o = saveAt(f, path, game, moment, first, 0, second);
+                        if (!o.gameActed && (game != GameSaves::Not || moment > alone.firstWrite))
+                            continue;
+                        ++walked;
+                        const QString broken = brokenPromise(f, game, o);
+                        QVERIFY2(broken.isEmpty(),
+                                 qPrintable(QStringLiteral("calls %1 and %2 failing, the game %3 "
+                                                           "at call %4 of %5: %6")
+                                                .arg(first)
+                                                .arg(second)
+                                                .arg(int(game))
+                                                .arg(moment)
+                                                .arg(o.calls)
+                                                .arg(broken)));
+                    }
+                }
             }
         }
     }
