@@ -302,31 +302,19 @@ private slots:
         }
     }
 
-    // Only another program is a coming back: the game saves while the
-    // editor's own message box is open, and closing it reads nothing.
-    void ownMessageBoxIsNoComingBack()
+    // A message box of the editor's is open while the game saves. Closing
+    // it is no coming back, and reads nothing; but when the player left
+    // for the game and came back to the box, the page follows once the box
+    // is closed.
+    void ownMessageBox_data()
     {
-        const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
-        const SavePair pair(folders.next());
-        WindowFixture f;
-        f.open(pair.data);
-        chooseFunction(f, row);
-        const QStringList shown = screenShows(f);
-
-        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
-        box.open();
-        activate(&box);
-        writeFile(pair.data, savedByTheGame(row, pair));
-        box.close();
-        activate(&f.window);
-        QCOMPARE(screenShows(f), shown);
-        QCOMPARE(f.dialogs.texts(), QStringList());
+        QTest::addColumn<bool>("leftForTheGame");
+        QTest::newRow("the box closed") << false;
+        QTest::newRow("left for the game and back to the box") << true;
     }
-
-    // The player left while a message box of the editor's was open and
-    // comes back to it: the page follows once the box is closed.
-    void comingBackToAMessageBox()
+    void ownMessageBox()
     {
+        QFETCH(bool, leftForTheGame);
         const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
         const SavePair pair(folders.next());
         const QByteArray byTheGame = savedByTheGame(row, pair);
@@ -341,13 +329,14 @@ private slots:
         QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
         box.open();
         activate(&box);
-        leaveForAnotherProgram();
+        if (leftForTheGame)
+            leaveForAnotherProgram();
         writeFile(pair.data, byTheGame);
         activate(&box);
         QCOMPARE(screenShows(f), shown);
         box.close();
         activate(&f.window);
-        QCOMPARE(screenShows(f), gamesScreen);
+        QCOMPARE(screenShows(f), leftForTheGame ? gamesScreen : shown);
         QCOMPARE(f.dialogs.texts(), QStringList());
     }
 

@@ -5,6 +5,7 @@
 // The dialogs a player sees: Qt's open dialog and message box, answered by
 // the test as a player would, on every platform the suite runs on.
 
+#include "ModalDialogs.h"
 #include "SaveFiles.h"
 #include "app/EditorWindow.h"
 #include "app/QtDialogs.h"
@@ -21,22 +22,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
-namespace {
-
-// Runs `answer` on the modal dialog of type T once it shows.
-template <typename T>
-void whenShown(const std::function<void(T *)> &answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            qFatal("no modal %s", T::staticMetaObject.className());
-        answer(dialog);
-    });
-}
-
-} // namespace
 
 class TestQtDialogs : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 // window's characters, never in English. Run in each face
 // (tests/CMakeLists.txt).
 
+#include "ModalDialogs.h"
 #include "app/Face.h"
 #include "app/QtDialogs.h"
 
@@ -21,19 +22,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `look` on the modal dialog of type T once it shows, then closes it.
-template <typename T>
-void whenShown(const std::function<void(T *)> &look)
-{
-    QTimer::singleShot(0, [look] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            qFatal("no modal %s", T::staticMetaObject.className());
-        look(dialog);
-        dialog->reject();
-    });
-}
 
 // What Qt's own dialogs say in each face, as Qt's translations have it.
 struct QtTexts {
@@ -73,6 +61,7 @@ private slots:
         whenShown<QMessageBox>([&](QMessageBox *box) {
             for (QAbstractButton *button : box->buttons())
                 buttons.append(button->text());
+            box->reject();
         });
         dialogs.showMessage(QStringLiteral("存档修改器"), QString());
         QCOMPARE(buttons, QStringList{expected.ok});
@@ -89,6 +78,7 @@ private slots:
                 labels.append(dialog->findChild<QLabel *>(QLatin1String(name))->text());
             for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
                 buttons.append(button->text());
+            dialog->reject();
         });
         dialogs.chooseFileToOpen({QStringLiteral("存档文件 (*d.e5s)")}, QStringLiteral("存档文件 (*d.e5s)"), {});
         QCOMPARE(labels, (QStringList{expected.lookIn, expected.fileName, expected.fileType}));
