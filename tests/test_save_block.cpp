@@ -158,6 +158,8 @@ private slots:
         // the flush, 1 and 2 the put-back's.
         QTest::newRow("the length call fails at the comparison: nothing written")
             << Case{{}, {}, {}, {}, FileFault::ReadFailed, {}, Original, 0, false, false, {0}};
+        QTest::newRow("the length call fails as the compared bytes are read: nothing written")
+            << Case{{}, {}, {}, {}, FileFault::ReadFailed, {}, Original, 0, false, false, {1}};
         QTest::newRow("the length call fails at the look: no other program's doing, put back")
             << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {2}};
         QTest::newRow("the length call fails at the look and the next: nothing written blind")
@@ -274,6 +276,29 @@ private slots:
         QVERIFY(!file.read(Original.size(), 1)); // past the end
         QCOMPARE(file.size(), Original.size());
         QCOMPARE(file.reason(), QString());
+    }
+
+    // The path's check fails during the save (here the name became a link
+    // to itself, which the system cannot follow): no new file is claimed,
+    // and the bytes that landed are named.
+    void pathThatCannotBeCheckedIsNoNewFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a link to itself is a Linux file system's");
+#endif
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call != ScriptedFile::Call::Flush)
+                return;
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(path, path));
+        };
+        const FileResult result = block.save(file, theChange());
+        QCOMPARE(result.fault, FileFault::ReadBackFailed);
+        QVERIFY(result.notLookedAt);
+        QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
     }
 
     // The game moves the save's folder away and puts a file of that name in
