@@ -87,6 +87,16 @@ QStringList shownWhenChosen(const FunctionRow &row, const SavePair &pair)
     return screenShows(f);
 }
 
+// What a window shows with the function chosen on a copy of the pair in
+// a folder of its own, the function's file holding the game's save.
+QStringList shownOnTheGamesSave(const FunctionRow &row, const SavePair &pair, const QByteArray &byTheGame,
+                                const QString &folder)
+{
+    const SavePair gamesPair(folder, readFile(pair.data), readFile(pair.companion));
+    writeFile(row.fileOf(gamesPair), byTheGame);
+    return shownWhenChosen(row, gamesPair);
+}
+
 QString pendingMessage(const QString &path)
 {
     return QStringLiteral("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，"
@@ -318,8 +328,7 @@ private slots:
         const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
         const SavePair pair(folders.next());
         const QByteArray byTheGame = savedByTheGame(row, pair);
-        const SavePair gamesPair(folders.next(), byTheGame);
-        const QStringList gamesScreen = shownWhenChosen(row, gamesPair);
+        const QStringList gamesScreen = shownOnTheGamesSave(row, pair, byTheGame, folders.next());
 
         WindowFixture f;
         f.open(pair.data);
@@ -347,8 +356,7 @@ private slots:
         const FunctionRow &row = functionRow(QStringLiteral("editLoyaltyAction"));
         const SavePair pair(folders.next());
         const QByteArray byTheGame = savedByTheGame(row, pair);
-        const SavePair gamesPair(folders.next(), byTheGame);
-        const QStringList gamesScreen = shownWhenChosen(row, gamesPair);
+        const QStringList gamesScreen = shownOnTheGamesSave(row, pair, byTheGame, folders.next());
 
         WindowFixture f;
         f.open(pair.data);

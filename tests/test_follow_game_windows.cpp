@@ -54,6 +54,19 @@ void saveCashAsTheGame(const QString &path)
     writeFile(path, bytes);
 }
 
+// The player goes to the game, which saves the cash, and comes back to
+// the editor's window.
+void playInTheGame(const WindowFixture &f, const QString &save)
+{
+    GameWindow game(f.window);
+    QVERIFY(game.inForeground);
+    QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
+    saveCashAsTheGame(save);
+    game.giveBack();
+    QTRY_VERIFY(f.window.isActiveWindow());
+    QVERIFY(game.finish());
+}
+
 } // namespace
 
 class TestFollowGameWindows : public QObject {
@@ -71,15 +84,11 @@ private slots:
         f.choose("editCashAction");
         QVERIFY(f.field(QStringLiteral("valueField"))->text() != QString::number(GamesCash));
 
-        GameWindow game(f.window);
-        QVERIFY(game.inForeground);
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
-        saveCashAsTheGame(pair.data);
-        game.giveBack();
-        QTRY_VERIFY(f.window.isActiveWindow());
+        playInTheGame(f, pair.data);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(f.field(QStringLiteral("valueField"))->text(), QString::number(GamesCash));
         QCOMPARE(f.dialogs.texts(), QStringList());
-        QVERIFY(game.finish());
     }
 
     // An entry pending: it stays, and the player is told.
@@ -91,16 +100,12 @@ private slots:
         f.choose("editCashAction");
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("7"));
 
-        GameWindow game(f.window);
-        QVERIFY(game.inForeground);
-        QTRY_COMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
-        saveCashAsTheGame(pair.data);
-        game.giveBack();
-        QTRY_VERIFY(f.window.isActiveWindow());
+        playInTheGame(f, pair.data);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.texts().first().startsWith(QStringLiteral("存档文件已被其他程序（例如游戏）修改。")));
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("7"));
-        QVERIFY(game.finish());
     }
 };
 
