@@ -150,8 +150,8 @@ private slots:
                     {block}, withByte(withNew(8, true), HeaderOffset, 'g'), 2};
         QTest::newRow("the game puts the old header copy back: named, nothing more written")
             << Case{{}, {}, {}, withNew(8, false), FileFault::OverwrittenDuringSave, {block}, withNew(8, false), 2};
-        QTest::newRow("the game cuts the file short: its length tells")
-            << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {block},
+        QTest::newRow("the game cuts the file short: its length tells, the block is gone")
+            << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {},
                     Original.first(BlockOffset), 2};
         // Length calls: 0 and 1 the comparison's, 2 the look after the
         // flush, 3 and 4 the put-back's looks. Path checks: 0 the look after
@@ -273,8 +273,12 @@ private slots:
         const QString path = newFile();
         SaveFile file(path);
         QVERIFY(file.open().succeeded());
-        QVERIFY(!file.read(Original.size(), 1)); // past the end
+        QVERIFY(!file.read(-1, 1)); // before the start
+        QVERIFY(!file.reason().isEmpty());
         QCOMPARE(file.size(), Original.size());
+        QCOMPARE(file.reason(), QString());
+        // The end of the file is no failure: fewer bytes, and no reason.
+        QCOMPARE(file.read(Original.size() - 1, 2), std::optional(Original.last(1)));
         QCOMPARE(file.reason(), QString());
     }
 

@@ -221,7 +221,8 @@ QByteArray gamesFile(GameSaves game, const Fixture &f)
 
 struct Outcome {
     FileResult result;
-    QByteArray fileAfter;
+    std::optional<QByteArray> fileAtEnd; // at the path when the editor's last call returned
+    QByteArray fileAfter;                // once the game is done too
     QList<std::pair<qint64, QByteArray>> landed;
     int calls = 0;       // the calls the block made on the file
     int firstWrite = -1; // the first write's number among them
@@ -232,6 +233,13 @@ struct Outcome {
     // for the bytes read before, its save came after the editor's look.
     bool gameMidRead = false;
     ScriptedFile::Call lastCall = ScriptedFile::Call::Size;
+    int lastWriteOrFlush = -1;
+    bool lastFlushFailed = false;
+    int lastFailing = -1;
+    // The editor could not see what it named: the last flush or a call of
+    // the last look failed, so its bytes may be on the device whatever the
+    // file reads.
+    bool lastLookUnsure() const { return lastFlushFailed || lastFailing > lastWriteOrFlush; }
 };
 
 // One save with the game acting right before call `moment`, and call
@@ -261,16 +269,25 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
             outcome.lastCall = next.call;
             if (next.call == ScriptedFile::Call::Write && outcome.gameActed)
                 outcome.wroteAfterGame = true;
+            if (next.call == ScriptedFile::Call::Write || next.call == ScriptedFile::Call::Flush)
+                outcome.lastWriteOrFlush = next.overall;
         };
         file.fails = [&](const ScriptedFile::Next &next) {
             const bool fails = next.overall == failing || next.overall == alsoFailing;
-            outcome.callFailed = outcome.callFailed || fails;
+            if (fails) {
+                outcome.callFailed = true;
+                outcome.lastFailing = next.overall;
+            }
+            if (next.call == ScriptedFile::Call::Flush)
+                outcome.lastFlushFailed = fails;
             return fails;
         };
         outcome.result = block.save(file, f.change);
         outcome.landed = file.landed;
         outcome.calls = file.overall();
     }
+    if (QFileInfo(path).isFile())
+        outcome.fileAtEnd = readFile(path);
     if (outcome.gameActed)
         gameFinishes(game, path);
     outcome.fileAfter = readFile(path);
@@ -284,8 +301,9 @@ Outcome saveAt(const Fixture &f, const QString &path, GameSaves game, int moment
 // there is still checked: not that the save succeeded.
 bool isALimit(GameSaves game, const Outcome &o)
 {
+    const bool cutShort = game == GameSaves::Shorter || game == GameSaves::TruncatedInParts;
     return (game == GameSaves::PlayersBytesInPlace && o.callFailed && o.gameActed)
-        || (game == GameSaves::Shorter && o.wroteAfterGame);
+        || (cutShort && o.fileAtEnd && o.fileAtEnd->size() > FirstPartLength);
 }
 
 QString limitBroken(const Outcome &o)
@@ -297,6 +315,18 @@ QString limitBroken(const Outcome &o)
     return QStringLiteral("a disk failure that did not happen");
 }
 
+// The file at the path as the game leaves it at the moment the editor's
+// last call returns: for the games that finish their save later, what they
+// had written by then (none: no file at the path).
+std::optional<QByteArray> gamesFileAtEnd(GameSaves game, const Fixture &f)
+{
+    if (game == GameSaves::TruncatedInParts)
+        return gameSave().first(FirstPartLength);
+    if (game == GameSaves::DeletedThenCreated)
+        return std::nullopt;
+    return gamesFile(game, f);
+}
+
 // The first promise the save broke, if any.
 QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
 {
@@ -306,29 +336,64 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
     const QSet<qint64> compared = comparedOffsets(f);
     const QHash<qint64, char> changed = changedBytes(f);
     const FileResult &result = o.result;
+    // Where the editor could see the file, a byte it names holds its own
+    // byte, the new one or one it put back: one that holds the game's is
+    // the game's.
+    const bool sawWhatItNamed = !result.notLookedAt && !o.lastLookUnsure() && !o.gameMidRead;
+    QSet<qint64> ownLanded;
+    QSet<qint64> putBackLanded;
+    for (const auto &[offset, bytes] : o.landed) {
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const qint64 at = offset + i;
+            if (changed.contains(at) && bytes[i] == changed[at])
+                ownLanded.insert(at);
+            else if (ownLanded.contains(at) && bytes[i] == Original[at])
+                putBackLanded.insert(at);
+            else
+                return QStringLiteral("wrote byte %1 where it did not know what the file held").arg(at);
+        }
+    }
+    const auto holdsEditorsByte = [&](qint64 offset) {
+        if (!o.fileAtEnd || offset >= o.fileAtEnd->size())
+            return false;
+        const char byte = o.fileAtEnd->at(offset);
+        return byte == changed[offset] || (putBackLanded.contains(offset) && byte == Original[offset]);
+    };
     QSet<qint64> named;
     for (const ByteRange &range : result.mayBeDamaged) {
         for (qint64 offset = range.offset; offset < range.offset + range.length; ++offset) {
             if (!changed.contains(offset))
                 return QStringLiteral("names byte %1, which the save does not change").arg(offset);
+            if (sawWhatItNamed && !holdsEditorsByte(offset))
+                return QStringLiteral("names byte %1, which does not hold the editor's byte").arg(offset);
             named.insert(offset);
         }
     }
 
-    // Saved, and then the game's save came over the bytes already read
-    // back: the game's save after the editor's.
-    if (result.succeeded() && o.gameMidRead && o.fileAfter == games)
-        return QString();
-    QByteArray expected = games;
-    if (result.succeeded()) {
-        for (auto it = changed.cbegin(); it != changed.cend(); ++it)
-            expected[it.key()] = it.value();
-    }
-    if (o.fileAfter.size() != expected.size())
-        return QStringLiteral("the file is %1 bytes long").arg(o.fileAfter.size());
-    for (qint64 offset = 0; offset < expected.size(); ++offset) {
-        if (!named.contains(offset) && o.fileAfter[offset] != expected[offset])
-            return QStringLiteral("byte %1 is neither the game's nor named").arg(offset);
+    // Judged at the moment the editor's last call returned.
+    const std::optional<QByteArray> gamesAtEnd = gamesFileAtEnd(game, f);
+    if (!gamesAtEnd) {
+        if (result.succeeded())
+            return QStringLiteral("saved, and the path names no file");
+        if (o.fileAtEnd)
+            return QStringLiteral("a file at the path the game left empty");
+    } else if (!o.fileAtEnd) {
+        return QStringLiteral("no file at the path");
+    } else if (!(result.succeeded() && o.gameMidRead && o.fileAfter == games)) {
+        // (Saved, and then the game's save came over the bytes already read
+        // back: the game's save after the editor's.)
+        QByteArray expected = *gamesAtEnd;
+        if (result.succeeded()) {
+            for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+                expected[it.key()] = it.value();
+        }
+        const QByteArray &atEnd = *o.fileAtEnd;
+        if (atEnd.size() != expected.size())
+            return QStringLiteral("the file is %1 bytes long").arg(atEnd.size());
+        for (qint64 offset = 0; offset < expected.size(); ++offset) {
+            if (!named.contains(offset) && atEnd[offset] != expected[offset])
+                return QStringLiteral("byte %1 is neither the game's nor named").arg(offset);
+        }
     }
 
     switch (result.fault) {
@@ -359,7 +424,8 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
             return QStringLiteral("a disk failure that did not happen");
         if (named.isEmpty() && !result.notLookedAt) {
             for (const qint64 offset : compared) {
-                if (o.fileAfter[offset] != Original[offset] && !(o.gameMidRead && o.fileAfter[offset] == games[offset]))
+                if (!o.fileAtEnd || offset >= o.fileAtEnd->size()
+                    || (o.fileAtEnd->at(offset) != Original[offset] && !(o.gameMidRead && o.fileAfter[offset] == games[offset])))
                     return QStringLiteral("says the file is as it was; byte %1 is not").arg(offset);
             }
         }
@@ -370,16 +436,6 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
         return QStringLiteral("fault %1").arg(int(result.fault));
     }
 
-    QSet<qint64> ownLanded;
-    for (const auto &[offset, bytes] : o.landed) {
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const qint64 at = offset + i;
-            if (changed.contains(at) && bytes[i] == changed[at])
-                ownLanded.insert(at);
-            else if (!(ownLanded.contains(at) && bytes[i] == Original[at]))
-                return QStringLiteral("wrote byte %1 where it did not know what the file held").arg(at);
-        }
-    }
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "SaveBlock.h"
 
 #include <algorithm>
+#include <numeric>
 
 // One save in progress: every byte it compared, one after another in the
 // order of the runs, with where it lies and what the save wants there.
@@ -129,6 +130,9 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
             look.now = *bytes;
         else
             unreadable();
+        // A byte inside that length not read: the file was cut short since.
+        for (qsizetype k = 0; k < attempt.count() && look.readable; ++k)
+            look.sameLength = look.sameLength && (look.seen[k] || attempt.fileOffsets[k] >= size);
     }
     look.path = file.pathNow();
     if (look.path == PathNow::Unknown)
@@ -156,7 +160,8 @@ void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> 
 // The runs' bytes, one after another, read in one go from the start of the
 // first run to the end of the last inside a file of this size, so that they
 // are one moment of a file that another program may be writing. A byte past
-// the end is 0 and not seen.
+// the end, of this size or of a file cut short meanwhile, is 0 and not
+// seen.
 std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size, QList<bool> *seen)
 {
     qint64 from = size;
@@ -175,7 +180,7 @@ std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run
     QByteArray bytes;
     for (const Run &run : runs) {
         for (qint64 offset = run.fileOffset; offset < run.fileOffset + run.length; ++offset) {
-            const bool inside = offset >= from && offset < to;
+            const bool inside = offset >= from && offset < from + span.size();
             if (seen)
                 (*seen)[bytes.size()] = inside;
             bytes.append(inside ? span[offset - from] : '\0');
@@ -195,9 +200,13 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArra
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
     }
-    const std::optional<QByteArray> read = readInOneGo(file, runs, size);
+    QList<bool> seen(std::accumulate(runs.cbegin(), runs.cend(), qsizetype(0),
+                                     [](qsizetype sum, const Run &run) { return sum + run.length; }));
+    const std::optional<QByteArray> read = readInOneGo(file, runs, size, &seen);
     if (!read)
         return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
+    if (seen.contains(false))
+        return {FileFault::TooShort}; // cut short since its length was asked
     *bytes = *read;
     return {};
 }
@@ -385,14 +394,17 @@ FileResult SaveBlock::writeAndFlush(SaveFile &file, Attempt &attempt) const
 
 // The bytes of the editor's that may be in the file, with another
 // program's around them: new bytes that landed, where the file holds them
-// or could not be read, and bytes put back that the file still holds.
+// or could not be read, and bytes put back that the file still holds. (A
+// byte past the end of a file read whole is no longer there.)
 QList<bool> SaveBlock::editorsBytes(const Attempt &attempt, const Look &look, const QList<bool> &putBack)
 {
     QList<bool> bytes(attempt.count(), false);
     for (qsizetype k = 0; k < attempt.count(); ++k) {
         const bool wasPutBack = !putBack.isEmpty() && putBack[k];
-        bytes[k] = attempt.wrote[k]
-            && (!look.seen[k] || look.now[k] == attempt.wanted[k] || (wasPutBack && look.now[k] == attempt.found[k]));
+        const bool holdsOwn = look.seen[k]
+            ? look.now[k] == attempt.wanted[k] || (wasPutBack && look.now[k] == attempt.found[k])
+            : !look.readable;
+        bytes[k] = attempt.wrote[k] && holdsOwn;
     }
     return bytes;
 }

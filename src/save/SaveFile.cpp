@@ -39,8 +39,12 @@ std::optional<QByteArray> SaveFile::read(qint64 offset, qint64 length)
     QByteArray bytes(length, '\0');
     for (qint64 done = 0; done < length;) {
         const qint64 count = readSome(offset + done, bytes.data() + done, length - done);
-        if (count <= 0)
+        if (count < 0)
             return std::nullopt;
+        if (count == 0) {
+            bytes.truncate(done);
+            break;
+        }
         done += count;
     }
     return bytes;

@@ -104,6 +104,8 @@ public:
     // The file's length; -1 when the call failed.
     virtual qint64 size() const;
     // Reads length bytes at offset; a read the system shortens is continued.
+    // Fewer bytes come back only where the file ends; none when a call
+    // failed.
     std::optional<QByteArray> read(qint64 offset, qint64 length);
     // Writes the bytes at offset; a write the system shortens is continued.
     // Returns how many bytes landed: all of them, unless a call failed.

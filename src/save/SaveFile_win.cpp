@@ -120,11 +120,11 @@ qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
     OVERLAPPED position = at(offset);
     DWORD count = 0;
     if (!ReadFile(handle, data, DWORD(length), &count, &position)) {
+        if (GetLastError() == ERROR_HANDLE_EOF)
+            return 0; // the end of the file, no failure
         lastError = GetLastError();
-        return lastError == ERROR_HANDLE_EOF ? 0 : -1;
+        return -1;
     }
-    if (count == 0)
-        lastError = ERROR_HANDLE_EOF;
     return count;
 }
 
