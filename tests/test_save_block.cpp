@@ -612,6 +612,27 @@ private slots:
         QCOMPARE(readFile(path), Original.first(BlockOffset + BlockLength));
     }
 
+    // The game cuts the file short between the length call and the read:
+    // the block lies beyond the end, as if the length had told, and nothing
+    // is written.
+    void fileCutShortAsItIsReadIsTooShort()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        for (const bool saving : {false, true}) {
+            writeFile(path, Original);
+            ScriptedFile file(path);
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call == ScriptedFile::Call::Read)
+                    writeFile(path, Original.first(BlockOffset + 1));
+            };
+            const FileResult result = saving ? block.save(file, theChange()) : block.read(file);
+            QCOMPARE(result.fault, FileFault::TooShort);
+            QCOMPARE(file.count(ScriptedFile::Call::Write), 0);
+            QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+        }
+    }
+
     void blockEndingAtTheLastByteIsWritten()
     {
         const QString path = newFile(Original.first(BlockOffset + BlockLength));
