@@ -425,7 +425,8 @@ QString brokenPromise(const Fixture &f, GameSaves game, const Outcome &o)
         if (named.isEmpty() && !result.notLookedAt) {
             for (const qint64 offset : compared) {
                 if (!o.fileAtEnd || offset >= o.fileAtEnd->size()
-                    || (o.fileAtEnd->at(offset) != Original[offset] && !(o.gameMidRead && o.fileAfter[offset] == games[offset])))
+                    || (o.fileAtEnd->at(offset) != Original[offset]
+                        && !(o.gameMidRead && o.fileAfter[offset] == games[offset])))
                     return QStringLiteral("says the file is as it was; byte %1 is not").arg(offset);
             }
         }
