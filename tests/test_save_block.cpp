@@ -560,6 +560,21 @@ private slots:
         QCOMPARE(readFile(path), withNew(8, true));
     }
 
+    // A header copy that holds its value already, as far as the block
+    // knows, is neither written nor compared: only the block's part is.
+    void headerCopyHoldingItsValueIsLeftAlone()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        const QByteArray otherHeader = withByte(Original, HeaderOffset, 'g');
+        writeFile(path, otherHeader);
+        ScriptedFile file(path);
+        const BlockChange change{.bytes = NewBytes, .headerCopies = {{HeaderOffset, quint8(Original[HeaderOffset])}}};
+        QCOMPARE(block.save(file, change).fault, FileFault::None);
+        QCOMPARE(readFile(path), withByte(withNew(8, false), HeaderOffset, 'g'));
+        QCOMPARE(file.landed, (QList<std::pair<qint64, QByteArray>>{{BlockOffset, NewBytes}}));
+    }
+
     // clang-format off
     void failuresLeaveTheFileAsItWas_data()
     {

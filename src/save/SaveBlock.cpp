@@ -296,21 +296,26 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     Q_ASSERT(change.decidedFrom <= change.at && change.at + change.bytes.size() <= change.decidedFrom + decidedLength
              && change.decidedFrom + decidedLength <= blockLength);
 
-    // The decided part of the block and the header copies written.
-    Attempt attempt;
-    attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
-    for (const ByteAt &copy : change.headerCopies)
-        attempt.runs.append(headerRun(copy.offset));
-
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
+    Attempt attempt;
     attempt.file = file.identity();
+    const LeftBytes left = leftByFailedSaves.value(attempt.file);
+    // The decided part of the block and the header copies written. A header
+    // copy that holds the value already, as far as the block knows, is not
+    // written, so not compared either.
+    attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
+    for (const ByteAt &copy : change.headerCopies) {
+        const Run run = headerRun(copy.offset);
+        if (known[run.firstCell] != char(copy.value) || left.contains(run.firstCell))
+            attempt.runs.append(run);
+    }
+
     attempt.length = file.size();
     if (attempt.length < 0)
         return {FileFault::ReadFailed, file.reason()};
     if (const FileResult result = readRuns(file, attempt.runs, &attempt.found); !result.succeeded())
         return result;
-    const LeftBytes left = leftByFailedSaves.value(attempt.file);
     attempt.wanted = attempt.found;
     qsizetype k = 0;
     for (const Run &run : std::as_const(attempt.runs)) {

@@ -143,5 +143,7 @@ private:
 #else
     QFile file;
     mutable QString lastReason; // of the last call, empty when it succeeded
+    // (offset, length) of each write since the last flush
+    QList<std::pair<qint64, qint64>> writtenSinceFlush;
 #endif
 };

@@ -66,6 +66,8 @@ qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
     const qint64 count = file.seek(offset) ? file.write(data, length) : -1;
     if (count < 0)
         lastReason = file.errorString();
+    if (count > 0)
+        writtenSinceFlush.append({offset, count});
     return count;
 }
 
@@ -80,9 +82,12 @@ bool SaveFile::flush()
         lastReason = systemWords(errno);
         return false;
     }
-    // Clean pages can be dropped: the read-back then comes from the device,
-    // not from the cache that has just been written.
-    ::posix_fadvise(file.handle(), 0, 0, POSIX_FADV_DONTNEED);
+    // The written pages are clean now and can be dropped: the read-back of
+    // what was written then comes from the device, not from the cache that
+    // has just been written. Other pages stay cached.
+    for (const auto &[offset, length] : std::as_const(writtenSinceFlush))
+        ::posix_fadvise(file.handle(), offset, length, POSIX_FADV_DONTNEED);
+    writtenSinceFlush.clear();
     return true;
 }
 
