@@ -282,6 +282,15 @@ private slots:
         QCOMPARE(file.reason(), QString());
     }
 
+    // A length the system cannot give (here of a file never opened) is
+    // -1, with the system's words.
+    void failingLengthIsTold()
+    {
+        const SaveFile file(newFile());
+        QCOMPARE(file.size(), -1);
+        QVERIFY(!file.reason().isEmpty());
+    }
+
     // The path's check fails during the save (here the name became a link
     // to itself, which the system cannot follow): no new file is claimed,
     // and the bytes that landed are named.
