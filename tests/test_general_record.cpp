@@ -135,6 +135,10 @@ private slots:
         const Game game = gameOf(lb);
         const int size = generalRecordSize(game);
         QCOMPARE(generalBlockLength(game), lb ? 43 * 37 : 56 * 32);
+        const BlockPlace place = generalBlockPlace(game);
+        QCOMPARE(place.offset, 5343);
+        QCOMPARE(place.length, generalBlockLength(game));
+        QCOMPARE(place.headerCopies, QList<qint64>{1});
         const QByteArray block = patternBytes(int(generalBlockLength(game)));
         const GeneralRecordBytes record = recordInBlock(block, game, generalNumber);
         QCOMPARE(bytesOf(record, lb), block.mid(size * generalNumber, size));

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The number rules of the edit fields: what counts as a number, its value,
-// rounding and largerOf.
+// and rounding.
 
 #include "editors/Numbers.h"
 
@@ -109,16 +109,6 @@ private slots:
         QFETCH(double, number);
         QFETCH(double, rounded);
         QCOMPARE(roundHalfEven(number), rounded);
-    }
-
-    void largerOfTakesTheSecondOnATie()
-    {
-        QCOMPARE(largerOf(255, 7), 255);
-        QCOMPARE(largerOf(999999, 1500000), 1500000);
-        QCOMPARE(largerOf(quint8(3), 2.5), 3.0);
-        // 0.0 and -0.0 are equal; the sign tells which one came back.
-        QVERIFY(std::signbit(largerOf(0.0, -0.0)));
-        QVERIFY(!std::signbit(largerOf(-0.0, 0.0)));
     }
 
     void cutToLimitAndRange()

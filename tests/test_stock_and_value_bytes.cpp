@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The bytes of the equipment stock, the cash and the turn count, without
-// the window.
+// The blocks of the equipment and item stock, the cash, the turn count and
+// the loyalty, without the window.
 
 #include "data/Equipment.h"
 #include "save/StockAndValueBytes.h"
@@ -14,33 +14,52 @@ class TestStockAndValueBytes : public QObject {
     Q_OBJECT
 
 private slots:
+    void blocksLieWhereTheSaveKeepsThem()
+    {
+        QCOMPARE(EquipStockPlace.offset, 87);
+        QCOMPARE(EquipStockPlace.length, 600);
+        QCOMPARE(ItemStockPlace.offset, 687);
+        QCOMPARE(ItemStockPlace.length, 17);
+        QCOMPARE(CashPlace.offset, 50);
+        QCOMPARE(CashPlace.length, 3);
+        QCOMPARE(LoyaltyPlace.offset, 86);
+        QCOMPARE(LoyaltyPlace.length, 1);
+        QCOMPARE(TurnPlace.offset, 37);
+        QCOMPARE(TurnPlace.length, 2);
+        QCOMPARE(TurnPlace.headerCopies, QList<qint64>{2});
+    }
+
     void stockListsThePiecesAndSkipsEmptySlots()
     {
-        EquipStockBytes block;
-        block.fill(0xFF);
+        QByteArray block(EquipStockPlace.length, char(0xFF));
         block[0] = 5;
-        block[3] = NoEquipmentCode; // empty
+        block[3] = char(NoEquipmentCode); // empty
         block[6] = 40;
         block[3 * 199] = 86; // the last slot counts too
         QCOMPARE(equipStockCodes(block), (QList<qint16>{5, 40, 86}));
     }
 
-    void stockBlockHoldsEachCodeWithItsTwoBytes()
+    void stockChangeHoldsEachCodeWithItsTwoBytes()
     {
-        const EquipStockBytes block = equipStockBlock({5, 40});
+        const QByteArray old(EquipStockPlace.length, '\0');
+        const BlockChange change = equipStockChange(old, {5, 40});
         const EntryBytes weapon = equipmentEntryDefaultsForCode(5);
         const EntryBytes armour = equipmentEntryDefaultsForCode(40);
-        QCOMPARE((QList<int>{block[0], block[1], block[2], block[3], block[4], block[5]}),
-                 (QList<int>{5, weapon.byte2, weapon.byte3, 40, armour.byte2, armour.byte3}));
-        QVERIFY(std::all_of(block.begin() + 6, block.end(), [](quint8 byte) { return byte == 0xFF; }));
+        const QByteArray &block = change.bytes;
+        QCOMPARE(block.size(), EquipStockPlace.length);
+        const char firstTwo[] = {5, char(weapon.byte2), char(weapon.byte3), 40, char(armour.byte2), char(armour.byte3)};
+        QCOMPARE(block.first(6), QByteArray(firstTwo, 6));
+        QCOMPARE(block.sliced(6), QByteArray(EquipStockPlace.length - 6, char(0xFF)));
         QCOMPARE(equipStockCodes(block), (QList<qint16>{5, 40}));
+        QCOMPARE(change.at, 0);
+        QCOMPARE(change.decidedLength, -1);
     }
 
-    void stockBlockLeavesOutPiecesBeyondTheLastSlot()
+    void stockChangeLeavesOutPiecesBeyondTheLastSlot()
     {
-        const QList<qint16> codes(SaveLayout::EquipStockSlots + 1, qint16(7));
-        const EquipStockBytes block = equipStockBlock(codes);
-        QCOMPARE(equipStockCodes(block).size(), SaveLayout::EquipStockSlots);
+        const QList<qint16> codes(EquipStockSlots + 1, qint16(7));
+        const BlockChange change = equipStockChange(QByteArray(EquipStockPlace.length, '\0'), codes);
+        QCOMPARE(equipStockCodes(change.bytes).size(), EquipStockSlots);
     }
 
     // clang-format off
@@ -59,9 +78,17 @@ private slots:
     {
         QFETCH(int, amount);
         QFETCH(QList<int>, bytes);
-        const CashBytes stored = cashBytes(amount);
-        QCOMPARE((QList<int>{stored[0], stored[1], stored[2]}), bytes);
+        const QByteArray stored = cashChange(QByteArray(3, '\0'), amount).bytes;
+        QCOMPARE((QList<int>{quint8(stored[0]), quint8(stored[1]), quint8(stored[2])}), bytes);
         QCOMPARE(cashAmount(stored), amount);
+    }
+
+    // The limit is MaxNewCash, or what the function showed when that is more.
+    void cashLimitIsTheLargerOfTheMostAndTheShown()
+    {
+        QCOMPARE(cashLimit(0), MaxNewCash);
+        QCOMPARE(cashLimit(MaxNewCash), MaxNewCash);
+        QCOMPARE(cashLimit(1500000), 1500000);
     }
 
     // clang-format off
@@ -86,7 +113,8 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, shown);
         QFETCH(int, lastToEnter);
-        const TurnBytes bytes{quint8(turnByte), quint8(limit)};
+        const char raw[] = {char(turnByte), char(limit)};
+        const QByteArray bytes(raw, 2);
         QCOMPARE(shownTurn(bytes), shown);
         QCOMPARE(turnLimit(bytes), limit);
         QCOMPARE(lastTurnToEnter(bytes), lastToEnter);
@@ -101,22 +129,22 @@ private slots:
         const ItemCounts counts = itemCounts(block);
         QCOMPARE(counts[0], 255);
         QCOMPARE(counts[16], 7);
-        QCOMPARE(itemCountsChange(counts).bytes, block);
-        QCOMPARE(itemCountsChange(counts).decidedLength, -1);
+        QCOMPARE(itemCountsChange(block, counts).bytes, block);
+        QCOMPARE(itemCountsChange(block, counts).decidedLength, -1);
 
         QCOMPARE(loyalty(QByteArray(1, char(200))), 200);
-        QCOMPARE(loyaltyChange(99).bytes, QByteArray(1, char(99)));
+        QCOMPARE(loyaltyChange(QByteArray(1, char(200)), 99).bytes, QByteArray(1, char(99)));
     }
 
     // The turn's byte counts from 0, its header copy from 1; the limit is
     // not written.
     void turnChangeWritesTheTurnAndItsHeaderCopy()
     {
-        const BlockChange change = turnChange(7);
+        const BlockChange change = turnChange(QByteArray("\x03\x1e", 2), 7);
         QCOMPARE(change.at, 0);
         QCOMPARE(change.bytes, QByteArray(1, char(6)));
         QCOMPARE(change.headerCopies.size(), 1);
-        QCOMPARE(change.headerCopies[0].offset, SaveLayout::TurnHeaderCopyOffset);
+        QCOMPARE(change.headerCopies[0].offset, 2);
         QCOMPARE(change.headerCopies[0].value, quint8(7));
         QCOMPARE(change.decidedLength, -1); // decided on the whole block, the limit too
     }

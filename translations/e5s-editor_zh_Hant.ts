@@ -1137,13 +1137,6 @@
         <source>修改武将</source>
         <translation>修改武將</translation>
     </message>
-</context>
-<context>
-    <name>GeneralPage</name>
-    <message>
-        <source>选择武将</source>
-        <translation>選擇武將</translation>
-    </message>
     <message>
         <source>攻击</source>
         <translation>攻擊</translation>
@@ -1155,6 +1148,13 @@
     <message>
         <source>士气</source>
         <translation>士氣</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>选择武将</source>
+        <translation>選擇武將</translation>
     </message>
     <message>
         <source>武力</source>

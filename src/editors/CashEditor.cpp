@@ -4,10 +4,6 @@
 
 #include "CashEditor.h"
 
-#include "../save/SaveLayout.h"
-#include "../save/StockAndValueBytes.h"
-#include "Numbers.h"
-
 #include <QLineEdit>
 
 bool CashEditor::readAndShow(const OpenedSave &save)
@@ -15,7 +11,7 @@ bool CashEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, cashBlock, save.path))
         return false;
     QLineEdit *field = showValuePage(tr("修改现金"), tr("现金"));
-    shownCash = cashAmount(toArray<SaveLayout::CashLength>(cashBlock.bytes()));
+    shownCash = cashAmount(cashBlock.bytes());
     field->setText(QString::number(shownCash));
     return true;
 }
@@ -24,7 +20,7 @@ bool CashEditor::save(const OpenedSave &save)
 {
     // The limit is measured against the amount shown when the function was
     // opened, not against what an earlier save stored.
-    return saveEntries({{valueField(), largerOf(MaxNewCash, shownCash)}}, [&](const QList<qint64> &amount) {
-        return saveBlock(save, cashBlock, {.bytes = toBytes(cashBytes(qint32(amount[0])))});
+    return saveEntries({{valueField(), cashLimit(shownCash)}}, [&](const QList<qint64> &amount) {
+        return saveBlock(save, cashBlock, cashChange(cashBlock.bytes(), qint32(amount[0])));
     });
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "ValueEditor.h"
 #include <QCoreApplication>
 
@@ -23,6 +23,6 @@ private:
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&cashBlock}; }
 
-    SaveBlock cashBlock{SaveLayout::CashOffset, SaveLayout::CashLength};
+    SaveBlock cashBlock{CashPlace};
     qint32 shownCash = 0; // the amount last shown; the cash limit's reference
 };

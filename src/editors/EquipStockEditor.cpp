@@ -6,8 +6,6 @@
 
 #include "../data/Equipment.h"
 #include "../pages/EquipStockPage.h"
-#include "../save/SaveLayout.h"
-#include "../save/StockAndValueBytes.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -78,7 +76,7 @@ void EquipStockEditor::fillStockList()
 {
     EquipStockPage &shown = page();
     shown.stockList->clear();
-    stockCodes = equipStockCodes(toArray<SaveLayout::EquipStockLength>(stockBlock.bytes()));
+    stockCodes = equipStockCodes(stockBlock.bytes());
     for (const qint16 code : std::as_const(stockCodes))
         shown.stockList->addItem(equipmentCodeName(game, code));
     // Only the fill sets the buttons: "<<" stays as the stock was found.
@@ -90,7 +88,7 @@ void EquipStockEditor::addSelectedEquipment()
 {
     EquipStockPage &shown = page();
     const int code = selectedRow(shown.allEquipmentList);
-    if (shown.stockList->count() >= SaveLayout::EquipStockSlots || code < 0) {
+    if (shown.stockList->count() >= EquipStockSlots || code < 0) {
         dialogs.showMessage(tr("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
@@ -114,5 +112,5 @@ void EquipStockEditor::removeSelectedStock()
 
 bool EquipStockEditor::save(const OpenedSave &save)
 {
-    return saveBlock(save, stockBlock, {.bytes = toBytes(equipStockBlock(stockCodes))});
+    return saveBlock(save, stockBlock, equipStockChange(stockBlock.bytes(), stockCodes));
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "EditingFunction.h"
 #include <QCoreApplication>
 
@@ -37,6 +37,6 @@ private:
 
     EquipStockPage *stockPage = nullptr;
     Game game = Game::CC; // the open save's, whose names the lists show
-    SaveBlock stockBlock{SaveLayout::EquipStockOffset, SaveLayout::EquipStockLength};
+    SaveBlock stockBlock{EquipStockPlace};
     QList<qint16> stockCodes; // one code per stock row; its size is the stock count
 };

@@ -7,7 +7,6 @@
 #include "../data/Equipment.h"
 #include "../data/Names.h"
 #include "../pages/GeneralPage.h"
-#include "../save/SaveLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,10 +41,9 @@ void GeneralEditor::showNames()
 {
     GeneralPage &shown = page();
     const Game game = version.game;
-    // The two games store these two abilities in opposite order.
-    const bool lb = game == Game::LB;
-    setCaption(shown.abilityLabels[1], lb ? tr("精神") : tr("防御"));
-    setCaption(shown.abilityLabels[2], lb ? tr("防御") : tr("精神"));
+    const std::array<Ability, 5> abilities = abilitiesInRecordOrder(game);
+    for (int i = 0; i < 5; ++i)
+        setCaption(shown.abilityLabels[i], abilityCaption(abilities[i]));
 
     auto fill = [](QComboBox *selector, int count, auto name) {
         const QSignalBlocker quiet(selector);
@@ -85,10 +83,7 @@ bool GeneralEditor::showAgain(const OpenedSave &save)
 // still known after a save of the other was read.
 SaveBlock &GeneralEditor::generalBlock()
 {
-    return generalBlocks
-        .try_emplace(version.game, SaveLayout::GeneralBlockOffset, generalBlockLength(version.game),
-                     QList<qint64>{SaveLayout::HeaderCopyOffset})
-        .first->second;
+    return generalBlocks.try_emplace(version.game, generalBlockPlace(version.game)).first->second;
 }
 
 // The number fields in the order the record stores them, each with its
@@ -105,14 +100,26 @@ QList<NumberEntry> GeneralEditor::numberEntries()
     return entries;
 }
 
-GeneralEditor::Record GeneralEditor::recordOf(int generalNumber) const
+QString GeneralEditor::abilityCaption(Ability ability)
 {
-    return recordInBlock(generalBlocks.at(version.game).bytes(), version.game, generalNumber);
+    switch (ability) {
+    case Ability::Attack:
+        return tr("攻击");
+    case Ability::Spirit:
+        return tr("精神");
+    case Ability::Defence:
+        return tr("防御");
+    case Ability::Burst:
+        return tr("爆发");
+    case Ability::Morale:
+        break;
+    }
+    return tr("士气");
 }
 
 void GeneralEditor::showGeneral(int generalNumber)
 {
-    const General general = decodeGeneral(recordOf(generalNumber), version.game);
+    const General general = generalAt(generalBlock().bytes(), version.game, generalNumber);
     GeneralPage &shown = page();
 
     shown.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
@@ -158,8 +165,8 @@ bool GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().generalSelector->currentIndex();
     const bool saved = saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
-        const Record record = encodeGeneral(recordOf(generalNumber), version.game, shownValues(numbers));
-        return saveBlock(save, generalBlock(), recordChange(record, version.game, generalNumber));
+        SaveBlock &block = generalBlock();
+        return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, shownValues(numbers)));
     });
     // The record may hold other values than were typed ("CC" stores an
     // attribute halved, 27 for 55): the page shows what the file holds.

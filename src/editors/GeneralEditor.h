@@ -5,7 +5,6 @@
 #pragma once
 
 #include "../save/GeneralRecord.h"
-#include "../save/SaveLayout.h"
 #include "EditingFunction.h"
 #include <QCoreApplication>
 #include <map>
@@ -33,17 +32,13 @@ private:
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
 
-    using Record = GeneralRecordBytes;
-
     GeneralPage &page(); // made on first use
     SaveBlock &generalBlock();
     void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
     QList<NumberEntry> numberEntries();
     General shownValues(const QList<qint64> &numbers);
-    // The record of general number n as last read or written; only its
-    // first recordSize bytes are the save's.
-    Record recordOf(int generalNumber) const;
+    static QString abilityCaption(Ability ability);
 
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows

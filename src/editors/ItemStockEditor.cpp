@@ -5,7 +5,6 @@
 #include "ItemStockEditor.h"
 
 #include "../pages/ItemStockPage.h"
-#include "../save/StockAndValueBytes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +39,6 @@ bool ItemStockEditor::save(const OpenedSave &save)
     return saveEntries(entries, [&](const QList<qint64> &entered) {
         ItemCounts counts;
         std::copy(entered.cbegin(), entered.cend(), counts.begin());
-        return saveBlock(save, itemStockBlock, itemCountsChange(counts));
+        return saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts));
     });
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../data/Items.h"
-#include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "EditingFunction.h"
 #include <QCoreApplication>
 
@@ -30,5 +30,5 @@ private:
     ItemStockPage &page(); // made on first use
 
     ItemStockPage *itemPage = nullptr;
-    SaveBlock itemStockBlock{SaveLayout::ItemStockOffset, SaveLayout::ItemStockLength};
+    SaveBlock itemStockBlock{ItemStockPlace};
 };

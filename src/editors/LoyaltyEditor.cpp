@@ -4,10 +4,6 @@
 
 #include "LoyaltyEditor.h"
 
-#include "../save/SaveLayout.h"
-#include "../save/StockAndValueBytes.h"
-#include "Numbers.h"
-
 #include <QLineEdit>
 
 bool LoyaltyEditor::readAndShow(const OpenedSave &save)
@@ -22,6 +18,6 @@ bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 bool LoyaltyEditor::save(const OpenedSave &save)
 {
     return saveEntries({{valueField(), MaxLoyalty, MinLoyalty}}, [&](const QList<qint64> &entered) {
-        return saveBlock(save, loyaltyBlock, loyaltyChange(int(entered[0])));
+        return saveBlock(save, loyaltyBlock, loyaltyChange(loyaltyBlock.bytes(), int(entered[0])));
     });
 }

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "ValueEditor.h"
 #include <QCoreApplication>
 
@@ -23,5 +23,5 @@ private:
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&loyaltyBlock}; }
 
-    SaveBlock loyaltyBlock{SaveLayout::LoyaltyOffset, SaveLayout::LoyaltyLength};
+    SaveBlock loyaltyBlock{LoyaltyPlace};
 };

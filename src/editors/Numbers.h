@@ -40,15 +40,6 @@ inline double roundHalfEven(double value)
     return std::nearbyint(value);
 }
 
-// The larger of two numbers; on a tie the second.
-template <typename A, typename B>
-auto largerOf(A a, B b) -> decltype(a + b)
-{
-    if (a > b)
-        return a;
-    return b;
-}
-
 // A number as it is stored under an upper limit: above the limit it becomes
 // the limit (and the field is to show it), otherwise it is rounded.
 struct LimitedNumber {

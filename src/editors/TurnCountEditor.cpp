@@ -4,9 +4,6 @@
 
 #include "TurnCountEditor.h"
 
-#include "../save/SaveLayout.h"
-#include "../save/StockAndValueBytes.h"
-
 #include <QLineEdit>
 
 // The companion may come and go between two commands; a folder of that
@@ -25,7 +22,7 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
     // capitals.
     if (!readBlock(save, turnBlock, fileAsTheGameFindsIt(save.companionPath)))
         return false;
-    const TurnBytes turn = toArray<SaveLayout::TurnLength>(turnBlock.bytes());
+    const QByteArrayView turn = turnBlock.bytes();
     QLineEdit *field = showValuePage(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit(turn)));
     field->setText(QString::number(shownTurn(turn)));
     return true;
@@ -33,12 +30,12 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
 
 bool TurnCountEditor::save(const OpenedSave &save)
 {
-    const TurnBytes turn = toArray<SaveLayout::TurnLength>(turnBlock.bytes());
+    const QByteArrayView turn = turnBlock.bytes();
     if (lastTurnToEnter(turn) < 1) {
         dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
         return false;
     }
     return saveEntries({{valueField(), lastTurnToEnter(turn), 1}}, [&](const QList<qint64> &entered) {
-        return saveBlock(save, turnBlock, turnChange(int(entered[0])));
+        return saveBlock(save, turnBlock, turnChange(turn, int(entered[0])));
     });
 }

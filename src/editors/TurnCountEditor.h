@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../save/SaveLayout.h"
+#include "../save/StockAndValueBytes.h"
 #include "ValueEditor.h"
 #include <QCoreApplication>
 
@@ -27,5 +27,5 @@ private:
 
     // The current turn, then the battle's turn limit; the header keeps a
     // copy of the turn.
-    SaveBlock turnBlock{SaveLayout::TurnOffset, SaveLayout::TurnLength, {SaveLayout::TurnHeaderCopyOffset}};
+    SaveBlock turnBlock{TurnPlace};
 };

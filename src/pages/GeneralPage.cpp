@@ -17,12 +17,11 @@ GeneralPage::GeneralPage(QWidget *clientArea)
     generalSelector = makeControl<QComboBox>(this, QStringLiteral("generalSelector"), songFont(12, true));
     generalSelector->setAccessibleName(tr("选择武将"));
 
-    const QString abilities[5] = {tr("攻击"), QString(), QString(), tr("爆发"), tr("士气")};
     const QString attributes[5] = {tr("武力"), tr("统率"), tr("智力"), tr("敏捷"), tr("运气")};
     for (int i = 0; i < 5; ++i) {
         abilityLabels[i] = makeLabel(this, indexedName("abilityLabels", i));
         abilityFields[i] = makeNumberField(this, indexedName("abilityFields", i));
-        labelControl(abilityLabels[i], abilityFields[i], abilities[i]);
+        labelControl(abilityLabels[i], abilityFields[i], QString()); // the game's, once a save is open
         attributeLabels[i] = makeLabel(this, indexedName("attributeLabels", i));
         attributeFields[i] = makeNumberField(this, indexedName("attributeFields", i));
         labelControl(attributeLabels[i], attributeFields[i], attributes[i]);

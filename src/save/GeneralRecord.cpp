@@ -5,7 +5,6 @@
 #include "GeneralRecord.h"
 
 #include "../data/Equipment.h"
-#include "SaveLayout.h"
 
 #include <limits>
 
@@ -13,6 +12,8 @@ namespace {
 
 constexpr int LbRecordSize = 37;
 constexpr int CcRecordSize = 32;
+constexpr qint64 GeneralBlockOffset = 5343;
+constexpr qint64 LevelHeaderCopyOffset = 1;
 
 // A record's bytes addressed by position from 1, with the positions of the
 // tail both versions share.
@@ -165,6 +166,29 @@ BlockChange recordChange(const GeneralRecordBytes &record, Game game, int genera
                        .decidedFrom = at,
                        .decidedLength = size};
     if (generalNumber == 0)
-        change.headerCopies = {{SaveLayout::HeaderCopyOffset, record[levelPosition(game) - 1]}};
+        change.headerCopies = {{LevelHeaderCopyOffset, record[levelPosition(game) - 1]}};
     return change;
+}
+
+BlockPlace generalBlockPlace(Game game)
+{
+    return {GeneralBlockOffset, generalBlockLength(game), {LevelHeaderCopyOffset}};
+}
+
+std::array<Ability, 5> abilitiesInRecordOrder(Game game)
+{
+    if (game == Game::LB)
+        return {Ability::Attack, Ability::Spirit, Ability::Defence, Ability::Burst, Ability::Morale};
+    return {Ability::Attack, Ability::Defence, Ability::Spirit, Ability::Burst, Ability::Morale};
+}
+
+General generalAt(QByteArrayView block, Game game, int generalNumber)
+{
+    return decodeGeneral(recordInBlock(block, game, generalNumber), game);
+}
+
+BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const General &values)
+{
+    const GeneralRecordBytes record = encodeGeneral(recordInBlock(block, game, generalNumber), game, values);
+    return recordChange(record, game, generalNumber);
 }

@@ -6,6 +6,7 @@
 
 #include "../data/GameVersion.h"
 #include "BlockChange.h"
+#include "BlockPlace.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
@@ -75,8 +76,23 @@ constexpr int MaxHp = 9999;
 constexpr int MaxMp = 255;
 constexpr int MaxLevel = 99;
 
-// The general block holds every general's record, one after another.
+// The general block holds every general's record, one after another, at
+// offset 5343 of the data save; the file's header keeps a copy of general
+// 0's level at offset 1.
 qsizetype generalBlockLength(Game game);
+BlockPlace generalBlockPlace(Game game);
+
+// The abilities in the order a record of the game stores them: the two
+// games store the second and the third in opposite order.
+enum class Ability { Attack, Spirit, Defence, Burst, Morale };
+std::array<Ability, 5> abilitiesInRecordOrder(Game game);
+
+// General number n as the block holds it, abilities in record order.
+General generalAt(QByteArrayView block, Game game, int generalNumber);
+// The save of general number n with these values, every other byte of its
+// record kept (encodeGeneral), decided on that record alone; general 0's
+// carries the header copy of its level.
+BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const General &values);
 // General number n's record in the block's bytes; only its first
 // generalRecordSize(game) bytes are the save's.
 GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNumber);

@@ -91,6 +91,11 @@ FileResult writeFault(const SaveFile &file)
 
 } // namespace
 
+SaveBlock::SaveBlock(const BlockPlace &place)
+    : SaveBlock(place.offset, place.length, place.headerCopies)
+{
+}
+
 SaveBlock::SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &headerCopyOffsets)
     : blockOffset(offset),
       blockLength(length),

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "BlockChange.h"
+#include "BlockPlace.h"
 #include "SaveFile.h"
 
 #include <QByteArrayView>
 #include <QHash>
-#include <array>
-#include <span>
 
 // A block of a save file and everything the editor knows of it: where it
 // lies, its bytes and its header copies as last read or written, and, for
@@ -62,6 +61,7 @@
 //    offset. The next look sees the length and names the game.
 class SaveBlock {
 public:
+    explicit SaveBlock(const BlockPlace &place);
     SaveBlock(qint64 offset, qsizetype length, const QList<qint64> &headerCopyOffsets = {});
 
     qint64 offset() const { return blockOffset; }
@@ -138,18 +138,3 @@ private:
     QByteArray known;          // each cell's byte as last read or written
     QHash<FileIdentity, LeftBytes> leftByFailedSaves;
 };
-
-// A block's bytes for the byte rules, which work on fixed-size arrays.
-template <std::size_t N>
-std::array<quint8, N> toArray(QByteArrayView bytes)
-{
-    Q_ASSERT(bytes.size() == qsizetype(N));
-    std::array<quint8, N> array;
-    std::copy_n(bytes.cbegin(), N, array.begin());
-    return array;
-}
-
-inline QByteArray toBytes(std::span<const quint8> bytes)
-{
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
-}

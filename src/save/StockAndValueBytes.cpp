@@ -6,58 +6,30 @@
 
 #include "../data/Equipment.h"
 
-QList<qint16> equipStockCodes(const EquipStockBytes &block)
+#include <algorithm>
+
+QList<qint16> equipStockCodes(QByteArrayView block)
 {
+    Q_ASSERT(block.size() == EquipStockPlace.length);
     QList<qint16> codes;
-    for (int slot = 0; slot < SaveLayout::EquipStockSlots; ++slot) {
-        if (const int code = block[3 * slot]; code < NoEquipmentCode)
+    for (int slot = 0; slot < EquipStockSlots; ++slot) {
+        if (const int code = quint8(block[3 * slot]); code < NoEquipmentCode)
             codes.append(qint16(code));
     }
     return codes;
 }
 
-EquipStockBytes equipStockBlock(const QList<qint16> &codes)
+BlockChange equipStockChange(QByteArrayView block, const QList<qint16> &codes)
 {
-    EquipStockBytes block;
-    block.fill(0xFF);
-    for (int entry = 0; entry < codes.size() && entry < SaveLayout::EquipStockSlots; ++entry) {
+    QByteArray bytes(block.size(), char(0xFF));
+    for (int entry = 0; entry < codes.size() && entry < EquipStockSlots; ++entry) {
         const int code = codes.at(entry);
         const EntryBytes defaults = equipmentEntryDefaultsForCode(code);
-        block[3 * entry] = quint8(code);
-        block[3 * entry + 1] = defaults.byte2;
-        block[3 * entry + 2] = defaults.byte3;
+        bytes[3 * entry] = char(code);
+        bytes[3 * entry + 1] = char(defaults.byte2);
+        bytes[3 * entry + 2] = char(defaults.byte3);
     }
-    return block;
-}
-
-qint32 cashAmount(const CashBytes &bytes)
-{
-    return bytes[0] + 256 * bytes[1] + 65536 * bytes[2];
-}
-
-CashBytes cashBytes(qint32 amount)
-{
-    return {quint8(amount % 256), quint8(amount / 256 % 256), quint8(amount / 65536)};
-}
-
-int shownTurn(const TurnBytes &bytes)
-{
-    return bytes[0] + 1;
-}
-
-int turnLimit(const TurnBytes &bytes)
-{
-    return bytes[1];
-}
-
-int lastTurnToEnter(const TurnBytes &bytes)
-{
-    return turnLimit(bytes) - 1;
-}
-
-BlockChange turnChange(int turn)
-{
-    return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{SaveLayout::TurnHeaderCopyOffset, quint8(turn)}}};
+    return {.bytes = bytes};
 }
 
 ItemCounts itemCounts(QByteArrayView block)
@@ -68,12 +40,51 @@ ItemCounts itemCounts(QByteArrayView block)
     return counts;
 }
 
-BlockChange itemCountsChange(const ItemCounts &counts)
+BlockChange itemCountsChange(QByteArrayView block, const ItemCounts &counts)
 {
+    Q_ASSERT(block.size() == ItemKindCount);
     QByteArray bytes;
     for (const int count : counts)
         bytes.append(char(count));
     return {.bytes = bytes};
+}
+
+qint32 cashAmount(QByteArrayView block)
+{
+    return quint8(block[0]) + 256 * quint8(block[1]) + 65536 * quint8(block[2]);
+}
+
+qint32 cashLimit(qint32 shownAmount)
+{
+    return std::max(MaxNewCash, shownAmount);
+}
+
+BlockChange cashChange(QByteArrayView block, qint32 amount)
+{
+    Q_ASSERT(block.size() == CashPlace.length);
+    const char bytes[] = {char(amount % 256), char(amount / 256 % 256), char(amount / 65536)};
+    return {.bytes = QByteArray(bytes, sizeof bytes)};
+}
+
+int shownTurn(QByteArrayView block)
+{
+    return quint8(block[0]) + 1;
+}
+
+int turnLimit(QByteArrayView block)
+{
+    return quint8(block[1]);
+}
+
+int lastTurnToEnter(QByteArrayView block)
+{
+    return turnLimit(block) - 1;
+}
+
+BlockChange turnChange(QByteArrayView block, int turn)
+{
+    Q_ASSERT(block.size() == TurnPlace.length);
+    return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{TurnPlace.headerCopies[0], quint8(turn)}}};
 }
 
 int loyalty(QByteArrayView block)
@@ -81,7 +92,8 @@ int loyalty(QByteArrayView block)
     return quint8(block[0]);
 }
 
-BlockChange loyaltyChange(int loyalty)
+BlockChange loyaltyChange(QByteArrayView block, int loyalty)
 {
+    Q_ASSERT(block.size() == LoyaltyPlace.length);
     return {.bytes = QByteArray(1, char(loyalty))};
 }
