@@ -119,8 +119,12 @@ private slots:
             QComboBox *combo = f.combo(QLatin1String(name));
             QCOMPARE(combo->itemText(combo->count() - 1), QString());
         }
-        QCOMPARE(f.label(QStringLiteral("abilityLabels[1]"))->text(), caption1);
-        QCOMPARE(f.label(QStringLiteral("abilityLabels[2]"))->text(), caption2);
+        const QStringList abilities{QStringLiteral("攻击"), caption1, caption2, QStringLiteral("爆发"),
+                                    QStringLiteral("士气")};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(f.label(QStringLiteral("abilityLabels[%1]").arg(i))->text(), abilities[i]);
+            QCOMPARE(f.field(QStringLiteral("abilityFields[%1]").arg(i))->accessibleName(), abilities[i]);
+        }
         // The equipment stock names its game's pieces once chosen.
         f.choose("editEquipmentAction");
         QCOMPARE(f.control<QListWidget>(QStringLiteral("allEquipmentList"))->count(), 87);

@@ -36,10 +36,14 @@ GeneralPage &GeneralEditor::page()
 
 // Entry i of each selector names index i of its table; each equipment
 // selector ends in one blank entry for "none". Filling runs no selection
-// handler: the general is shown once the selectors are full.
+// handler: the general is shown once the selectors are full. Filled
+// selectors hold the open save's names already: the page forgets them
+// whenever a save is opened.
 void GeneralEditor::showNames()
 {
     GeneralPage &shown = page();
+    if (shown.generalSelector->count() > 0)
+        return;
     const Game game = version.game;
     const std::array<Ability, 5> abilities = abilitiesInRecordOrder(game);
     for (int i = 0; i < 5; ++i)
