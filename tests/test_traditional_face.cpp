@@ -139,6 +139,8 @@ private slots:
             for (const QString &line : lines)
                 verifyTraditional(line.trimmed(), message.title);
         }
+        QVERIFY(f.dialogs.messages[0].text.contains(
+            QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。")));
     }
 
     void messagesAreTraditional()

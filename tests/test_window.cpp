@@ -6,6 +6,7 @@
 // keys, the help and about boxes, tab order and exit.
 
 #include "Functions.h"
+#include "app/HelpTexts.h"
 #include "save/StockAndValueBytes.h"
 
 #include <QAccessible>
@@ -187,6 +188,26 @@ private slots:
         QCOMPARE(entries("helpMenu"), (QStringList{QStringLiteral("使用说明"), QStringLiteral("版本说明")}));
     }
 
+    // The line naming every function follows the list: its count word and
+    // its captions, the last after "和".
+    void helpNamesAsManyFunctionsAsThereAre_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << QStringList{QStringLiteral("甲")} << QStringLiteral("一大个功能：甲。");
+        QTest::newRow("two") << QStringList{QStringLiteral("甲"), QStringLiteral("乙")}
+                             << QStringLiteral("二大个功能：甲和乙。");
+        QTest::newRow("seven") << QStringList(7, QStringLiteral("丙"))
+                               << QStringLiteral("七大个功能：丙，丙，丙，丙，丙，丙和丙。");
+    }
+
+    void helpNamesAsManyFunctionsAsThereAre()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QString, line);
+        QVERIFY(buildHelpText(captions).split(QStringLiteral("\r\n")).contains(line));
+    }
+
     void helpAndAboutShowTheirTextsInEveryState()
     {
         WindowFixture f;
@@ -207,6 +228,8 @@ private slots:
             // Every function, in the menu's order: in the line that names
             // them all, and each with a paragraph of its own.
             const QString namesAll = lines.filter(QStringLiteral("功能：")).value(0);
+            QCOMPARE(namesAll,
+                     QStringLiteral("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。"));
             qsizetype named = 0;
             qsizetype paragraph = -1;
             for (const FunctionRow &row : functionRows()) {

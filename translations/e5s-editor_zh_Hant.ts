@@ -1228,10 +1228,6 @@
         <translation>存檔修改器，適用於《新三國志英傑傳》或《三國志曹操傳》。</translation>
     </message>
     <message>
-        <source>六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。</source>
-        <translation>六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。</translation>
-    </message>
-    <message>
         <source>修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值</source>
         <translation>修改武將：包括修改武將的能力、屬性、等級、生命最大值、魔法最大值</translation>
     </message>
@@ -1274,6 +1270,18 @@
     <message>
         <source>修改道具： 该版本共有%1种道具可用，每种道具最大数量为%2个。（%3）</source>
         <translation>修改道具：該版本共有%1種道具可用，每種道具最大數量為%2個。（%3）</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>%1大个功能：%2。</source>
+        <translation>%1大功能：%2。</translation>
     </message>
 </context>
 <context>

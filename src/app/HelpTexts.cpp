@@ -23,6 +23,19 @@ QString blanks(int count)
     return QString(count, u' ');
 }
 
+// "六大个功能：修改武将，…和修改忠奸值。": how many functions there are, in a
+// Chinese numeral, and their captions.
+QString functionsLine(const QStringList &captions)
+{
+    const QString numerals = QStringLiteral("一二三四五六七八九十");
+    const qsizetype count = captions.size();
+    const QString countWord = count >= 1 && count <= numerals.size() ? numerals.at(count - 1) : QString::number(count);
+    QString list = captions.value(0);
+    for (qsizetype i = 1; i < count; ++i)
+        list += (i + 1 < count ? HelpTexts::tr("，") : HelpTexts::tr("和")) + captions[i];
+    return HelpTexts::tr("%1大个功能：%2。").arg(countWord, list);
+}
+
 } // namespace
 
 QString buildAboutText()
@@ -35,13 +48,13 @@ QString buildAboutText()
     return lines.join(LineBreak);
 }
 
-QString buildHelpText()
+QString buildHelpText(const QStringList &functionCaptions)
 {
     const QStringList lines{
         HelpTexts::tr("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
         QString(),
         QString(),
-        HelpTexts::tr("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。"),
+        functionsLine(functionCaptions),
         QString(),
         QString(),
         HelpTexts::tr("修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值"),
