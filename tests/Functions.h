@@ -39,6 +39,11 @@ struct FunctionRow {
     // its value in the function's file (least significant byte first).
     const char *numberField = nullptr;
     Block storedAt = {-1, 0};
+    // The range a save keeps that field's value in, in the "LB" pair: above
+    // `highest` an entry becomes `highest`; below `lowest`, where there is
+    // one, it becomes `lowest`; without one, a negative entry is refused.
+    int highest = 0;
+    std::optional<int> lowest = std::nullopt;
 
     QString fileOf(const SavePair &pair) const { return inCompanion ? pair.companion : pair.data; }
     QString otherFileOf(const SavePair &pair) const { return inCompanion ? pair.data : pair.companion; }
@@ -156,7 +161,8 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = changeGeneralRandomly,
          .editChanges = "偏移5363处的字节和偏移1处的字节",
          .numberField = "abilityFields[0]",
-         .storedAt = {GeneralBlockOffset + 1, 2}},
+         .storedAt = {GeneralBlockOffset + 1, 2},
+         .highest = 9999},
         {.menuEntry = "editEquipmentAction",
          .caption = "修改装备",
          .title = "添加或删除装备",
@@ -174,7 +180,8 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = enteringRandomly(itemCountFields()),
          .editChanges = "偏移689处的字节",
          .numberField = "itemCountFields[0]",
-         .storedAt = {ItemStockOffset, 1}},
+         .storedAt = {ItemStockOffset, 1},
+         .highest = 255},
         {.menuEntry = "editCashAction",
          .caption = "修改现金",
          .title = "修改现金",
@@ -184,7 +191,8 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
          .editChanges = "偏移50至52处的字节",
          .numberField = "valueField",
-         .storedAt = {CashOffset, 3}},
+         .storedAt = {CashOffset, 3},
+         .highest = 999999},
         {.menuEntry = "editTurnCountAction",
          .caption = "修改回合数",
          .title = "修改回合数",
@@ -196,7 +204,9 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
          .editChanges = "偏移37处的字节和偏移2处的字节",
          .numberField = "valueField",
-         .storedAt = {TurnCopyOffset, 1}},
+         .storedAt = {TurnCopyOffset, 1},
+         .highest = 29, // a battle of 30 turns, counted from 1
+         .lowest = 1},
         {.menuEntry = "editLoyaltyAction",
          .caption = "修改忠奸值",
          .title = "修改忠奸值",
@@ -206,7 +216,9 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
          .editChanges = "偏移86处的字节",
          .numberField = "valueField",
-         .storedAt = {LoyaltyOffset, 1}},
+         .storedAt = {LoyaltyOffset, 1},
+         .highest = 99,
+         .lowest = 1},
     };
     return rows;
 }

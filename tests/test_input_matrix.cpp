@@ -115,28 +115,26 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("menu");
         QTest::addColumn<int>("stored"); // Refused when the save is refused
-        const QList<QPair<const char *, QString>> inputs{
-            {"+5", QStringLiteral("+5")}, {"-0", QStringLiteral("-0")}, {"-0.4", QStringLiteral("-0.4")},
-            {"-0.6", QStringLiteral("-0.6")}, {".5", QStringLiteral(".5")}, {"5.", QStringLiteral("5.")},
-            {"1e3", QStringLiteral("1e3")}, {"1E+3", QStringLiteral("1E+3")},
-            {"10000-character fraction", tenThousandCharacterFraction()}};
-        // What each function's number field stores of each input, in its
-        // "LB" save (the turn counted from 1, a battle of 30 turns).
-        const QHash<QString, QList<int>> stored{
-            {"editGeneralsAction", {5, 0, 0, Refused, 0, 5, 1000, 1000, 0}},
-            {"editItemsAction", {5, 0, 0, Refused, 0, 5, 255, 255, 0}},
-            {"editCashAction", {5, 0, 0, Refused, 0, 5, 1000, 1000, 0}},
-            {"editTurnCountAction", {5, 1, 1, 1, 1, 5, 29, 29, 1}},
-            {"editLoyaltyAction", {5, 1, 1, 1, 1, 5, 99, 99, 1}},
-        };
+        // Each input, and the whole number it is, rounded half to even (-0
+        // is no negative number).
+        const QList<std::tuple<const char *, QString, int>> inputs{
+            {"+5", QStringLiteral("+5"), 5},
+            {"-0", QStringLiteral("-0"), 0},
+            {"-0.4", QStringLiteral("-0.4"), 0},
+            {"-0.6", QStringLiteral("-0.6"), -1},
+            {".5", QStringLiteral(".5"), 0},
+            {"5.", QStringLiteral("5."), 5},
+            {"1e3", QStringLiteral("1e3"), 1000},
+            {"1E+3", QStringLiteral("1E+3"), 1000},
+            {"10000-character fraction", tenThousandCharacterFraction(), 0}};
+        // Each function's number field keeps it in its range.
         for (const FunctionRow &row : functionRows()) {
             if (!row.numberField)
                 continue;
-            if (!stored.contains(QLatin1String(row.menuEntry)))
-                qFatal("what does %s store of each input?", row.menuEntry);
-            for (qsizetype i = 0; i < inputs.size(); ++i) {
-                QTest::addRow("%s, %s", inputs[i].first, row.menuEntry)
-                    << inputs[i].second << QString(row.menuEntry) << stored[QLatin1String(row.menuEntry)][i];
+            for (const auto &[name, input, number] : inputs) {
+                const int stored = number < 0 && !row.lowest ? Refused
+                                                               : std::clamp(number, row.lowest.value_or(number), row.highest);
+                QTest::addRow("%s, %s", name, row.menuEntry) << input << QString(row.menuEntry) << stored;
             }
         }
     }
