@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor: the least a Qt Widgets program does to show the editor's first
-// screen. One window with the same menu bar (three menus, their entries and
-// shortcuts) and the two welcome labels in their fonts, and nothing else.
+// screen. One window with the same menu bar (three menus; the entries and
+// shortcuts of the file and help menus: the function menu is disabled at
+// start, so none of its entries is ever shown there) and the two welcome
+// labels in their fonts, and nothing else.
 
 #include "ShowAndQuit.h"
 
@@ -39,10 +41,7 @@ int main(int argc, char *argv[])
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
     file->addAction(QStringLiteral("打开存档(&O)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addAction(QStringLiteral("退出(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    QMenu *functions = window.menuBar()->addMenu(QStringLiteral("功能(&E)"));
-    for (const char16_t *entry : {u"修改武将", u"修改装备", u"修改道具", u"修改现金", u"修改回合数", u"修改忠奸值"})
-        functions->addAction(QString::fromUtf16(entry));
-    functions->menuAction()->setEnabled(false);
+    window.menuBar()->addMenu(QStringLiteral("功能(&E)"))->menuAction()->setEnabled(false);
     QMenu *help = window.menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(QStringLiteral("使用说明"));
     help->addAction(QStringLiteral("版本说明"));
