@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>EditingFunction</name>
+    <name>Editor</name>
     <message>
         <source>未找到存档文件</source>
         <translation>找不到存檔檔案</translation>

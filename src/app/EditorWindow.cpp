@@ -47,7 +47,7 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
 
     screen = std::make_unique<EditorScreen>(this);
     setCentralWidget(screen->area());
-    functions = makeEditingFunctions({*screen, this->dialogs});
+    functions = makeEditors({*screen, this->dialogs});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A function is on screen only while a save is open.
@@ -89,7 +89,7 @@ void EditorWindow::createMenus()
     // entry of a disabled group, not even from code.
     functionEntries = new QActionGroup(this);
     functionEntries->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (const std::unique_ptr<EditingFunction> &function : functions) {
+    for (const std::unique_ptr<Editor> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { showFunction(*chosen); });
@@ -131,7 +131,7 @@ void EditorWindow::enableFunctions()
     functionEntries->setEnabled(true);
 }
 
-bool EditorWindow::showFunction(EditingFunction &function)
+bool EditorWindow::showFunction(Editor &function)
 {
     if (!function.show(*currentSave))
         return false;

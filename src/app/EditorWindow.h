@@ -48,7 +48,7 @@ private:
     // A save is open: the function menu and its entries become usable.
     void enableFunctions();
     // Shows a function of the open save, which "保存修改" then saves.
-    bool showFunction(EditingFunction &function);
+    bool showFunction(Editor &function);
     void openSave();
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
     void startUp();
@@ -62,8 +62,8 @@ private:
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
     std::unique_ptr<EditorScreen> screen;
-    EditingFunctions functions;
-    EditingFunction *shownFunction = nullptr; // the one "保存修改" saves
+    Editors functions;
+    Editor *shownFunction = nullptr; // the one "保存修改" saves
     bool awayFromEditor = false;              // another program had the focus since the window was last active
     QMenu *functionMenu = nullptr;            // "功能(&E)"
     QActionGroup *functionEntries = nullptr;  // its entries, usable only while a save is open

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../save/StockAndValueBytes.h"
-#include "EditingFunction.h"
+#include "Editor.h"
 #include <QCoreApplication>
 
 class EquipStockPage;
@@ -13,11 +13,11 @@ class EquipStockPage;
 // "修改装备": the up to 200 pieces of equipment held in store, three bytes a
 // slot. Slots whose code names no equipment are empty wherever they lie; a
 // save packs the stock into the first slots and fills the rest with FF.
-class EquipStockEditor : public EditingFunction {
+class EquipStockEditor : public Editor {
     Q_DECLARE_TR_FUNCTIONS(EquipStockEditor)
 
 public:
-    using EditingFunction::EditingFunction;
+    using Editor::Editor;
 
     const char *menuEntryName() const override { return "editEquipmentAction"; }
     QString menuCaption() const override { return tr("修改装备"); }

@@ -11,9 +11,9 @@
 #include "LoyaltyEditor.h"
 #include "TurnCountEditor.h"
 
-EditingFunctions makeEditingFunctions(const FunctionContext &context)
+Editors makeEditors(const EditorContext &context)
 {
-    EditingFunctions functions;
+    Editors functions;
     functions.push_back(std::make_unique<GeneralEditor>(context));
     functions.push_back(std::make_unique<EquipStockEditor>(context));
     functions.push_back(std::make_unique<ItemStockEditor>(context));

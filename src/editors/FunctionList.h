@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "EditingFunction.h"
+#include "Editor.h"
 
 #include <memory>
 #include <vector>
 
-using EditingFunctions = std::vector<std::unique_ptr<EditingFunction>>;
+using Editors = std::vector<std::unique_ptr<Editor>>;
 
 // The editing functions in the order of the function menu. A save, once
 // opened, comes up in the first.
-EditingFunctions makeEditingFunctions(const FunctionContext &context);
+Editors makeEditors(const EditorContext &context);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "../save/GeneralRecord.h"
-#include "EditingFunction.h"
+#include "Editor.h"
 #include <QCoreApplication>
 #include <map>
 
@@ -14,11 +14,11 @@ class GeneralPage;
 // "修改武将": one general at a time, chosen in generalSelector. The record's
 // bytes are read and written by GeneralRecord; this editor moves its numbers
 // between the page's fields and the save.
-class GeneralEditor : public EditingFunction {
+class GeneralEditor : public Editor {
     Q_DECLARE_TR_FUNCTIONS(GeneralEditor)
 
 public:
-    using EditingFunction::EditingFunction;
+    using Editor::Editor;
 
     const char *menuEntryName() const override { return "editGeneralsAction"; }
     QString menuCaption() const override { return tr("修改武将"); }

@@ -6,18 +6,18 @@
 
 #include "../data/Items.h"
 #include "../save/StockAndValueBytes.h"
-#include "EditingFunction.h"
+#include "Editor.h"
 #include <QCoreApplication>
 
 class ItemStockPage;
 
 // "修改道具": how many of each item kind the player holds, one
 // byte each.
-class ItemStockEditor : public EditingFunction {
+class ItemStockEditor : public Editor {
     Q_DECLARE_TR_FUNCTIONS(ItemStockEditor)
 
 public:
-    using EditingFunction::EditingFunction;
+    using Editor::Editor;
 
     const char *menuEntryName() const override { return "editItemsAction"; }
     QString menuCaption() const override { return tr("修改道具"); }

@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "EditingFunction.h"
+#include "Editor.h"
 
 // Cash, turn count and loyalty: one number on the value page they share,
 // which differs between them only in the title and the field's caption.
-class ValueEditor : public EditingFunction {
+class ValueEditor : public Editor {
 public:
-    using EditingFunction::EditingFunction;
+    using Editor::Editor;
 
 protected:
     // Shows the value page with this title and caption; returns its field.

@@ -18,7 +18,7 @@ class QLineEdit;
 
 // What an editing function may reach besides the save it is handed: the
 // window's screen and the dialogs seam.
-struct FunctionContext {
+struct EditorContext {
     EditorScreen &screen;
     Dialogs &dialogs;
 };
@@ -32,22 +32,22 @@ struct NumberEntry {
     std::optional<qint64> lowest = std::nullopt;
 };
 
-// One entry of the function menu. The window asks a function only while a
-// save is open, and hands it over; the function reads and saves its blocks
-// of that save on its own page, and tells the player about a file that
-// could not be read or written.
-class EditingFunction {
-    Q_DECLARE_TR_FUNCTIONS(EditingFunction)
+// The base of every editor: one entry of the function menu. The window
+// asks an editor only while a save is open, and hands it over; the editor
+// reads and saves its blocks of that save on its own page, and tells the
+// player about a file that could not be read or written.
+class Editor {
+    Q_DECLARE_TR_FUNCTIONS(Editor)
 
 public:
-    explicit EditingFunction(const FunctionContext &context)
+    explicit Editor(const EditorContext &context)
         : screen(context.screen),
           dialogs(context.dialogs)
     {
     }
-    virtual ~EditingFunction() = default;
-    EditingFunction(const EditingFunction &) = delete;
-    EditingFunction &operator=(const EditingFunction &) = delete;
+    virtual ~Editor() = default;
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
 
     // The menu entry's object name (for tests and tools) and caption.
     virtual const char *menuEntryName() const = 0;

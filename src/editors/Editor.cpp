@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "EditingFunction.h"
+#include "Editor.h"
 
 #include "../save/VirtualStore.h"
 #include "Numbers.h"
@@ -18,41 +18,41 @@ QString faultMessage(FileFault fault)
     case FileFault::None:
         break;
     case FileFault::Missing:
-        return EditingFunction::tr("未找到存档文件");
+        return Editor::tr("未找到存档文件");
     case FileFault::NotAFile:
-        return EditingFunction::tr("这不是一个存档文件");
+        return Editor::tr("这不是一个存档文件");
     case FileFault::ReadOnly:
-        return EditingFunction::tr("存档文件是只读的，无法修改");
+        return Editor::tr("存档文件是只读的，无法修改");
     case FileFault::AccessDenied:
-        return EditingFunction::tr("没有修改存档文件的权限");
+        return Editor::tr("没有修改存档文件的权限");
     case FileFault::HeldOpen:
-        return EditingFunction::tr("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
+        return Editor::tr("另一个程序（例如游戏）正打开着存档文件，暂时无法读写");
     case FileFault::CannotOpen:
-        return EditingFunction::tr("无法打开存档文件，可能正被其他程序使用");
+        return Editor::tr("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
-        return EditingFunction::tr("存档文件长度不对，无法读写相应数据");
+        return Editor::tr("存档文件长度不对，无法读写相应数据");
     case FileFault::ReadFailed:
-        return EditingFunction::tr("读取存档文件失败");
+        return Editor::tr("读取存档文件失败");
     case FileFault::ChangedSinceRead:
-        return EditingFunction::tr(
+        return Editor::tr(
             "存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
             "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::WriteFailed:
-        return EditingFunction::tr("写入存档文件失败");
+        return Editor::tr("写入存档文件失败");
     case FileFault::FlushFailed:
-        return EditingFunction::tr("无法把修改写入磁盘");
+        return Editor::tr("无法把修改写入磁盘");
     case FileFault::ReadBackFailed:
-        return EditingFunction::tr("写入后读回核对失败");
+        return Editor::tr("写入后读回核对失败");
     case FileFault::OverwrittenDuringSave:
-        return EditingFunction::tr(
+        return Editor::tr(
             "保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。"
             "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::ReplacedDuringSave:
-        return EditingFunction::tr(
+        return Editor::tr(
             "保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
             "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::RemovedDuringSave:
-        return EditingFunction::tr("保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。"
+        return Editor::tr("保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。"
                                    "请从功能菜单重新选择该功能，重新读取存档后再修改");
     }
     return QString();
@@ -63,7 +63,7 @@ QString failureText(const FileResult &result)
 {
     QString text = faultMessage(result.fault);
     if (!result.reason.isEmpty())
-        text += EditingFunction::tr("（%1）").arg(result.reason);
+        text += Editor::tr("（%1）").arg(result.reason);
     return text;
 }
 
@@ -80,15 +80,15 @@ QString bytesNamed(const QList<ByteRange> &ranges)
             last = qMax(last, range.offset + range.length - 1);
             count += range.length;
         }
-        return EditingFunction::tr("偏移%1至%2之间的%3个字节").arg(first).arg(last).arg(count);
+        return Editor::tr("偏移%1至%2之间的%3个字节").arg(first).arg(last).arg(count);
     }
     QStringList named;
     for (const ByteRange &range : ranges) {
         const qint64 last = range.offset + range.length - 1;
-        named.append(last == range.offset ? EditingFunction::tr("偏移%1处的字节").arg(range.offset)
-                                          : EditingFunction::tr("偏移%1至%2处的字节").arg(range.offset).arg(last));
+        named.append(last == range.offset ? Editor::tr("偏移%1处的字节").arg(range.offset)
+                                          : Editor::tr("偏移%1至%2处的字节").arg(range.offset).arg(last));
     }
-    return named.join(EditingFunction::tr("和"));
+    return named.join(Editor::tr("和"));
 }
 
 // A failed save tells what the file holds now. (The message of a block
@@ -104,30 +104,30 @@ QString failedSaveText(const FileResult &result)
     case FileFault::HeldOpen:
         if (!result.mayBeDamaged.isEmpty())
             break;
-        return failed + EditingFunction::tr("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
+        return failed + Editor::tr("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
     case FileFault::OverwrittenDuringSave:
         if (result.mayBeDamaged.isEmpty())
             return failed;
-        return failed + EditingFunction::tr("。其中%1可能仍是本次写入的内容").arg(bytesNamed(result.mayBeDamaged));
+        return failed + Editor::tr("。其中%1可能仍是本次写入的内容").arg(bytesNamed(result.mayBeDamaged));
     default:
         break;
     }
     if (result.mayBeDamaged.isEmpty() && result.notLookedAt)
-        return failed + EditingFunction::tr("。没有写入任何内容，本次修改没有保存");
+        return failed + Editor::tr("。没有写入任何内容，本次修改没有保存");
     if (result.mayBeDamaged.isEmpty())
-        return failed + EditingFunction::tr("。存档文件保持原样，本次修改没有保存");
+        return failed + Editor::tr("。存档文件保持原样，本次修改没有保存");
     return failed
-        + EditingFunction::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
+        + Editor::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
 }
 
 QString withPath(const QString &text, const QString &path)
 {
-    return text + EditingFunction::tr("：\r\n") + QDir::toNativeSeparators(path);
+    return text + Editor::tr("：\r\n") + QDir::toNativeSeparators(path);
 }
 
 } // namespace
 
-bool EditingFunction::show(const OpenedSave &opened)
+bool Editor::show(const OpenedSave &opened)
 {
     if (!readAndShow(opened))
         return false;
@@ -135,26 +135,26 @@ bool EditingFunction::show(const OpenedSave &opened)
     return true;
 }
 
-void EditingFunction::saveChanges(const OpenedSave &opened)
+void Editor::saveChanges(const OpenedSave &opened)
 {
     if (save(opened))
         rememberShown();
 }
 
-QStringList EditingFunction::shownEntries() const
+QStringList Editor::shownEntries() const
 {
     const Page *page = screen.shownPage();
     return page ? page->shownEntries() : QStringList();
 }
 
-void EditingFunction::rememberShown()
+void Editor::rememberShown()
 {
     entriesAsShown = shownEntries();
     lastToldOf.clear();
 }
 
 // One read of each shown block when nothing changed.
-void EditingFunction::followFile(const OpenedSave &opened)
+void Editor::followFile(const OpenedSave &opened)
 {
     bool otherBytes = false;
     bool anotherFile = false;
@@ -192,7 +192,7 @@ void EditingFunction::followFile(const OpenedSave &opened)
                      fileNow);
 }
 
-void EditingFunction::tellOnComingBack(const QString &text, const QByteArray &fileNow)
+void Editor::tellOnComingBack(const QString &text, const QByteArray &fileNow)
 {
     const QByteArray told = text.toUtf8() + '\0' + fileNow;
     if (told == lastToldOf)
@@ -203,7 +203,7 @@ void EditingFunction::tellOnComingBack(const QString &text, const QByteArray &fi
 
 // Windows lets only a program run as administrator write in the folders it
 // protects; the games were made before that, and the player may not know.
-QString EditingFunction::protectedFolderAdvice(const FileResult &result, const QString &path,
+QString Editor::protectedFolderAdvice(const FileResult &result, const QString &path,
                                                const OpenedSave &save) const
 {
     if (result.fault != FileFault::AccessDenied || !liesInFolder(path, save.protectedFolders))
@@ -213,7 +213,7 @@ QString EditingFunction::protectedFolderAdvice(const FileResult &result, const Q
               "再打开存档修改；也可以把游戏安装到其他文件夹");
 }
 
-QString EditingFunction::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
+QString Editor::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
 {
     QString text = failureText(result) + protectedFolderAdvice(result, path, save);
     if (result.fault == FileFault::HeldOpen)
@@ -221,7 +221,7 @@ QString EditingFunction::unreadableMessage(const OpenedSave &save, const FileRes
     return withPath(text, path);
 }
 
-bool EditingFunction::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
+bool Editor::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
 {
     const FileResult result = block.read(path);
     if (!result.succeeded()) {
@@ -237,7 +237,7 @@ bool EditingFunction::readBlock(const OpenedSave &save, SaveBlock &block, const 
     return true;
 }
 
-bool EditingFunction::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change)
+bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change)
 {
     const FileResult result = block.save(change);
     if (!result.succeeded())
@@ -246,7 +246,7 @@ bool EditingFunction::saveBlock(const OpenedSave &save, SaveBlock &block, const 
     return result.succeeded();
 }
 
-bool EditingFunction::saveEntries(const QList<NumberEntry> &entries,
+bool Editor::saveEntries(const QList<NumberEntry> &entries,
                                   const std::function<bool(const QList<qint64> &)> &save)
 {
     QList<qint64> values;
