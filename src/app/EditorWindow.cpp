@@ -45,8 +45,8 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
     setWindowIcon(QIcon(QStringLiteral(":/e5s-editor.png")));
     setAcceptDrops(true);
 
-    screen = std::make_unique<EditorScreen>(this);
-    setCentralWidget(screen->area());
+    screen = new EditorScreen(this);
+    setCentralWidget(screen);
     functions = makeEditors({*screen, this->dialogs});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);

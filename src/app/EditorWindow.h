@@ -61,7 +61,7 @@ private:
     Dialogs &dialogs;
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
-    std::unique_ptr<EditorScreen> screen;
+    EditorScreen *screen; // the central widget
     Editors functions;
     Editor *shownFunction = nullptr; // the one "保存修改" saves
     bool awayFromEditor = false;              // another program had the focus since the window was last active

@@ -40,7 +40,7 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
-    screen.show(shown, tr("添加或删除装备"));
+    screen.showPage(shown, tr("添加或删除装备"));
     // Row p of the list names equipment code p.
     shown.allEquipmentList->clear();
     for (int code = 0; code < NoEquipmentCode; ++code)

@@ -68,7 +68,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, generalBlock(), save.path))
         return false;
     showNames();
-    screen.show(page(), tr("选择武将"));
+    screen.showPage(page(), tr("选择武将"));
     showGeneral(0);
     page().generalSelector->setCurrentIndex(0);
     return true;

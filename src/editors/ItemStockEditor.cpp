@@ -21,7 +21,7 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, itemStockBlock, save.path))
         return false;
     ItemStockPage &shown = page();
-    screen.show(shown, tr("修改道具"));
+    screen.showPage(shown, tr("修改道具"));
     const ItemCounts counts = itemCounts(itemStockBlock.bytes());
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         setCaption(shown.itemLabels[kind], itemName(save.version.game, kind));

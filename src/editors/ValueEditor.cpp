@@ -9,7 +9,7 @@
 QLineEdit *ValueEditor::showValuePage(const QString &title, const QString &caption)
 {
     ValuePage &page = screen.valuePage();
-    screen.show(page, title);
+    screen.showPage(page, title);
     setCaption(page.valueCaption, caption);
     return page.valueField;
 }

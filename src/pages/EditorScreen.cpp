@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-EditorScreen::EditorScreen(QWidget *window)
-    : clientArea(new QWidget(window))
+EditorScreen::EditorScreen(QWidget *parent)
+    : QWidget(parent)
 {
-    clientArea->setObjectName(QStringLiteral("clientArea"));
-    clientArea->setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
+    setObjectName(QStringLiteral("clientArea"));
+    setFixedSize(twipsToPixels(ClientWidthTwips), twipsToPixels(ClientHeightTwips));
 
     // The window asks for "宋体"; where it is missing, another Song-style
     // face with Simplified-Chinese glyphs stands in.
@@ -23,12 +23,12 @@ EditorScreen::EditorScreen(QWidget *window)
                                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
                                 QStringLiteral("Noto Sans CJK SC")});
 
-    titleLabel = makeLabel(clientArea, QStringLiteral("titleLabel"), songFont(14.25, true));
-    noticeLabel = makeLabel(clientArea, QStringLiteral("noticeLabel"), songFont(10.5));
+    titleLabel = makeLabel(this, QStringLiteral("titleLabel"), songFont(14.25, true));
+    noticeLabel = makeLabel(this, QStringLiteral("noticeLabel"), songFont(10.5));
     QPalette red = noticeLabel->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     noticeLabel->setPalette(red);
-    saveButton = makeControl<QPushButton>(clientArea, QStringLiteral("saveButton"), songFont(10.5, true));
+    saveButton = makeControl<QPushButton>(this, QStringLiteral("saveButton"), songFont(10.5, true));
     saveButton->setText(tr("保存修改"));
     saveButton->hide();
 
@@ -69,7 +69,7 @@ void EditorScreen::showOnly(Page *shown)
     // the title sits on the page whose control it names, under the page's
     // controls, which take the clicks.
     QWidget *titled = shown ? shown->titledControl() : nullptr;
-    QWidget *titleParent = titled ? shown : clientArea;
+    QWidget *titleParent = titled ? shown : static_cast<QWidget *>(this);
     if (titleLabel->parentWidget() != titleParent) {
         titleLabel->setParent(titleParent);
         titleLabel->lower();
@@ -85,7 +85,7 @@ ValuePage &EditorScreen::valuePage()
     return *sharedValuePage;
 }
 
-void EditorScreen::show(Page &page, const QString &title)
+void EditorScreen::showPage(Page &page, const QString &title)
 {
     showOnly(&page);
     setTitle(title, page.titleLeft());

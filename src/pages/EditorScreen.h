@@ -13,18 +13,16 @@
 class QPushButton;
 class ValuePage;
 
-// The window's client area: the controls every screen shares (the title,
-// the red notice and "保存修改") and the pages, one shown at a time. The
-// screen places the shared controls for each state; start-up makes only
-// what the welcome screen shows, and each page is made on first use by
-// the function that owns it.
-class EditorScreen {
-    Q_DECLARE_TR_FUNCTIONS(EditorScreen)
+// The window's client area, of its designed size: the controls every
+// screen shares (the title, the red notice and "保存修改") and the pages,
+// one shown at a time. The screen places the shared controls for each
+// state; start-up makes only what the welcome screen shows, and each page
+// is made on first use by the editor that owns it.
+class EditorScreen : public QWidget {
+    Q_OBJECT
 
 public:
-    // Makes the client area, of its designed size, for the window.
-    explicit EditorScreen(QWidget *window);
-    QWidget *area() const { return clientArea; }
+    explicit EditorScreen(QWidget *parent = nullptr);
 
     // A new page, hidden. Its owner keeps it and connects its controls.
     template <typename P>
@@ -42,7 +40,7 @@ public:
 
     // Shows a page under this title, hiding every other. The title sits at
     // the page's title place and labels its titled control, if it has one.
-    void show(Page &page, const QString &title);
+    void showPage(Page &page, const QString &title);
     // The page on screen; none on the welcome screen.
     Page *shownPage() const { return pageShown; }
 
@@ -54,11 +52,10 @@ private:
     void showOnly(Page *page);
     void setTitle(const QString &caption, int leftTwips);
 
-    QWidget *clientArea;
     QLabel *titleLabel;
     QLabel *noticeLabel;       // red
     QPushButton *saveButton;   // "保存修改", hidden until a save is open
-    std::vector<Page *> pages; // children of the client area
+    std::vector<Page *> pages; // children of the screen
     ValuePage *sharedValuePage = nullptr;
     Page *pageShown = nullptr;
 };
@@ -70,7 +67,7 @@ constexpr int ClientHeightTwips = 4455;
 template <typename P>
 P *EditorScreen::makePage()
 {
-    auto *page = new P(clientArea);
+    auto *page = new P(this);
     addPage(page);
     return page;
 }
