@@ -63,10 +63,10 @@ private:
     OpenDialogFolders openDialogFolders;
     EditorScreen *screen; // the central widget
     Editors functions;
-    Editor *shownFunction = nullptr; // the one "保存修改" saves
-    bool awayFromEditor = false;              // another program had the focus since the window was last active
-    QMenu *functionMenu = nullptr;            // "功能(&E)"
-    QActionGroup *functionEntries = nullptr;  // its entries, usable only while a save is open
+    Editor *shownFunction = nullptr;         // the one "保存修改" saves
+    bool awayFromEditor = false;             // another program had the focus since the window was last active
+    QMenu *functionMenu = nullptr;           // "功能(&E)"
+    QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
     QString aboutText;
     QString helpText;
 };

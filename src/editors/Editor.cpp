@@ -34,9 +34,8 @@ QString faultMessage(FileFault fault)
     case FileFault::ReadFailed:
         return Editor::tr("读取存档文件失败");
     case FileFault::ChangedSinceRead:
-        return Editor::tr(
-            "存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
-            "请从功能菜单重新选择该功能，重新读取存档后再修改");
+        return Editor::tr("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
+                          "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::WriteFailed:
         return Editor::tr("写入存档文件失败");
     case FileFault::FlushFailed:
@@ -44,16 +43,14 @@ QString faultMessage(FileFault fault)
     case FileFault::ReadBackFailed:
         return Editor::tr("写入后读回核对失败");
     case FileFault::OverwrittenDuringSave:
-        return Editor::tr(
-            "保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。"
-            "请从功能菜单重新选择该功能，重新读取存档后再修改");
+        return Editor::tr("保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。"
+                          "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::ReplacedDuringSave:
-        return Editor::tr(
-            "保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
-            "请从功能菜单重新选择该功能，重新读取存档后再修改");
+        return Editor::tr("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。"
+                          "请从功能菜单重新选择该功能，重新读取存档后再修改");
     case FileFault::RemovedDuringSave:
         return Editor::tr("保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。"
-                                   "请从功能菜单重新选择该功能，重新读取存档后再修改");
+                          "请从功能菜单重新选择该功能，重新读取存档后再修改");
     }
     return QString();
 }
@@ -116,8 +113,7 @@ QString failedSaveText(const FileResult &result)
         return failed + Editor::tr("。没有写入任何内容，本次修改没有保存");
     if (result.mayBeDamaged.isEmpty())
         return failed + Editor::tr("。存档文件保持原样，本次修改没有保存");
-    return failed
-        + Editor::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
+    return failed + Editor::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
 }
 
 QString withPath(const QString &text, const QString &path)
@@ -203,8 +199,7 @@ void Editor::tellOnComingBack(const QString &text, const QByteArray &fileNow)
 
 // Windows lets only a program run as administrator write in the folders it
 // protects; the games were made before that, and the player may not know.
-QString Editor::protectedFolderAdvice(const FileResult &result, const QString &path,
-                                               const OpenedSave &save) const
+QString Editor::protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const
 {
     if (result.fault != FileFault::AccessDenied || !liesInFolder(path, save.protectedFolders))
         return QString();
@@ -246,8 +241,7 @@ bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChan
     return result.succeeded();
 }
 
-bool Editor::saveEntries(const QList<NumberEntry> &entries,
-                                  const std::function<bool(const QList<qint64> &)> &save)
+bool Editor::saveEntries(const QList<NumberEntry> &entries, const std::function<bool(const QList<qint64> &)> &save)
 {
     QList<qint64> values;
     QList<QLineEdit *> cut;
