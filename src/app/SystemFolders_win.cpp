@@ -2,17 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The system's folders on Windows, as its known folders name them.
+
 #include "SystemFolders.h"
 
 #include <QDir>
 
-#ifdef Q_OS_WIN
 #include <shlobj.h> // SHGetKnownFolderPath and the FOLDERIDs
-#endif
 
 namespace {
 
-#ifdef Q_OS_WIN
 QString knownFolder(REFKNOWNFOLDERID id)
 {
     wchar_t *path = nullptr;
@@ -41,27 +40,18 @@ QStringList fixedDriveRoots()
     }
     return roots;
 }
-#endif
 
 } // namespace
 
 VirtualizedFolders systemVirtualizedFolders()
 {
-#ifdef Q_OS_WIN
     return {{knownFolder(FOLDERID_ProgramFiles), knownFolder(FOLDERID_ProgramFilesX86), knownFolder(FOLDERID_Windows)},
             virtualStoreFolder()};
-#else
-    return {};
-#endif
 }
 
 QList<SavePlace> systemSavePlaces()
 {
-#ifdef Q_OS_WIN
     return windowsPlaces(virtualStoreFolder(),
                          {knownFolder(FOLDERID_ProgramFiles), knownFolder(FOLDERID_ProgramFilesX86)},
                          fixedDriveRoots());
-#else
-    return winePrefixPlaces(QDir::homePath(), qEnvironmentVariable("WINEPREFIX"));
-#endif
 }
