@@ -42,20 +42,6 @@ inline QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
-// A temporary folder that gives a test a fresh folder inside it whenever
-// it asks, so that no two cases share a file.
-class FreshFolders {
-public:
-    // A new folder's path; writeFile makes it.
-    QString next() { return dir.filePath(QString::number(++count)); }
-    // A path of the test's own naming inside the temporary folder.
-    QString filePath(const QString &name) const { return dir.filePath(name); }
-
-private:
-    QTemporaryDir dir;
-    int count = 0;
-};
-
 // Sets a file's time of last change.
 inline void setLastChange(const QString &path, const QDateTime &time)
 {
@@ -178,4 +164,29 @@ struct SavePair {
 
     QString data;
     QString companion;
+};
+
+// A temporary folder that gives a test a fresh folder inside it whenever
+// it asks, so that no two cases share a file.
+class FreshFolders {
+public:
+    // A new folder's path; writeFile makes it.
+    QString next() { return dir.filePath(QString::number(++count)); }
+    // A path of the test's own naming inside the temporary folder.
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+    // A save pair in a new folder (an "LB" one unless told).
+    SavePair newPair(const QByteArray &dataBytes = dataSave(45000),
+                     const std::optional<QByteArray> &companionBytes = companionSave())
+    {
+        return SavePair(next(), dataBytes, companionBytes);
+    }
+    // A data save of this length, alone in a new folder: its path.
+    QString newDataSave(int length = 45000)
+    {
+        return writeFile(next() + QStringLiteral("/Sv01d.e5s"), dataSave(length));
+    }
+
+private:
+    QTemporaryDir dir;
+    int count = 0;
 };

@@ -8,8 +8,8 @@
 // open dialog are answered through the window's dialogs seam.
 
 #include "SaveFiles.h"
+#include "ScriptedDialogs.h"
 #include "app/EditorWindow.h"
-#include "editors/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,62 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-
-struct ShownMessage {
-    QString text;
-    QString title;
-};
-
-struct ShownQuestion {
-    QString text;
-    QStringList options;
-    int defaultOption;
-};
-
-class ScriptedDialogs : public Dialogs {
-public:
-    void showMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
-
-    std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
-                                            const OpenDialogStart &start) override
-    {
-        ++openDialogs;
-        shownFilters = filters;
-        shownSelectedFilter = selectedFilter;
-        shownStarts.append(start);
-        if (answers.isEmpty())
-            return std::nullopt;
-        return answers.takeFirst();
-    }
-
-    int choose(const QString &text, const QStringList &options, int defaultOption) override
-    {
-        questions.append({text, options, defaultOption});
-        if (choices.isEmpty())
-            return defaultOption;
-        return choices.takeFirst();
-    }
-
-    // The next open dialog's answer: a path, or nothing for a cancel.
-    QList<std::optional<QString>> answers;
-    // The next question's answer, the index of an option; without one the
-    // player takes the default.
-    QList<int> choices;
-    QList<ShownQuestion> questions;
-    QList<ShownMessage> messages;
-    int openDialogs = 0;
-    QStringList shownFilters;
-    QString shownSelectedFilter;
-    QList<OpenDialogStart> shownStarts; // where each open dialog started
-
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const ShownMessage &message : messages)
-            list.append(message.text);
-        return list;
-    }
-};
 
 class WindowFixture {
 public:

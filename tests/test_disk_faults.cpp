@@ -64,8 +64,6 @@ class TestDiskFaults : public QObject {
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save on a well disk
     QHash<QString, QString> shownEdits;    // by function: its screen after the edit
 
-    SavePair newPair() { return SavePair(folders.next()); }
-
 private slots:
     // Each function's edit saved on a well disk: what every row compares with.
     void initTestCase()
@@ -77,7 +75,7 @@ private slots:
             QVERIFY(!QFile(folders.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly));
         }
         for (const QString &menu : Menus) {
-            const EditSavedAlone alone = saveEditAlone(functionRow(menu), newPair());
+            const EditSavedAlone alone = saveEditAlone(functionRow(menu), folders.newPair());
             savedFiles[menu] = alone.file;
             shownEdits[menu] = alone.shown;
         }
@@ -106,7 +104,7 @@ private slots:
         QFETCH(QString, call);
         QFETCH(int, error);
         const Call failing = callNamed(call);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
@@ -154,7 +152,7 @@ private slots:
         QFETCH(int, error);
         QFETCH(bool, whenChosen);
         const QString menu = QStringLiteral("editCashAction");
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray before = readFile(pair.data);
@@ -182,7 +180,7 @@ private slots:
     // the player is told and nothing can be edited until an open succeeds.
     void openingASaveWhoseReadFails()
     {
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QByteArray before = readFile(pair.data);
         const QByteArray companion = readFile(pair.companion);
         WindowFixture f;
@@ -227,7 +225,7 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(Fault, fault);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         WindowFixture f;
         openAndEdit(f, pair, menu);
         const QByteArray other = readFile(functionRow(menu).otherFileOf(pair));
@@ -254,7 +252,7 @@ private slots:
     void writeThatStopsPartWayIsUndone()
     {
         QFETCH(QString, menu);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
@@ -296,7 +294,7 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QString, bytes);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);
@@ -338,7 +336,7 @@ private slots:
     {
         QFETCH(bool, gameSaves);
         const QString menu = QStringLiteral("editGeneralsAction");
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         WindowFixture f;
         f.open(pair.data);
         functionRow(menu).makeEdit(f);
@@ -380,7 +378,7 @@ private slots:
     // failed save, and saving then is not taken for the game's change.
     void choosingAgainAfterAFailedPutBackSaysSo()
     {
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         WindowFixture f;
         f.open(pair.data);
         f.choose("editCashAction");
@@ -421,7 +419,7 @@ private slots:
     // a save of the other game was opened, opening the first again says so.
     void failedSaveIsRememberedAfterAnotherSave()
     {
-        const SavePair lb = newPair();
+        const SavePair lb = folders.newPair();
         const SavePair cc(folders.filePath(QStringLiteral("cc")), dataSave(22000));
         WindowFixture f;
         f.open(lb.data);
@@ -462,7 +460,7 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(bool, replaces);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
         openAndEdit(f, pair, menu);

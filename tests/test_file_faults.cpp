@@ -24,7 +24,7 @@ private slots:
     void readOnlySaveRefusesTheWriteAndKeepsTheFields()
     {
         WindowFixture f;
-        const QString path = writeFile(folder() + QStringLiteral("Sv01d.e5s"), dataSave(45000));
+        const QString path = folders.newDataSave();
         f.open(path);
         makeReadOnly(path);
         const QByteArray before = readFile(path);
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, how);
         WindowFixture f;
-        const QString path = writeFile(folder() + QStringLiteral("Sv01d.e5s"), dataSave(22000));
+        const QString path = folders.newDataSave(22000);
         f.open(path);
         f.choose(qPrintable(menu));
         QVERIFY(f.dialogs.messages.isEmpty());

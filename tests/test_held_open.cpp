@@ -75,8 +75,6 @@ class TestHeldOpen : public QObject {
     FreshFolders folders;
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save nobody was in the way of
 
-    SavePair newPair() { return SavePair(folders.next()); }
-
     // Another function than this one, to be on screen before it.
     static const char *anotherMenu(const QString &menu)
     {
@@ -96,7 +94,7 @@ private slots:
     void initTestCase()
     {
         for (const QString &menu : Menus)
-            savedFiles[menu] = saveEditAlone(functionRow(menu), newPair()).file;
+            savedFiles[menu] = saveEditAlone(functionRow(menu), folders.newPair()).file;
     }
 
     void saveWhileAnotherProgramHoldsTheSave_data() { everyFunction(); }
@@ -104,7 +102,7 @@ private slots:
     void saveWhileAnotherProgramHoldsTheSave()
     {
         QFETCH(QString, menu);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         const QByteArray before = readFile(file);
         WindowFixture f;
@@ -131,7 +129,7 @@ private slots:
     void chooseWhileAnotherProgramHoldsTheSave()
     {
         QFETCH(QString, menu);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         const QByteArray before = readFile(file);
         WindowFixture f;
@@ -164,7 +162,7 @@ private slots:
     {
         QFETCH(QString, menu);
         const FunctionRow &row = functionRow(menu);
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = row.fileOf(pair);
         WindowFixture f;
         f.open(pair.data);

@@ -28,10 +28,10 @@ class TestInputMatrix : public QObject {
         QByteArray data = dataSave(45000);
         putBytes(data, CashOffset, {0xF4, 0x01, 0x00});
         data[LoyaltyOffset] = char(40);
-        return SavePair(folders.next(), data, companionSave(4, 30));
+        return folders.newPair(data, companionSave(4, 30));
     }
 
-    QString ccSave() { return writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), dataSave(22000)); }
+    QString ccSave() { return folders.newDataSave(22000); }
 
     static QString tenThousandDigits() { return QStringLiteral("1") + QString(9999, u'0'); }
     static QString tenThousandCharacterFraction() { return QStringLiteral("0.") + QString(9998, u'1'); }

@@ -12,7 +12,7 @@ class TestLeaveField : public QObject {
 
     FreshFolders folders;
 
-    QString save() { return writeFile(folders.next() + QStringLiteral("/Sv01d.e5s"), dataSave(45000)); }
+    QString save() { return folders.newDataSave(); }
 
 private slots:
     // clang-format off

@@ -32,8 +32,6 @@ class TestOtherWriter : public QObject {
 
     FreshFolders folders;
 
-    SavePair newPair() { return SavePair(folders.next()); }
-
 private slots:
     // Every function, with the byte another program changes: inside the
     // bytes its save is decided on or in the header copy it writes, nothing
@@ -86,9 +84,9 @@ private slots:
             return messages;
         };
         // The same edit on a save nobody else touches shows what a save writes.
-        const QByteArray saved = saveEditAlone(row, newPair()).file;
+        const QByteArray saved = saveEditAlone(row, folders.newPair()).file;
 
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         const QString file = row.fileOf(pair);
         const QString otherFile = row.otherFileOf(pair);
         const QByteArray otherFileBefore = readFile(otherFile);
@@ -113,7 +111,7 @@ private slots:
     // again, and choosing the function anew reads the newer bytes.
     void choosingTheFunctionAgainReadsTheNewerSave()
     {
-        const SavePair pair = newPair();
+        const SavePair pair = folders.newPair();
         WindowFixture f;
         f.open(pair.data);
         f.choose("editCashAction");

@@ -6,7 +6,8 @@
 // functions edit, or a message; and which copy, where Windows keeps the
 // game's own in the VirtualStore (folders of a test's making here).
 
-#include "WindowFixture.h"
+#include "SaveFiles.h"
+#include "ScriptedDialogs.h"
 #include "app/SaveOpener.h"
 #include "save/SaveVersion.h"
 

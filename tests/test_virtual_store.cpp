@@ -27,8 +27,7 @@ void setChanged(const QString &path, int minutes)
 class TestVirtualStore : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    int cases = 0;
+    FreshFolders folders;
 
 private slots:
     // clang-format off
@@ -152,7 +151,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, gameReadsChangedLast);
 
-        const QString root = dir.filePath(QStringLiteral("c%1").arg(++cases));
+        const QString root = folders.next();
         const VirtualizedFolders folders{{root + QStringLiteral("/Program Files (x86)")},
                                          root + QStringLiteral("/VirtualStore")};
         const SavePaths originals{root + QStringLiteral("/Program Files (x86)/Game/Sv01d.e5s"),
@@ -185,7 +184,7 @@ private slots:
     // lies at the place a copy would.
     void saveElsewhereHasNoCopies()
     {
-        const QString root = dir.filePath(QStringLiteral("elsewhere"));
+        const QString root = folders.filePath(QStringLiteral("elsewhere"));
         const VirtualizedFolders folders{{root + QStringLiteral("/Program Files (x86)")},
                                          root + QStringLiteral("/VirtualStore")};
         const SavePaths save{root + QStringLiteral("/Games/Sv01d.e5s"), root + QStringLiteral("/Games/Sv01s.e5s")};
