@@ -17,8 +17,60 @@ class TestSaveOpener : public QObject {
     Q_OBJECT
 
     FreshFolders folders;
+    OpenDialogFolders dialogFolders{[] { return QList<SavePlace>{}; }};
 
 private slots:
+    // The open dialog offers every file and the saves, the saves chosen;
+    // once a file is chosen it starts in that file's folder.
+    void openDialogChoosesAFile()
+    {
+        ScriptedDialogs dialogs;
+        SaveOpener opener(dialogs, {}, dialogFolders);
+        QCOMPARE(opener.chooseFile(), std::nullopt);
+        QCOMPARE(dialogs.shownFilters,
+                 (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Saved Files (*d.e5s)")}));
+        QCOMPARE(dialogs.shownSelectedFilter, QStringLiteral("Saved Files (*d.e5s)"));
+        const QString save = folders.newDataSave();
+        dialogs.answers = {save};
+        QCOMPARE(opener.chooseFile(), std::optional(save));
+        QCOMPARE(opener.chooseFile(), std::nullopt);
+        QCOMPARE(dialogs.openDialogs, 3);
+        QCOMPARE(dialogs.shownStarts.last().folder, QFileInfo(save).absolutePath());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // clang-format off
+    void dropHoldsOneFileOfThisComputer_data()
+    {
+        QTest::addColumn<QString>("drop"); // file, folder, files, remote, none
+        QTest::addColumn<QString>("told"); // empty: nothing said
+        QTest::newRow("a file") << "file" << "";
+        QTest::newRow("nothing") << "none" << "";
+        QTest::newRow("two files") << "files" << "一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）";
+        QTest::newRow("a file elsewhere") << "remote" << "只能打开本机上的存档文件（Sv0?d.e5s）";
+        QTest::newRow("a folder") << "folder" << "这是一个文件夹，请拖入存档文件（Sv0?d.e5s）";
+    }
+    // clang-format on
+
+    void dropHoldsOneFileOfThisComputer()
+    {
+        QFETCH(QString, drop);
+        QFETCH(QString, told);
+        const QString save = folders.newDataSave();
+        const QUrl file = QUrl::fromLocalFile(save);
+        const QHash<QString, QList<QUrl>> drops{
+            {QStringLiteral("file"), {file}},
+            {QStringLiteral("folder"), {QUrl::fromLocalFile(QFileInfo(save).absolutePath())}},
+            {QStringLiteral("files"), {file, file}},
+            {QStringLiteral("remote"), {QUrl(QStringLiteral("https://example.org/Sv01d.e5s"))}},
+            {QStringLiteral("none"), {}},
+        };
+        ScriptedDialogs dialogs;
+        const std::optional<QString> dropped = SaveOpener(dialogs, {}, dialogFolders).droppedFile(drops[drop]);
+        QCOMPARE(dropped, drop == QLatin1String("file") ? std::optional(save) : std::nullopt);
+        QCOMPARE(dialogs.texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    }
+
     // clang-format off
     void chosenFileOpensAsItsGameOrIsRefused_data()
     {
@@ -44,7 +96,7 @@ private slots:
         else
             writeFile(path, length < 0 ? QByteArray() : dataSave(length));
         ScriptedDialogs dialogs;
-        const std::optional<OpenedSave> opened = SaveOpener(dialogs, {}).open(path);
+        const std::optional<OpenedSave> opened = SaveOpener(dialogs, {}, dialogFolders).open(path);
         QCOMPARE(opened.has_value(), !game.isEmpty());
         if (opened) {
             QCOMPARE(opened->version.game, game == QLatin1String("LB") ? Game::LB : Game::CC);
@@ -94,7 +146,7 @@ private slots:
         for (const int answer : {0, 1}) {
             ScriptedDialogs dialogs;
             dialogs.choices = {answer};
-            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders).open(original);
+            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(original);
             QCOMPARE(dialogs.questions.size(), 1);
             const ShownQuestion &question = dialogs.questions[0];
             QCOMPARE(question.defaultOption, offered);
@@ -164,7 +216,7 @@ private slots:
         ScriptedDialogs dialogs;
         if (answer >= 0)
             dialogs.choices = {answer};
-        const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders).open(copies.data);
+        const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(copies.data);
         QVERIFY(opened.has_value());
         QCOMPARE(opened->path, editsDataCopy ? copies.data : originals.data);
         QCOMPARE(opened->companionPath, editsCompanionCopy ? copies.companion : originals.companion);
@@ -176,7 +228,8 @@ private slots:
         ScriptedDialogs originalChosen;
         if (answer >= 0)
             originalChosen.choices = {answer};
-        const std::optional<OpenedSave> fromOriginal = SaveOpener(originalChosen, folders).open(originals.data);
+        const std::optional<OpenedSave> fromOriginal
+            = SaveOpener(originalChosen, folders, dialogFolders).open(originals.data);
         QVERIFY(fromOriginal.has_value());
         QCOMPARE(fromOriginal->path, opened->path);
         QCOMPARE(fromOriginal->companionPath, opened->companionPath);

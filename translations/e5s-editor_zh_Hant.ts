@@ -198,26 +198,6 @@
         <source>存档修改器 %1 by tallowmere</source>
         <translation>存檔修改器 %1 by tallowmere</translation>
     </message>
-    <message>
-        <source>Saved Files (*d.e5s)</source>
-        <translation>存檔檔案 (*d.e5s)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>所有檔案 (*.*)</translation>
-    </message>
-    <message>
-        <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
-        <translation>一次只能開啟一個存檔檔案，請只拖曳一個存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
-        <source>只能打开本机上的存档文件（Sv0?d.e5s）</source>
-        <translation>只能開啟本機上的存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
-        <source>这是一个文件夹，请拖入存档文件（Sv0?d.e5s）</source>
-        <translation>這是一個資料夾，請拖曳存檔檔案（Sv0?d.e5s）</translation>
-    </message>
 </context>
 <context>
     <name>EquipStockEditor</name>
@@ -1474,6 +1454,26 @@
     <message>
         <source>原来的存档</source>
         <translation>原來的存檔</translation>
+    </message>
+    <message>
+        <source>Saved Files (*d.e5s)</source>
+        <translation>存檔檔案 (*d.e5s)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有檔案 (*.*)</translation>
+    </message>
+    <message>
+        <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
+        <translation>一次只能開啟一個存檔檔案，請只拖曳一個存檔檔案（Sv0?d.e5s）</translation>
+    </message>
+    <message>
+        <source>只能打开本机上的存档文件（Sv0?d.e5s）</source>
+        <translation>只能開啟本機上的存檔檔案（Sv0?d.e5s）</translation>
+    </message>
+    <message>
+        <source>这是一个文件夹，请拖入存档文件（Sv0?d.e5s）</source>
+        <translation>這是一個資料夾，請拖曳存檔檔案（Sv0?d.e5s）</translation>
     </message>
 </context>
 <context>

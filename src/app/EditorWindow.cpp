@@ -36,7 +36,8 @@ QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption)
 EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> savePlaces)
     : ownDialogs(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
       dialogs(dialogs ? *dialogs : *ownDialogs),
-      openDialogFolders(std::move(savePlaces))
+      openDialogFolders(std::move(savePlaces)),
+      opener(this->dialogs, systemVirtualizedFolders(), openDialogFolders)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     // A fixed border: no minimize or maximize button, no resizing.

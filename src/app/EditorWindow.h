@@ -9,6 +9,7 @@
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
 #include "OpenDialogFolders.h"
+#include "SaveOpener.h"
 #include "SystemFolders.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ private:
     Dialogs &dialogs;
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
+    SaveOpener opener;
     EditorScreen *screen; // the central widget
     Editors functions;
     Editor *shownFunction = nullptr;         // the one "保存修改" saves

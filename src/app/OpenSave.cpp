@@ -2,28 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "打开存档(&O)" and a save dropped on the window: the file chosen opens
-// (SaveOpener) and comes up in the first editing function, the generals,
-// on general number 0.
+// "打开存档(&O)" and a save dropped on the window, wired to the opener: the
+// file chosen opens and comes up in the first editing function, the
+// generals, on general number 0.
 
 #include "EditorWindow.h"
 
-#include "SaveOpener.h"
-
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 
 void EditorWindow::openSave()
 {
-    openSaveFrom([this] {
-        const QString saves = tr("Saved Files (*d.e5s)");
-        const std::optional<QString> chosen = dialogs.chooseFileToOpen({tr("All Files (*.*)"), saves}, saves,
-                                                                       openDialogFolders.start());
-        if (chosen)
-            openDialogFolders.chosen(*chosen);
-        return chosen;
-    });
+    openSaveFrom([this] { return opener.chooseFile(); });
 }
 
 // Opening goes the same way whether the save was chosen in the dialog or
@@ -38,7 +28,7 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
-    currentSave = SaveOpener(dialogs, systemVirtualizedFolders()).open(*chosen);
+    currentSave = opener.open(*chosen);
     if (!currentSave || !showFunction(*functions.front())) {
         currentSave.reset();
         return;
@@ -61,13 +51,6 @@ void EditorWindow::dropEvent(QDropEvent *event)
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
-    const QString path = urls.first().toLocalFile();
-    if (urls.size() > 1)
-        dialogs.showMessage(tr("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）"));
-    else if (path.isEmpty())
-        dialogs.showMessage(tr("只能打开本机上的存档文件（Sv0?d.e5s）"));
-    else if (QFileInfo(path).isDir())
-        dialogs.showMessage(tr("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）"));
-    else
-        openSaveFrom([&path] { return std::optional<QString>(path); });
+    if (const std::optional<QString> path = opener.droppedFile(urls))
+        openSaveFrom([&path] { return path; });
 }

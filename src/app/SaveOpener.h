@@ -7,24 +7,36 @@
 #include "../editors/Dialogs.h"
 #include "../save/OpenedSave.h"
 #include "../save/VirtualStore.h"
+#include "OpenDialogFolders.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 #include <optional>
 
-// Opening a save, from the file the player chose (in the open dialog or by
-// a drop) to the save the functions edit: which copy of it to edit where
-// Windows keeps the game's own (asked through the dialogs), and its game,
-// told by its length. A copy the game has in the VirtualStore opens as its
-// original does. Nothing of the save is read but its length.
+// Opening a save, from the player's choice (in the open dialog or by a
+// drop) to the save the functions edit: the open dialog and where it
+// starts, what a drop holds, which copy of the save to edit where Windows
+// keeps the game's own (asked through the dialogs), and its game, told by
+// its length; the player is told of each refusal. Nothing of the save is
+// read but its length. The window only wires it to its menu and its drops.
 class SaveOpener {
     Q_DECLARE_TR_FUNCTIONS(SaveOpener)
 
 public:
-    SaveOpener(Dialogs &dialogs, const VirtualizedFolders &folders)
+    SaveOpener(Dialogs &dialogs, const VirtualizedFolders &folders, OpenDialogFolders &dialogFolders)
         : dialogs(dialogs),
-          folders(folders)
+          folders(folders),
+          dialogFolders(dialogFolders)
     {
     }
+
+    // "打开存档": the file chosen in the open dialog; nothing when the
+    // player cancelled.
+    std::optional<QString> chooseFile();
+    // The file dropped on the window; nothing after a message when the drop
+    // holds none the editor can open (several files, a file that is not on
+    // this computer, a folder). A drop of no file at all says nothing.
+    std::optional<QString> droppedFile(const QList<QUrl> &urls);
 
     // The save to edit, or nothing: a name that is not a file is passed over
     // without a word (it has no length to tell a game by); a file whose
@@ -32,8 +44,7 @@ public:
     std::optional<OpenedSave> open(const QString &chosen);
 
 private:
-    SavePaths choosePathsToEdit(const SavePaths &chosen);
-
     Dialogs &dialogs;
     VirtualizedFolders folders;
+    OpenDialogFolders &dialogFolders;
 };
