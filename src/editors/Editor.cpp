@@ -241,28 +241,32 @@ bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChan
     return result.succeeded();
 }
 
-bool Editor::saveEntries(const QList<NumberEntry> &entries, const std::function<bool(const QList<qint64> &)> &save)
+bool Editor::saveEntries(Page &page, const QList<NumberRange> &ranges,
+                         const std::function<bool(const QList<qint64> &)> &save)
 {
+    const QList<NumberText> entries = page.numberTexts();
+    Q_ASSERT(entries.size() == ranges.size());
     QList<qint64> values;
-    QList<QLineEdit *> cut;
-    for (const NumberEntry &entry : entries) {
-        const QString text = entry.field->text();
-        const NumberProblem problem = numberProblem(text, entry.lowest ? Negatives::Allowed : Negatives::Refused);
+    QList<bool> cut;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const NumberRange &range = ranges[i];
+        const NumberProblem problem = numberProblem(entries[i].text,
+                                                    range.lowest ? Negatives::Allowed : Negatives::Refused);
         if (problem != NumberProblem::None) {
-            dialogs.showMessage(entry.field->accessibleName() + tr("：") + numberProblemText(problem));
+            dialogs.showMessage(entries[i].name + tr("：") + numberProblemText(problem));
             return false;
         }
-        const double number = *parseNumber(text);
-        const LimitedNumber value = entry.lowest ? cutToRange(number, *entry.lowest, entry.highest)
-                                                 : cutToLimit(number, entry.highest);
+        const double number = *parseNumber(entries[i].text);
+        const LimitedNumber value = range.lowest ? cutToRange(number, *range.lowest, range.highest)
+                                                 : cutToLimit(number, range.highest);
         values.append(value.value);
-        cut.append(value.cut ? entry.field : nullptr);
+        cut.append(value.cut);
     }
     if (!save(values))
         return false;
     for (qsizetype i = 0; i < cut.size(); ++i) {
         if (cut[i])
-            cut[i]->setText(QString::number(values[i]));
+            page.showNumber(i, values[i]);
     }
     return true;
 }

@@ -23,11 +23,10 @@ struct EditorContext {
     Dialogs &dialogs;
 };
 
-// One number field and the range a save takes from it: above `highest` an
+// The range a save takes a number field's entry into: above `highest` an
 // entry becomes `highest`; below `lowest`, where there is one, it becomes
 // `lowest`; without one, a negative entry is refused.
-struct NumberEntry {
-    QLineEdit *field;
+struct NumberRange {
     qint64 highest;
     std::optional<qint64> lowest = std::nullopt;
 };
@@ -101,12 +100,14 @@ protected:
     // The player's message for a file at path that could not be read.
     virtual QString unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const;
 
-    // "保存修改" for number fields, the one way every function saves them:
-    // each entry must pass the number rule (otherwise a message names its
-    // field and nothing is saved), is cut into its range and rounded, and
-    // `save` writes the values. Once it has, a field whose entry was cut
-    // shows the value written. False when nothing was saved.
-    bool saveEntries(const QList<NumberEntry> &entries, const std::function<bool(const QList<qint64> &)> &save);
+    // "保存修改" for a page's number fields, the one way every function
+    // saves them: each entry, in the page's order, must pass the number
+    // rule (otherwise a message names its field and nothing is saved), is
+    // cut into its range and rounded, and `save` writes the values. Once it
+    // has, a field whose entry was cut shows the value written. False when
+    // nothing was saved.
+    bool saveEntries(Page &page, const QList<NumberRange> &ranges,
+                     const std::function<bool(const QList<qint64> &)> &save);
 
     EditorScreen &screen;
     Dialogs &dialogs;

@@ -7,29 +7,13 @@
 #include "../data/Equipment.h"
 #include "../pages/EquipStockPage.h"
 
-#include <QListWidget>
-#include <QPushButton>
-#include <QScrollBar>
-
-namespace {
-
-// The selected row of a list, or -1 when no row is selected.
-int selectedRow(const QListWidget *list)
-{
-    const QListWidgetItem *current = list->currentItem();
-    return current && current->isSelected() ? list->currentRow() : -1;
-}
-
-} // namespace
-
-// The page, made on first use, with its two buttons connected to this
-// editor.
+// The page, made on first use, with its two buttons telling this editor.
 EquipStockPage &EquipStockEditor::page()
 {
     if (!stockPage) {
         stockPage = screen.makePage<EquipStockPage>();
-        QObject::connect(stockPage->addButton, &QPushButton::clicked, stockPage, [this] { addSelectedEquipment(); });
-        QObject::connect(stockPage->removeButton, &QPushButton::clicked, stockPage, [this] { removeSelectedStock(); });
+        QObject::connect(stockPage, &EquipStockPage::addClicked, stockPage, [this] { addSelectedEquipment(); });
+        QObject::connect(stockPage, &EquipStockPage::removeClicked, stockPage, [this] { removeSelectedStock(); });
     }
     return *stockPage;
 }
@@ -41,11 +25,12 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
     game = save.version.game;
     EquipStockPage &shown = page();
     screen.showPage(shown, tr("添加或删除装备"));
-    // Row p of the list names equipment code p.
-    shown.allEquipmentList->clear();
+    QStringList names;
     for (int code = 0; code < NoEquipmentCode; ++code)
-        shown.allEquipmentList->addItem(equipmentCodeName(game, code));
-    fillStockList();
+        names.append(equipmentCodeName(game, code));
+    shown.showAllEquipment(names);
+    stockCodes = equipStockCodes(stockBlock.bytes());
+    shown.showStock(stockNames());
     return true;
 }
 
@@ -53,13 +38,8 @@ bool EquipStockEditor::showAgain(const OpenedSave &save)
 {
     if (!readBlock(save, stockBlock, save.path))
         return false;
-    QListWidget *stock = page().stockList;
-    const int row = selectedRow(stock);
-    const int scrolled = stock->verticalScrollBar()->value();
-    fillStockList();
-    if (row >= 0 && row < stock->count())
-        stock->setCurrentRow(row);
-    stock->verticalScrollBar()->setValue(scrolled);
+    stockCodes = equipStockCodes(stockBlock.bytes());
+    page().showStockAgain(stockNames());
     return true;
 }
 
@@ -72,42 +52,34 @@ QStringList EquipStockEditor::shownEntries() const
     return codes;
 }
 
-void EquipStockEditor::fillStockList()
+QStringList EquipStockEditor::stockNames() const
 {
-    EquipStockPage &shown = page();
-    shown.stockList->clear();
-    stockCodes = equipStockCodes(stockBlock.bytes());
-    for (const qint16 code : std::as_const(stockCodes))
-        shown.stockList->addItem(equipmentCodeName(game, code));
-    // Only the fill sets the buttons: "<<" stays as the stock was found.
-    shown.addButton->setEnabled(true);
-    shown.removeButton->setEnabled(shown.stockList->count() > 0);
+    QStringList names;
+    for (const qint16 code : stockCodes)
+        names.append(equipmentCodeName(game, code));
+    return names;
 }
 
 void EquipStockEditor::addSelectedEquipment()
 {
     EquipStockPage &shown = page();
-    const int code = selectedRow(shown.allEquipmentList);
-    if (shown.stockList->count() >= EquipStockSlots || code < 0) {
+    const int code = shown.selectedEquipment();
+    if (shown.stockCount() >= EquipStockSlots || code < 0) {
         dialogs.showMessage(tr("没有在装备列表中选择，或者库存装备已经达到上限。"));
         return;
     }
-    shown.stockList->addItem(equipmentCodeName(game, code));
+    shown.addStockRow(equipmentCodeName(game, code));
     stockCodes.append(qint16(code));
 }
 
 void EquipStockEditor::removeSelectedStock()
 {
     EquipStockPage &shown = page();
-    const int row = selectedRow(shown.stockList);
+    const int row = shown.selectedStockRow();
     if (row < 0)
         return;
     stockCodes.removeAt(row);
-    delete shown.stockList->takeItem(row);
-    // Like the removed row, the selection is gone: another click removes
-    // nothing until the player picks a row again.
-    shown.stockList->clearSelection();
-    shown.stockList->setCurrentRow(-1);
+    shown.removeStockRow(row);
 }
 
 bool EquipStockEditor::save(const OpenedSave &save)

@@ -30,10 +30,10 @@ private:
     bool showAgain(const OpenedSave &save) override;
     QStringList shownEntries() const override;
 
-    EquipStockPage &page(); // made on first use
-    void fillStockList();
-    void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
-    void removeSelectedStock();  // "<<": remove the selected stock row
+    EquipStockPage &page();         // made on first use
+    QStringList stockNames() const; // of stockCodes
+    void addSelectedEquipment();    // ">>": add the piece selected in allEquipmentList
+    void removeSelectedStock();     // "<<": remove the selected stock row
 
     EquipStockPage *stockPage = nullptr;
     Game game = Game::CC; // the open save's, whose names the lists show

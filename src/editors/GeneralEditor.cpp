@@ -8,58 +8,50 @@
 #include "../data/Names.h"
 #include "../pages/GeneralPage.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
+#include <algorithm>
+#include <tuple>
 
-// The page, made on first use, with the general selector and the check box
-// connected to this editor.
+// The page, made on first use, telling this editor when the player chooses
+// another general.
 GeneralPage &GeneralEditor::page()
 {
     if (!generalPage) {
         generalPage = screen.makePage<GeneralPage>();
         // Another general's entries are what the file holds: nothing is
         // pending after a switch.
-        QObject::connect(generalPage->generalSelector, &QComboBox::currentIndexChanged, generalPage, [this](int index) {
-            showGeneral(index);
+        QObject::connect(generalPage, &GeneralPage::generalChosen, generalPage, [this](int number) {
+            showGeneral(number);
             rememberShown();
         });
-        // The grayed state only ever comes from a record; a click makes the
-        // box checked or unchecked, never grayed again.
-        QObject::connect(generalPage->enabledCheck, &QCheckBox::clicked, generalPage,
-                         [check = generalPage->enabledCheck] { check->setTristate(false); });
     }
     return *generalPage;
 }
 
 // Entry i of each selector names index i of its table; each equipment
-// selector ends in one blank entry for "none". Filling runs no selection
-// handler: the general is shown once the selectors are full. Filled
-// selectors hold the open save's names already: the page forgets them
-// whenever a save is opened.
+// selector ends in one blank entry for "none". A page that shows names
+// holds the open save's already: the page forgets them whenever a save is
+// opened.
 void GeneralEditor::showNames()
 {
     GeneralPage &shown = page();
-    if (shown.generalSelector->count() > 0)
+    if (shown.showsNames())
         return;
     const Game game = version.game;
+    GeneralNames names;
     const std::array<Ability, 5> abilities = abilitiesInRecordOrder(game);
-    for (int i = 0; i < 5; ++i)
-        setCaption(shown.abilityLabels[i], abilityCaption(abilities[i]));
-
-    auto fill = [](QComboBox *selector, int count, auto name) {
-        const QSignalBlocker quiet(selector);
-        selector->clear();
+    std::transform(abilities.cbegin(), abilities.cend(), names.abilities.begin(), abilityCaption);
+    const auto list = [](int count, auto name) {
+        QStringList entries;
         for (int i = 0; i < count; ++i)
-            selector->addItem(name(qint16(i)));
+            entries.append(name(qint16(i)));
+        return entries;
     };
-    fill(shown.generalSelector, version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
-    fill(shown.unitClassSelector, UnitClassCount, [&](qint16 i) { return unitClassName(game, i); });
-    fill(shown.equipmentSelectors[0], WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); });
-    fill(shown.equipmentSelectors[1], ArmourCount + 1, [&](qint16 i) { return armourName(game, i); });
-    fill(shown.equipmentSelectors[2], AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); });
+    names.generals = list(version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
+    names.unitClasses = list(UnitClassCount, [&](qint16 i) { return unitClassName(game, i); });
+    names.equipment = {list(WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); }),
+                       list(ArmourCount + 1, [&](qint16 i) { return armourName(game, i); }),
+                       list(AuxiliaryCount + 1, [&](qint16 i) { return auxiliaryName(game, i); })};
+    shown.showNames(names);
 }
 
 bool GeneralEditor::readAndShow(const OpenedSave &save)
@@ -69,8 +61,8 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
         return false;
     showNames();
     screen.showPage(page(), tr("选择武将"));
+    page().chooseGeneral(0);
     showGeneral(0);
-    page().generalSelector->setCurrentIndex(0);
     return true;
 }
 
@@ -78,7 +70,7 @@ bool GeneralEditor::showAgain(const OpenedSave &save)
 {
     if (!readBlock(save, generalBlock(), save.path))
         return false;
-    showGeneral(page().generalSelector->currentIndex());
+    showGeneral(page().chosenGeneral());
     return true;
 }
 
@@ -90,18 +82,13 @@ SaveBlock &GeneralEditor::generalBlock()
     return generalBlocks.try_emplace(version.game, generalBlockPlace(version.game)).first->second;
 }
 
-// The number fields in the order the record stores them, each with its
-// limit.
-QList<NumberEntry> GeneralEditor::numberEntries()
+// The range of each number field, in the page's order.
+QList<NumberRange> GeneralEditor::numberRanges() const
 {
-    GeneralPage &shown = page();
-    QList<NumberEntry> entries;
-    for (QLineEdit *field : shown.abilityFields)
-        entries.append({field, version.abilityMax});
-    for (QLineEdit *field : shown.attributeFields)
-        entries.append({field, version.attributeMax});
-    entries.append({{shown.maxHpField, MaxHp}, {shown.maxMpField, MaxMp}, {shown.levelField, MaxLevel}});
-    return entries;
+    QList<NumberRange> ranges(5, {version.abilityMax});
+    ranges.append(QList<NumberRange>(5, {version.attributeMax}));
+    ranges.append({{MaxHp}, {MaxMp}, {MaxLevel}});
+    return ranges;
 }
 
 QString GeneralEditor::abilityCaption(Ability ability)
@@ -121,54 +108,48 @@ QString GeneralEditor::abilityCaption(Ability ability)
     return tr("士气");
 }
 
+// A flag the game left that is neither enabled nor disabled shows grayed;
+// a class code beyond the table selects nothing, and saving then keeps it.
 void GeneralEditor::showGeneral(int generalNumber)
 {
     const General general = generalAt(generalBlock().bytes(), version.game, generalNumber);
-    GeneralPage &shown = page();
-
-    shown.enabledCheck->setTristate(general.flag != EnabledFlag && general.flag != DisabledFlag);
-    shown.enabledCheck->setCheckState(general.flag == EnabledFlag        ? Qt::Checked
-                                          : general.flag == DisabledFlag ? Qt::Unchecked
-                                                                         : Qt::PartiallyChecked);
-    for (int i = 0; i < 5; ++i) {
-        shown.abilityFields[i]->setText(QString::number(general.abilities[i]));
-        shown.attributeFields[i]->setText(QString::number(general.attributes[i]));
-    }
-    shown.maxHpField->setText(QString::number(general.maxHp));
-    shown.maxMpField->setText(QString::number(general.maxMp));
-    // A class code beyond the table selects nothing; saving then keeps it.
-    shown.unitClassSelector->setCurrentIndex(general.unitClass < UnitClassCount ? general.unitClass : -1);
-    shown.levelField->setText(QString::number(general.level));
-    shown.equipmentSelectors[0]->setCurrentIndex(general.weapon);
-    shown.equipmentSelectors[1]->setCurrentIndex(general.armour);
-    shown.equipmentSelectors[2]->setCurrentIndex(general.auxiliary);
+    GeneralShown shown{general.flag == EnabledFlag        ? Qt::Checked
+                           : general.flag == DisabledFlag ? Qt::Unchecked
+                                                          : Qt::PartiallyChecked,
+                       {},
+                       general.unitClass < UnitClassCount ? general.unitClass : -1,
+                       {general.weapon, general.armour, general.auxiliary}};
+    shown.numbers = {general.abilities.cbegin(), general.abilities.cend()};
+    shown.numbers.append({general.attributes.cbegin(), general.attributes.cend()});
+    shown.numbers.append({general.maxHp, general.maxMp, general.level});
+    page().showGeneral(shown);
 }
 
-// The general's values: the number fields' as saved, the check box's and
-// the selectors'.
+// The general's values: the numbers as saved, in the page's order, and the
+// player's choices.
 General GeneralEditor::shownValues(const QList<qint64> &numbers)
 {
-    const GeneralPage &shown = page();
+    const GeneralChoices choices = page().choices();
     General values;
-    values.flag = shown.enabledCheck->checkState() == Qt::Checked ? EnabledFlag : DisabledFlag;
-    for (int i = 0; i < 5; ++i) {
-        values.abilities[i] = int(numbers[i]);
-        values.attributes[i] = int(numbers[5 + i]);
-    }
-    values.maxHp = int(numbers[10]);
-    values.maxMp = int(numbers[11]);
-    values.unitClass = shown.unitClassSelector->currentIndex();
-    values.level = int(numbers[12]);
-    values.weapon = shown.equipmentSelectors[0]->currentIndex();
-    values.armour = shown.equipmentSelectors[1]->currentIndex();
-    values.auxiliary = shown.equipmentSelectors[2]->currentIndex();
+    values.flag = choices.enabled ? EnabledFlag : DisabledFlag;
+    auto number = numbers.cbegin();
+    for (int &ability : values.abilities)
+        ability = int(*number++);
+    for (int &attribute : values.attributes)
+        attribute = int(*number++);
+    values.maxHp = int(*number++);
+    values.maxMp = int(*number++);
+    values.level = int(*number++);
+    values.unitClass = choices.unitClass;
+    std::tie(values.weapon, values.armour, values.auxiliary) = std::tuple(choices.equipment[0], choices.equipment[1],
+                                                                          choices.equipment[2]);
     return values;
 }
 
 bool GeneralEditor::save(const OpenedSave &save)
 {
-    const int generalNumber = page().generalSelector->currentIndex();
-    const bool saved = saveEntries(numberEntries(), [&](const QList<qint64> &numbers) {
+    const int generalNumber = page().chosenGeneral();
+    const bool saved = saveEntries(page(), numberRanges(), [&](const QList<qint64> &numbers) {
         SaveBlock &block = generalBlock();
         return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, shownValues(numbers)));
     });

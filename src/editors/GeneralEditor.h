@@ -11,7 +11,7 @@
 
 class GeneralPage;
 
-// "修改武将": one general at a time, chosen in generalSelector. The record's
+// "修改武将": one general at a time, chosen on the page. The record's
 // bytes are read and written by GeneralRecord; this editor moves its numbers
 // between the page's fields and the save.
 class GeneralEditor : public Editor {
@@ -36,7 +36,7 @@ private:
     SaveBlock &generalBlock();
     void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
-    QList<NumberEntry> numberEntries();
+    QList<NumberRange> numberRanges() const;
     General shownValues(const QList<qint64> &numbers);
     static QString abilityCaption(Ability ability);
 

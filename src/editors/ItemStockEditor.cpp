@@ -6,9 +6,6 @@
 
 #include "../pages/ItemStockPage.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 ItemStockPage &ItemStockEditor::page()
 {
     if (!itemPage)
@@ -23,20 +20,17 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     ItemStockPage &shown = page();
     screen.showPage(shown, tr("修改道具"));
     const ItemCounts counts = itemCounts(itemStockBlock.bytes());
-    for (int kind = 0; kind < ItemKindCount; ++kind) {
-        setCaption(shown.itemLabels[kind], itemName(save.version.game, kind));
-        shown.itemCountFields[kind]->setText(QString::number(counts[kind]));
-    }
+    QStringList names;
+    for (int kind = 0; kind < ItemKindCount; ++kind)
+        names.append(itemName(save.version.game, kind));
+    shown.showItems(names, {counts.cbegin(), counts.cend()});
     return true;
 }
 
 // Every count is written, changed or not; one above the largest becomes it.
 bool ItemStockEditor::save(const OpenedSave &save)
 {
-    QList<NumberEntry> entries;
-    for (QLineEdit *field : page().itemCountFields)
-        entries.append({field, MaxItemCount});
-    return saveEntries(entries, [&](const QList<qint64> &entered) {
+    return saveEntries(page(), QList<NumberRange>(ItemKindCount, {MaxItemCount}), [&](const QList<qint64> &entered) {
         ItemCounts counts;
         std::copy(entered.cbegin(), entered.cend(), counts.begin());
         return saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts));

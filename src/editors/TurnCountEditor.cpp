@@ -4,8 +4,6 @@
 
 #include "TurnCountEditor.h"
 
-#include <QLineEdit>
-
 // The companion may come and go between two commands; a folder of that
 // name is no companion save.
 QString TurnCountEditor::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
@@ -23,8 +21,7 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, turnBlock, fileAsTheGameFindsIt(save.companionPath)))
         return false;
     const QByteArrayView turn = turnBlock.bytes();
-    QLineEdit *field = showValuePage(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit(turn)));
-    field->setText(QString::number(shownTurn(turn)));
+    showValue(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit(turn)), shownTurn(turn));
     return true;
 }
 
@@ -35,7 +32,6 @@ bool TurnCountEditor::save(const OpenedSave &save)
         dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
         return false;
     }
-    return saveEntries({{valueField(), lastTurnToEnter(turn), 1}}, [&](const QList<qint64> &entered) {
-        return saveBlock(save, turnBlock, turnChange(turn, int(entered[0])));
-    });
+    return saveValue({lastTurnToEnter(turn), 1},
+                     [&](qint64 entered) { return saveBlock(save, turnBlock, turnChange(turn, int(entered))); });
 }

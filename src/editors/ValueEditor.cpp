@@ -6,15 +6,14 @@
 
 #include "../pages/ValuePage.h"
 
-QLineEdit *ValueEditor::showValuePage(const QString &title, const QString &caption)
+void ValueEditor::showValue(const QString &title, const QString &caption, qint64 value)
 {
     ValuePage &page = screen.valuePage();
     screen.showPage(page, title);
-    setCaption(page.valueCaption, caption);
-    return page.valueField;
+    page.showValue(caption, value);
 }
 
-QLineEdit *ValueEditor::valueField()
+bool ValueEditor::saveValue(const NumberRange &range, const std::function<bool(qint64)> &save)
 {
-    return screen.valuePage().valueField;
+    return saveEntries(screen.valuePage(), {range}, [&](const QList<qint64> &values) { return save(values[0]); });
 }

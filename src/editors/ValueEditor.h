@@ -13,7 +13,9 @@ public:
     using Editor::Editor;
 
 protected:
-    // Shows the value page with this title and caption; returns its field.
-    QLineEdit *showValuePage(const QString &title, const QString &caption);
-    QLineEdit *valueField();
+    // Shows the value page with this title, and the value under the caption.
+    void showValue(const QString &title, const QString &caption, qint64 value);
+    // "保存修改": the value entered, taken into the range, which `save`
+    // writes.
+    bool saveValue(const NumberRange &range, const std::function<bool(qint64)> &save);
 };

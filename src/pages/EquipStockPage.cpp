@@ -7,6 +7,18 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// The selected row of a list, or -1 when no row is selected.
+int selectedRow(const QListWidget *list)
+{
+    const QListWidgetItem *current = list->currentItem();
+    return current && current->isSelected() ? list->currentRow() : -1;
+}
+
+} // namespace
 
 EquipStockPage::EquipStockPage(QWidget *clientArea)
     : Page(clientArea)
@@ -33,6 +45,64 @@ EquipStockPage::EquipStockPage(QWidget *clientArea)
     place(stockList, 3900, 1500, 1800, 2800);
     place(addButton, 3000, 2500, 600, 280);
     place(removeButton, 3000, 2900, 600, 280);
+
+    connect(addButton, &QPushButton::clicked, this, &EquipStockPage::addClicked);
+    connect(removeButton, &QPushButton::clicked, this, &EquipStockPage::removeClicked);
+}
+
+void EquipStockPage::showAllEquipment(const QStringList &names)
+{
+    allEquipmentList->clear();
+    allEquipmentList->addItems(names);
+}
+
+void EquipStockPage::showStock(const QStringList &names)
+{
+    stockList->clear();
+    stockList->addItems(names);
+    // Only showing the stock sets the buttons: "<<" stays as the stock was
+    // found.
+    addButton->setEnabled(true);
+    removeButton->setEnabled(stockList->count() > 0);
+}
+
+void EquipStockPage::showStockAgain(const QStringList &names)
+{
+    const int row = selectedRow(stockList);
+    const int scrolled = stockList->verticalScrollBar()->value();
+    showStock(names);
+    if (row >= 0 && row < stockList->count())
+        stockList->setCurrentRow(row);
+    stockList->verticalScrollBar()->setValue(scrolled);
+}
+
+int EquipStockPage::selectedEquipment() const
+{
+    return selectedRow(allEquipmentList);
+}
+
+int EquipStockPage::selectedStockRow() const
+{
+    return selectedRow(stockList);
+}
+
+int EquipStockPage::stockCount() const
+{
+    return stockList->count();
+}
+
+void EquipStockPage::addStockRow(const QString &name)
+{
+    stockList->addItem(name);
+}
+
+void EquipStockPage::removeStockRow(int row)
+{
+    delete stockList->takeItem(row);
+    // Like the removed row, the selection is gone: another click removes
+    // nothing until the player picks a row again.
+    stockList->clearSelection();
+    stockList->setCurrentRow(-1);
 }
 
 QList<QWidget *> EquipStockPage::tabOrder(QWidget *) const

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "Page.h"
-#include <QCoreApplication>
 
 class QListWidget;
 class QPushButton;
 
-// "修改装备": every piece the game has beside the pieces held in store.
+// "修改装备": every piece the game has, and the pieces in store, with ">>"
+// and "<<" between the lists.
 class EquipStockPage : public Page {
-    Q_DECLARE_TR_FUNCTIONS(EquipStockPage)
+    Q_OBJECT
 
 public:
     explicit EquipStockPage(QWidget *clientArea);
@@ -21,6 +21,27 @@ public:
     int titleLeft() const override { return 1500; }
     void forgetNames() override;
 
+    // Every piece the game has: row p names code p.
+    void showAllEquipment(const QStringList &names);
+    // The pieces in store, a row each. ">>" becomes usable, "<<" only when
+    // there is a row to remove.
+    void showStock(const QStringList &names);
+    // The same, keeping the chosen row, if it is still there, and how far
+    // the list is scrolled.
+    void showStockAgain(const QStringList &names);
+    // The selected row of each list; -1 when none is selected.
+    int selectedEquipment() const;
+    int selectedStockRow() const;
+    int stockCount() const;
+    void addStockRow(const QString &name);
+    // Removes a row of the stock; the selection goes with it.
+    void removeStockRow(int row);
+
+signals:
+    void addClicked();    // ">>"
+    void removeClicked(); // "<<"
+
+private:
     QLabel *allEquipmentLabel;
     QListWidget *allEquipmentList; // every piece the game has
     QLabel *stockLabel;

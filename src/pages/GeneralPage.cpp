@@ -54,6 +54,15 @@ GeneralPage::GeneralPage(QWidget *clientArea)
     enabledCheck = makeControl<QCheckBox>(this, QStringLiteral("enabledCheck"), songFont(12, true));
     enabledCheck->setText(tr("启用该武将"));
 
+    numberFields = {abilityFields.begin(), abilityFields.end()};
+    numberFields.append({attributeFields.begin(), attributeFields.end()});
+    numberFields.append({maxHpField, maxMpField, levelField});
+
+    connect(generalSelector, &QComboBox::currentIndexChanged, this, &GeneralPage::generalChosen);
+    // The grayed state only ever comes from a record; a click makes the
+    // box checked or unchecked, never grayed again.
+    connect(enabledCheck, &QCheckBox::clicked, this, [this] { enabledCheck->setTristate(false); });
+
     placeControls();
 }
 
@@ -113,6 +122,56 @@ QList<QWidget *> GeneralPage::tabOrder(QWidget *saveButton) const
     order.append({maxMpField, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2], enabledCheck,
                   levelField, unitClassSelector});
     return order;
+}
+
+bool GeneralPage::showsNames() const
+{
+    return generalSelector->count() > 0;
+}
+
+void GeneralPage::showNames(const GeneralNames &names)
+{
+    for (int i = 0; i < 5; ++i)
+        setCaption(abilityLabels[i], names.abilities[i]);
+    const auto fill = [](QComboBox *selector, const QStringList &entries) {
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+        selector->addItems(entries);
+    };
+    fill(generalSelector, names.generals);
+    fill(unitClassSelector, names.unitClasses);
+    for (int i = 0; i < 3; ++i)
+        fill(equipmentSelectors[i], names.equipment[i]);
+}
+
+int GeneralPage::chosenGeneral() const
+{
+    return generalSelector->currentIndex();
+}
+
+void GeneralPage::chooseGeneral(int number)
+{
+    const QSignalBlocker quiet(generalSelector);
+    generalSelector->setCurrentIndex(number);
+}
+
+void GeneralPage::showGeneral(const GeneralShown &general)
+{
+    enabledCheck->setTristate(general.enabled == Qt::PartiallyChecked);
+    enabledCheck->setCheckState(general.enabled);
+    for (qsizetype i = 0; i < numberFields.size(); ++i)
+        showNumber(i, general.numbers.value(i));
+    unitClassSelector->setCurrentIndex(general.unitClass);
+    for (int i = 0; i < 3; ++i)
+        equipmentSelectors[i]->setCurrentIndex(general.equipment[i]);
+}
+
+GeneralChoices GeneralPage::choices() const
+{
+    return {enabledCheck->checkState() == Qt::Checked,
+            unitClassSelector->currentIndex(),
+            {equipmentSelectors[0]->currentIndex(), equipmentSelectors[1]->currentIndex(),
+             equipmentSelectors[2]->currentIndex()}};
 }
 
 void GeneralPage::forgetNames()

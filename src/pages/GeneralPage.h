@@ -6,15 +6,43 @@
 
 #include "Page.h"
 
-#include <QCoreApplication>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
 class QComboBox;
 
+// The names a save's game gives the page: its abilities' captions in the
+// order its records keep them, its generals, unit classes and equipment
+// (weapons, armour, auxiliaries, each list ending in a blank for "none").
+struct GeneralNames {
+    std::array<QString, 5> abilities;
+    QStringList generals;
+    QStringList unitClasses;
+    std::array<QStringList, 3> equipment;
+};
+
+// One general as the page shows it. The numbers are the number fields',
+// in the page's order: the five abilities, the five attributes, max HP,
+// max MP and the level.
+struct GeneralShown {
+    Qt::CheckState enabled;
+    QList<qint64> numbers;
+    int unitClass; // -1: none of the list
+    std::array<int, 3> equipment;
+};
+
+// What the player chose on the page besides the numbers, whose entries
+// numberTexts() gives.
+struct GeneralChoices {
+    bool enabled;
+    int unitClass; // -1: none of the list
+    std::array<int, 3> equipment;
+};
+
 // "修改武将": one general's numbers, class and equipment.
 class GeneralPage : public Page {
-    Q_DECLARE_TR_FUNCTIONS(GeneralPage)
+    Q_OBJECT
 
 public:
     explicit GeneralPage(QWidget *clientArea);
@@ -23,6 +51,23 @@ public:
     int titleLeft() const override { return 600; }
     void forgetNames() override;
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
+
+    // Whether the selectors hold a game's names (until forgetNames).
+    bool showsNames() const;
+    // Fills the selectors, telling nobody.
+    void showNames(const GeneralNames &names);
+    int chosenGeneral() const;
+    // Chooses general n in the selector, telling nobody.
+    void chooseGeneral(int number);
+    void showGeneral(const GeneralShown &general);
+    GeneralChoices choices() const;
+
+signals:
+    // The player chose another general in the selector.
+    void generalChosen(int number);
+
+private:
+    void placeControls();
 
     QComboBox *generalSelector;
     std::array<QLabel *, 5> abilityLabels;
@@ -40,7 +85,4 @@ public:
     std::array<QLabel *, 3> equipmentLabels;
     std::array<QComboBox *, 3> equipmentSelectors; // weapon, armour, auxiliary
     QCheckBox *enabledCheck;                       // "启用该武将"
-
-private:
-    void placeControls();
 };

@@ -15,6 +15,7 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
         itemLabels[i] = makeLabel(this, indexedName("itemLabels", i));
         itemCountFields[i] = makeNumberField(this, indexedName("itemCountFields", i));
         itemLabels[i]->setBuddy(itemCountFields[i]);
+        numberFields.append(itemCountFields[i]);
     }
 
     // Three columns of 6, 6 and 5, each label left of its field; in twips:
@@ -27,6 +28,14 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
         const int row = i % 6;
         place(itemLabels[i], labelLefts[column], tops[row], 885, 405);
         place(itemCountFields[i], fieldLefts[column], tops[row], 820, 405);
+    }
+}
+
+void ItemStockPage::showItems(const QStringList &names, const QList<int> &counts)
+{
+    for (int kind = 0; kind < ItemKindCount; ++kind) {
+        setCaption(itemLabels[kind], names.value(kind));
+        itemCountFields[kind]->setText(QString::number(counts.value(kind)));
     }
 }
 

@@ -17,6 +17,11 @@ public:
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
     int titleLeft() const override { return 1800; }
 
+    // Shows each item kind's name and count; the count fields are in kind
+    // order.
+    void showItems(const QStringList &names, const QList<int> &counts);
+
+private:
     std::array<QLabel *, ItemKindCount> itemLabels;
     std::array<QLineEdit *, ItemKindCount> itemCountFields;
 };

@@ -20,6 +20,19 @@ Page::Page(QWidget *clientArea)
     hide();
 }
 
+QList<NumberText> Page::numberTexts() const
+{
+    QList<NumberText> texts;
+    for (const QLineEdit *field : numberFields)
+        texts.append({field->text(), field->accessibleName()});
+    return texts;
+}
+
+void Page::showNumber(qsizetype index, qint64 value)
+{
+    numberFields[index]->setText(QString::number(value));
+}
+
 QStringList Page::shownEntries() const
 {
     QStringList entries;

@@ -15,9 +15,21 @@ class QLineEdit;
 // One screen's controls. A page covers the whole client area, so each
 // control sits at the place, in twips, the window was designed with; the
 // window shows one page at a time.
+// A number field's entry as the page shows it: the text the player typed,
+// and the field's name (its label's caption), by which messages name it.
+struct NumberText {
+    QString text;
+    QString name;
+};
+
 class Page : public QWidget {
 public:
     explicit Page(QWidget *clientArea);
+
+    // The page's number fields' entries, in the order the page names.
+    QList<NumberText> numberTexts() const;
+    // Shows a number in the field at that place of the order.
+    void showNumber(qsizetype index, qint64 value);
 
     // The control the window's title names, if any; the title then labels it.
     virtual QWidget *titledControl() const { return nullptr; }
@@ -39,6 +51,10 @@ public:
     // they were made: each field's text, each selector's entry, each check
     // box's state and each list's rows.
     QStringList shownEntries() const;
+
+protected:
+    // The page's number fields in the order numberTexts gives them.
+    QList<QLineEdit *> numberFields;
 };
 
 // The window's typeface: "宋体" at the given size.

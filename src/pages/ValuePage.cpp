@@ -14,10 +14,17 @@ ValuePage::ValuePage(QWidget *clientArea)
     valueCaption = makeLabel(this, QStringLiteral("valueCaption"));
     valueField = makeNumberField(this, QStringLiteral("valueField"));
     valueCaption->setBuddy(valueField);
+    numberFields = {valueField};
 
     // In twips: left, top, width, height.
     place(valueCaption, 600, 1650, 2000, 375);
     place(valueField, 2700, 1600, 1500, 495);
+}
+
+void ValuePage::showValue(const QString &caption, qint64 value)
+{
+    setCaption(valueCaption, caption);
+    valueField->setText(QString::number(value));
 }
 
 QList<QWidget *> ValuePage::tabOrder(QWidget *) const

@@ -15,6 +15,10 @@ public:
     QList<QWidget *> tabOrder(QWidget *saveButton) const override;
     int titleLeft() const override { return 1800; }
 
+    // Shows the value in the page's one number field, under this caption.
+    void showValue(const QString &caption, qint64 value);
+
+private:
     QLabel *valueCaption;
     QLineEdit *valueField;
 };
