@@ -38,7 +38,7 @@ void GeneralEditor::showNames()
         return;
     const Game game = version.game;
     GeneralNames names;
-    const std::array<Ability, 5> abilities = abilitiesInRecordOrder(game);
+    const std::array<Ability, AbilityCount> abilities = abilitiesInRecordOrder(game);
     std::transform(abilities.cbegin(), abilities.cend(), names.abilities.begin(), abilityCaption);
     const auto list = [](int count, auto name) {
         QStringList entries;
@@ -85,8 +85,8 @@ SaveBlock &GeneralEditor::generalBlock()
 // The range of each number field, in the page's order.
 QList<NumberRange> GeneralEditor::numberRanges() const
 {
-    QList<NumberRange> ranges(5, {version.abilityMax});
-    ranges.append(QList<NumberRange>(5, {version.attributeMax}));
+    QList<NumberRange> ranges(AbilityCount, {version.abilityMax});
+    ranges.append(QList<NumberRange>(AttributeCount, {version.attributeMax}));
     ranges.append({{MaxHp}, {MaxMp}, {MaxLevel}});
     return ranges;
 }

@@ -17,8 +17,8 @@ GeneralPage::GeneralPage(QWidget *clientArea)
     generalSelector = makeControl<QComboBox>(this, QStringLiteral("generalSelector"), songFont(12, true));
     generalSelector->setAccessibleName(tr("选择武将"));
 
-    const QString attributes[5] = {tr("武力"), tr("统率"), tr("智力"), tr("敏捷"), tr("运气")};
-    for (int i = 0; i < 5; ++i) {
+    const QString attributes[AttributeCount] = {tr("武力"), tr("统率"), tr("智力"), tr("敏捷"), tr("运气")};
+    for (int i = 0; i < AbilityCount; ++i) {
         abilityLabels[i] = makeLabel(this, indexedName("abilityLabels", i));
         abilityFields[i] = makeNumberField(this, indexedName("abilityFields", i));
         labelControl(abilityLabels[i], abilityFields[i], QString()); // the game's, once a save is open
@@ -41,12 +41,12 @@ GeneralPage::GeneralPage(QWidget *clientArea)
 
     unitClassSelector = makeControl<QComboBox>(this, QStringLiteral("unitClassSelector"));
     useButtonTextColour(unitClassSelector);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < EquipmentSlotCount; ++i)
         equipmentSelectors[i] = makeControl<QComboBox>(this, indexedName("equipmentSelectors", i));
     unitClassLabel = makeLabel(this, QStringLiteral("unitClassLabel"));
     labelControl(unitClassLabel, unitClassSelector, tr("兵种"));
-    const QString equipmentKinds[3] = {tr("武器"), tr("护具"), tr("辅助")};
-    for (int i = 0; i < 3; ++i) {
+    const QString equipmentKinds[EquipmentSlotCount] = {tr("武器"), tr("护具"), tr("辅助")};
+    for (int i = 0; i < EquipmentSlotCount; ++i) {
         equipmentLabels[i] = makeLabel(this, indexedName("equipmentLabels", i));
         labelControl(equipmentLabels[i], equipmentSelectors[i], equipmentKinds[i]);
     }
@@ -115,9 +115,9 @@ QWidget *GeneralPage::titledControl() const
 QList<QWidget *> GeneralPage::tabOrder(QWidget *saveButton) const
 {
     QList<QWidget *> order{abilityFields[0], attributeFields[0], maxHpField, saveButton, generalSelector};
-    for (int i = 1; i < 5; ++i)
+    for (int i = 1; i < AbilityCount; ++i)
         order.append(abilityFields[i]);
-    for (int i = 1; i < 5; ++i)
+    for (int i = 1; i < AttributeCount; ++i)
         order.append(attributeFields[i]);
     order.append({maxMpField, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2], enabledCheck,
                   levelField, unitClassSelector});
@@ -131,7 +131,7 @@ bool GeneralPage::showsNames() const
 
 void GeneralPage::showNames(const GeneralNames &names)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < AbilityCount; ++i)
         setCaption(abilityLabels[i], names.abilities[i]);
     const auto fill = [](QComboBox *selector, const QStringList &entries) {
         const QSignalBlocker quiet(selector);
@@ -140,7 +140,7 @@ void GeneralPage::showNames(const GeneralNames &names)
     };
     fill(generalSelector, names.generals);
     fill(unitClassSelector, names.unitClasses);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < EquipmentSlotCount; ++i)
         fill(equipmentSelectors[i], names.equipment[i]);
 }
 
@@ -162,7 +162,7 @@ void GeneralPage::showGeneral(const GeneralShown &general)
     for (qsizetype i = 0; i < numberFields.size(); ++i)
         showNumber(i, general.numbers.value(i));
     unitClassSelector->setCurrentIndex(general.unitClass);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < EquipmentSlotCount; ++i)
         equipmentSelectors[i]->setCurrentIndex(general.equipment[i]);
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "../save/GeneralRecord.h"
 #include "Page.h"
 
 #include <QStringList>
@@ -16,10 +17,10 @@ class QComboBox;
 // order its records keep them, its generals, unit classes and equipment
 // (weapons, armour, auxiliaries, each list ending in a blank for "none").
 struct GeneralNames {
-    std::array<QString, 5> abilities;
+    std::array<QString, AbilityCount> abilities;
     QStringList generals;
     QStringList unitClasses;
-    std::array<QStringList, 3> equipment;
+    std::array<QStringList, EquipmentSlotCount> equipment;
 };
 
 // One general as the page shows it. The numbers are the number fields',
@@ -29,7 +30,7 @@ struct GeneralShown {
     Qt::CheckState enabled;
     QList<qint64> numbers;
     int unitClass; // -1: none of the list
-    std::array<int, 3> equipment;
+    std::array<int, EquipmentSlotCount> equipment;
 };
 
 // What the player chose on the page besides the numbers, whose entries
@@ -37,7 +38,7 @@ struct GeneralShown {
 struct GeneralChoices {
     bool enabled;
     int unitClass; // -1: none of the list
-    std::array<int, 3> equipment;
+    std::array<int, EquipmentSlotCount> equipment;
 };
 
 // "修改武将": one general's numbers, class and equipment.
@@ -70,10 +71,10 @@ private:
     void placeControls();
 
     QComboBox *generalSelector;
-    std::array<QLabel *, 5> abilityLabels;
-    std::array<QLineEdit *, 5> abilityFields;
-    std::array<QLabel *, 5> attributeLabels;
-    std::array<QLineEdit *, 5> attributeFields;
+    std::array<QLabel *, AbilityCount> abilityLabels;
+    std::array<QLineEdit *, AbilityCount> abilityFields;
+    std::array<QLabel *, AttributeCount> attributeLabels;
+    std::array<QLineEdit *, AttributeCount> attributeFields;
     QLabel *maxHpLabel;
     QLineEdit *maxHpField;
     QLabel *maxMpLabel;
@@ -82,7 +83,7 @@ private:
     QLineEdit *levelField;
     QLabel *unitClassLabel;
     QComboBox *unitClassSelector;
-    std::array<QLabel *, 3> equipmentLabels;
-    std::array<QComboBox *, 3> equipmentSelectors; // weapon, armour, auxiliary
-    QCheckBox *enabledCheck;                       // "启用该武将"
+    std::array<QLabel *, EquipmentSlotCount> equipmentLabels;
+    std::array<QComboBox *, EquipmentSlotCount> equipmentSelectors; // weapon, armour, auxiliary
+    QCheckBox *enabledCheck;                                        // "启用该武将"
 };

@@ -95,7 +95,7 @@ General decodeGeneral(const GeneralRecordBytes &record, Game game)
     RecordView b(bytes, game);
     General general;
     general.flag = b.at(1);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < AbilityCount; ++i) {
         general.abilities[i] = lb ? b.at(2 + 2 * i) + 256 * b.at(3 + 2 * i) : b.at(2 + i);
         general.attributes[i] = lb ? b.at(12 + i) : 2 * b.at(7 + i);
     }
@@ -115,7 +115,7 @@ GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, 
     GeneralRecordBytes record = normalisedRecord(original, game);
     RecordView b(record, game);
     b.at(1) = values.flag;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < AbilityCount; ++i) {
         if (lb) {
             b.at(2 + 2 * i) = quint8(values.abilities[i] % 256);
             b.at(3 + 2 * i) = quint8(values.abilities[i] / 256);
@@ -175,7 +175,7 @@ BlockPlace generalBlockPlace(Game game)
     return {GeneralBlockOffset, generalBlockLength(game), {LevelHeaderCopyOffset}};
 }
 
-std::array<Ability, 5> abilitiesInRecordOrder(Game game)
+std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game)
 {
     if (game == Game::LB)
         return {Ability::Attack, Ability::Spirit, Ability::Defence, Ability::Burst, Ability::Morale};

@@ -22,10 +22,16 @@ using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
 constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;
 
+constexpr int AbilityCount = 5;
+constexpr int AttributeCount = 5;
+constexpr int EquipmentSlotCount = 3; // weapon, armour, auxiliary
+// Both games keep an ability and an attribute in step, five of each.
+static_assert(AbilityCount == AttributeCount);
+
 struct General {
     quint8 flag = EnabledFlag; // EnabledFlag, DisabledFlag, or another byte the game left
-    std::array<int, 5> abilities{};
-    std::array<int, 5> attributes{}; // as the game shows them: a "CC" record keeps half
+    std::array<int, AbilityCount> abilities{};
+    std::array<int, AttributeCount> attributes{}; // as the game shows them: a "CC" record keeps half
     int maxHp = 0;
     int maxMp = 0;
     int unitClass = 0; // when stored: -1 keeps the record's
@@ -85,7 +91,7 @@ BlockPlace generalBlockPlace(Game game);
 // The abilities in the order a record of the game stores them: the two
 // games store the second and the third in opposite order.
 enum class Ability { Attack, Spirit, Defence, Burst, Morale };
-std::array<Ability, 5> abilitiesInRecordOrder(Game game);
+std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game);
 
 // General number n as the block holds it, abilities in record order.
 General generalAt(QByteArrayView block, Game game, int generalNumber);
