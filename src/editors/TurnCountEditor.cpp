@@ -28,10 +28,10 @@ bool TurnCountEditor::readAndShow(const OpenedSave &save)
 bool TurnCountEditor::save(const OpenedSave &save)
 {
     const QByteArrayView turn = turnBlock.bytes();
-    if (lastTurnToEnter(turn) < 1) {
+    if (lastTurnToEnter(turn) < FirstTurn) {
         dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
         return false;
     }
-    return saveValue({lastTurnToEnter(turn), 1},
+    return saveValue({lastTurnToEnter(turn), FirstTurn},
                      [&](qint64 entered) { return saveBlock(save, turnBlock, turnChange(turn, int(entered))); });
 }

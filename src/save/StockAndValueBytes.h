@@ -51,7 +51,8 @@ BlockChange cashChange(QByteArrayView block, qint32 amount);
 // 0, then the battle's turn limit. The header keeps the turn counted from
 // 1, as the game shows it, at offset 2.
 inline const BlockPlace TurnPlace{37, 2, {2}};
-int shownTurn(QByteArrayView block); // counted from 1
+constexpr int FirstTurn = 1;
+int shownTurn(QByteArrayView block); // counted from FirstTurn
 int turnLimit(QByteArrayView block);
 // The turn a player may enter stays below the battle's limit: a limit
 // below 2 leaves no turn to enter.
