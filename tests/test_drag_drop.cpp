@@ -13,7 +13,7 @@
 class TestDragDrop : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    FreshFolders dir;
 
     // Drags urls over the window and drops them; true when the window took
     // the drag.

@@ -11,7 +11,7 @@
 class TestOpenSave : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    FreshFolders dir;
 
     static void verifyWelcome(const WindowFixture &f)
     {

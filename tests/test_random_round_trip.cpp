@@ -13,7 +13,7 @@
 class TestRandomRoundTrip : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir;
+    FreshFolders dir;
     int recordsMade[2] = {0, 0}; // general records made so far, per game
 
     // A data save of random bytes whose general records together hold every

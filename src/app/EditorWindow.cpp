@@ -93,7 +93,7 @@ void EditorWindow::createMenus()
     for (const std::unique_ptr<Editor> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { showFunction(*chosen); });
+        connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { showFunction(*chosen, *currentSave); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));
@@ -132,9 +132,9 @@ void EditorWindow::enableFunctions()
     functionEntries->setEnabled(true);
 }
 
-bool EditorWindow::showFunction(Editor &function)
+bool EditorWindow::showFunction(Editor &function, const OpenedSave &save)
 {
-    if (!function.show(*currentSave))
+    if (!function.show(save))
         return false;
     shownFunction = &function;
     return true;

@@ -48,8 +48,8 @@ private:
     void showWelcomeScreen();
     // A save is open: the function menu and its entries become usable.
     void enableFunctions();
-    // Shows a function of the open save, which "保存修改" then saves.
-    bool showFunction(Editor &function);
+    // Shows a function of the save, which "保存修改" then saves.
+    bool showFunction(Editor &function, const OpenedSave &save);
     void openSave();
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
     void startUp();

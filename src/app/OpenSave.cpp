@@ -28,11 +28,10 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     const std::optional<QString> chosen = choose();
     if (!chosen)
         return;
-    currentSave = opener.open(*chosen);
-    if (!currentSave || !showFunction(*functions.front())) {
-        currentSave.reset();
+    std::optional<OpenedSave> opened = opener.open(*chosen);
+    if (!opened || !showFunction(*functions.front(), *opened))
         return;
-    }
+    currentSave = std::move(opened);
     enableFunctions();
     screen->showSaveOpened();
 }
