@@ -139,8 +139,13 @@ private slots:
             for (const QString &line : lines)
                 verifyTraditional(line.trimmed(), message.title);
         }
-        QVERIFY(f.dialogs.messages[0].text.contains(
-            QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。")));
+        // The line naming every function, in the Traditional face's words.
+        const QStringList six{QStringLiteral("修改武將"), QStringLiteral("修改裝備"),   QStringLiteral("修改道具"),
+                              QStringLiteral("修改現金"), QStringLiteral("修改回合數"), QStringLiteral("修改忠奸值")};
+        QVERIFY(buildHelpText(six)
+                    .split(QStringLiteral("\r\n"))
+                    .contains(
+                        QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。")));
     }
 
     void messagesAreTraditional()

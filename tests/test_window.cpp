@@ -199,6 +199,10 @@ private slots:
                              << QStringLiteral("二大个功能：甲和乙。");
         QTest::newRow("seven") << QStringList(7, QStringLiteral("丙"))
                                << QStringLiteral("七大个功能：丙，丙，丙，丙，丙，丙和丙。");
+        QTest::newRow("the six of the first release")
+            << QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"),   QStringLiteral("修改道具"),
+                           QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}
+            << QStringLiteral("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。");
     }
 
     void helpNamesAsManyFunctionsAsThereAre()
@@ -228,8 +232,6 @@ private slots:
             // Every function, in the menu's order: in the line that names
             // them all, and each with a paragraph of its own.
             const QString namesAll = lines.filter(QStringLiteral("功能：")).value(0);
-            QCOMPARE(namesAll,
-                     QStringLiteral("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。"));
             qsizetype named = 0;
             qsizetype paragraph = -1;
             for (const FunctionRow &row : functionRows()) {
