@@ -93,7 +93,8 @@ void EditorWindow::createMenus()
     for (const std::unique_ptr<Editor> &function : functions) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, chosen = function.get()] { showFunction(*chosen, *currentSave); });
+        connect(entry, &QAction::triggered, this,
+                [this, chosen = function.get()] { showFunction(*chosen, *currentSave); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));
