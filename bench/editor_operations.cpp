@@ -104,8 +104,9 @@ void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
     for (const auto &[offset, byte] : bytes)
         (void)::pwrite(fd, &byte, 1, offset);
     ::fsync(fd);
+    const long page = ::sysconf(_SC_PAGESIZE);
     for (const auto &[offset, byte] : bytes)
-        ::posix_fadvise(fd, offset, 1, POSIX_FADV_DONTNEED);
+        ::posix_fadvise(fd, offset / page * page, page, POSIX_FADV_DONTNEED);
     for (const auto &[offset, byte] : bytes) {
         char back;
         (void)::pread(fd, &back, 1, offset);

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct ShownMessage {
     QString text;
@@ -43,11 +44,15 @@ public:
     int choose(const QString &text, const QStringList &options, int defaultOption) override
     {
         questions.append({text, options, defaultOption});
+        if (whileAsked)
+            whileAsked();
         if (choices.isEmpty())
             return defaultOption;
         return choices.takeFirst();
     }
 
+    // What happens while a question is up (the game saving, say).
+    std::function<void()> whileAsked;
     // The next open dialog's answer: a path, or nothing for a cancel.
     QList<std::optional<QString>> answers;
     // The next question's answer, the index of an option; without one the

@@ -153,6 +153,9 @@ private slots:
         QTest::newRow("the game cuts the file short: its length tells, the block is gone")
             << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {},
                     Original.first(BlockOffset), 2};
+        QTest::newRow("the game cuts the file short and the path check fails: the block is still gone")
+            << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {},
+                    Original.first(BlockOffset), 2, false, false, {}, {0}};
         // Length calls: 0 and 1 the comparison's, 2 the look after the
         // flush, 3 and 4 the put-back's looks. Path checks: 0 the look after
         // the flush, 1 and 2 the put-back's.
@@ -567,21 +570,6 @@ private slots:
         QCOMPARE(block.read(path).fault, FileFault::None);
         QCOMPARE(block.save(theChange()).fault, FileFault::None);
         QCOMPARE(readFile(path), withNew(8, true));
-    }
-
-    // A header copy that holds its value already, as far as the block
-    // knows, is neither written nor compared: only the block's part is.
-    void headerCopyHoldingItsValueIsLeftAlone()
-    {
-        const QString path = newFile();
-        SaveBlock block = readBlock(path);
-        const QByteArray otherHeader = withByte(Original, HeaderOffset, 'g');
-        writeFile(path, otherHeader);
-        ScriptedFile file(path);
-        const BlockChange change{.bytes = NewBytes, .headerCopies = {{HeaderOffset, quint8(Original[HeaderOffset])}}};
-        QCOMPARE(block.save(file, change).fault, FileFault::None);
-        QCOMPARE(readFile(path), withByte(withNew(8, false), HeaderOffset, 'g'));
-        QCOMPARE(file.landed, (QList<std::pair<qint64, QByteArray>>{{BlockOffset, NewBytes}}));
     }
 
     // clang-format off

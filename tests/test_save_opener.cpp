@@ -163,6 +163,26 @@ private slots:
         }
     }
 
+    // The game finishes its save of the copy while the player is asked: the
+    // copy chosen is judged by its length once chosen.
+    void copyIsJudgedOnceChosen()
+    {
+        const QString root = folders.next();
+        const VirtualizedFolders folders{{root + QStringLiteral("/Program Files")},
+                                         root + QStringLiteral("/VirtualStore")};
+        const QString original = writeFile(root + QStringLiteral("/Program Files/Game/Sv01d.e5s"), dataSave(45000));
+        const QString copy = writeFile(*virtualStorePathOf(original, folders), dataSave(100));
+        for (const bool finished : {true, false}) {
+            writeFile(copy, dataSave(finished ? 100 : 45000));
+            ScriptedDialogs dialogs;
+            dialogs.choices = {0}; // the copy the game reads
+            dialogs.whileAsked = [&] { writeFile(copy, dataSave(finished ? 45000 : 100)); };
+            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(original);
+            QCOMPARE(opened.has_value(), finished);
+            QCOMPARE(dialogs.messages.size(), finished ? 0 : 1);
+        }
+    }
+
     // clang-format off
     void copyChosenInTheVirtualStoreOpensAsItsOriginal_data()
     {

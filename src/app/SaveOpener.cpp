@@ -66,7 +66,7 @@ std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
     const std::optional<SaveOptions> options = saveOptionsFor(chosen, folders);
     if (!options)
         return std::nullopt;
-    SaveOption option = options->gameReads;
+    SavePaths chosenPaths = options->gameReads.paths;
     if (options->originals) {
         const QString question
             = tr("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
@@ -75,8 +75,10 @@ std::optional<OpenedSave> SaveOpener::open(const QString &chosen)
                  "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
                   .arg(filesWithTimes(options->gameReads), filesWithTimes(*options->originals));
         if (dialogs.choose(question, {tr("游戏读取的存档"), tr("原来的存档")}, options->offerOriginals ? 1 : 0) != 0)
-            option = *options->originals;
+            chosenPaths = options->originals->paths;
     }
+    // The game may have saved while the player was choosing.
+    const SaveOption option = saveOptionNow(chosenPaths);
     if (!option.version) {
         dialogs.showMessage(tr("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
                                "请选择重新一个正确的存档文件（Sv0?d.e5s）"));

@@ -14,8 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QLineEdit;
-
 // What an editing function may reach besides the save it is handed: the
 // window's screen and the dialogs seam.
 struct EditorContext {

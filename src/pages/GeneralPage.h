@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../save/GeneralRecord.h"
+#include "../data/GeneralShape.h"
 #include "Page.h"
 
 #include <QStringList>

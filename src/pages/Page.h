@@ -12,9 +12,6 @@ class QLabel;
 class NumberField;
 class QLineEdit;
 
-// One screen's controls. A page covers the whole client area, so each
-// control sits at the place, in twips, the window was designed with; the
-// window shows one page at a time.
 // A number field's entry as the page shows it: the text the player typed,
 // and the field's name (its label's caption), by which messages name it.
 struct NumberText {
@@ -22,6 +19,9 @@ struct NumberText {
     QString name;
 };
 
+// One screen's controls. A page covers the whole client area, so each
+// control sits at the place, in twips, the window was designed with; the
+// window shows one page at a time.
 class Page : public QWidget {
 public:
     explicit Page(QWidget *clientArea);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../data/GameVersion.h"
+#include "../data/GeneralShape.h"
 #include "BlockChange.h"
 #include "BlockPlace.h"
 
@@ -21,12 +22,6 @@ using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
 
 constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;
-
-constexpr int AbilityCount = 5;
-constexpr int AttributeCount = 5;
-constexpr int EquipmentSlotCount = 3; // weapon, armour, auxiliary
-// Both games keep an ability and an attribute in step, five of each.
-static_assert(AbilityCount == AttributeCount);
 
 struct General {
     quint8 flag = EnabledFlag; // EnabledFlag, DisabledFlag, or another byte the game left

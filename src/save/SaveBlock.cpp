@@ -54,6 +54,9 @@ struct SaveBlock::Look {
     // Every call of the look succeeded: the length, every compared byte
     // inside the file, and the path's check.
     bool readable = true;
+    // The length and every compared byte inside the file were read: a byte
+    // not seen lies past the end.
+    bool readWhole = true;
     QString reason;
     QByteArray now;
     QList<bool> seen;
@@ -128,15 +131,18 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
     };
     // A length the system could not give is no other program's doing.
     if (const qint64 size = file.size(); size < 0) {
+        look.readWhole = false;
         unreadable();
     } else {
         look.sameLength = size == attempt.length;
-        if (const std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen))
+        if (const std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen)) {
             look.now = *bytes;
-        else
+        } else {
+            look.readWhole = false;
             unreadable();
+        }
         // A byte inside that length not read: the file was cut short since.
-        for (qsizetype k = 0; k < attempt.count() && look.readable; ++k)
+        for (qsizetype k = 0; k < attempt.count() && look.readWhole; ++k)
             look.sameLength = look.sameLength && (look.seen[k] || attempt.fileOffsets[k] >= size);
     }
     look.path = file.pathNow();
@@ -306,15 +312,10 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     Attempt attempt;
     attempt.file = file.identity();
     const LeftBytes left = leftByFailedSaves.value(attempt.file);
-    // The decided part of the block and the header copies written. A header
-    // copy that holds the value already, as far as the block knows, is not
-    // written, so not compared either.
+    // The decided part of the block and the header copies written.
     attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
-    for (const ByteAt &copy : change.headerCopies) {
-        const Run run = headerRun(copy.offset);
-        if (known[run.firstCell] != char(copy.value) || left.contains(run.firstCell))
-            attempt.runs.append(run);
-    }
+    for (const ByteAt &copy : change.headerCopies)
+        attempt.runs.append(headerRun(copy.offset));
 
     attempt.length = file.size();
     if (attempt.length < 0)
@@ -413,7 +414,7 @@ QList<bool> SaveBlock::editorsBytes(const Attempt &attempt, const Look &look, co
         const bool wasPutBack = !putBack.isEmpty() && putBack[k];
         const bool holdsOwn = look.seen[k]
             ? look.now[k] == attempt.wanted[k] || (wasPutBack && look.now[k] == attempt.found[k])
-            : !look.readable;
+            : !look.readWhole;
         bytes[k] = attempt.wrote[k] && holdsOwn;
     }
     return bytes;

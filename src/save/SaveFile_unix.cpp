@@ -84,9 +84,13 @@ bool SaveFile::flush()
     }
     // The written pages are clean now and can be dropped: the read-back of
     // what was written then comes from the device, not from the cache that
-    // has just been written. Other pages stay cached.
-    for (const auto &[offset, length] : std::as_const(writtenSinceFlush))
-        ::posix_fadvise(file.handle(), offset, length, POSIX_FADV_DONTNEED);
+    // has just been written. Other pages stay cached. The system drops only
+    // whole pages, so each range is widened to its pages.
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    for (const auto &[offset, length] : std::as_const(writtenSinceFlush)) {
+        const qint64 first = offset / page * page;
+        ::posix_fadvise(file.handle(), first, (offset + length + page - 1) / page * page - first, POSIX_FADV_DONTNEED);
+    }
     writtenSinceFlush.clear();
     return true;
 }

@@ -6,14 +6,10 @@
 
 #include <QFileInfo>
 
-namespace {
-
-SaveOption optionOf(const SavePaths &paths)
+SaveOption saveOptionNow(const SavePaths &paths)
 {
     return {paths, classifySaveLength(QFileInfo(paths.data).size())};
 }
-
-} // namespace
 
 std::optional<SaveOptions> saveOptionsFor(const QString &chosen, const VirtualizedFolders &folders)
 {
@@ -23,11 +19,11 @@ std::optional<SaveOptions> saveOptionsFor(const QString &chosen, const Virtualiz
     const SavePaths paths{save, companionPathFor(save)};
     const std::optional<SaveCopies> copies = findSaveCopies(paths, folders);
     if (!copies)
-        return SaveOptions{optionOf(paths)};
-    const SaveOption gameReads = optionOf(copies->gameReads);
+        return SaveOptions{saveOptionNow(paths)};
+    const SaveOption gameReads = saveOptionNow(copies->gameReads);
     if (!QFileInfo(copies->originals.data).isFile())
         return SaveOptions{gameReads};
-    const SaveOption originals = optionOf(copies->originals);
+    const SaveOption originals = saveOptionNow(copies->originals);
     const bool gameReadsIsASave = gameReads.version.has_value();
     const bool offerGameReads = gameReadsIsASave == originals.version.has_value() ? copies->gameReadsChangedLast
                                                                                   : gameReadsIsASave;

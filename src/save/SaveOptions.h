@@ -17,6 +17,10 @@ struct SaveOption {
     std::optional<SaveVersion> version;
 };
 
+// The pair as its files are now: the data save's length is asked anew, as
+// the game may have saved since it was last asked.
+SaveOption saveOptionNow(const SavePaths &paths);
+
 // Which copy of a chosen file to edit, and whether it is a save, decided
 // in one place. A copy in the VirtualStore chosen directly is taken for
 // its original. When the save lies in a folder Windows protects and the
