@@ -9,7 +9,6 @@
 #include "../pages/GeneralPage.h"
 
 #include <algorithm>
-#include <tuple>
 
 // The page, made on first use, telling this editor when the player chooses
 // another general.
@@ -141,8 +140,9 @@ General GeneralEditor::shownValues(const QList<qint64> &numbers)
     values.maxMp = int(*number++);
     values.level = int(*number++);
     values.unitClass = choices.unitClass;
-    std::tie(values.weapon, values.armour, values.auxiliary) = std::tuple(choices.equipment[0], choices.equipment[1],
-                                                                          choices.equipment[2]);
+    values.weapon = choices.equipment[0];
+    values.armour = choices.equipment[1];
+    values.auxiliary = choices.equipment[2];
     return values;
 }
 

@@ -5,7 +5,6 @@
 #include "SaveBlock.h"
 
 #include <algorithm>
-#include <numeric>
 
 // One save in progress: every byte it compared, one after another in the
 // order of the runs, with where it lies and what the save wants there.
@@ -44,6 +43,13 @@ struct SaveBlock::Attempt {
         }
         return chosenRuns;
     }
+};
+
+// The runs' bytes as one read found them.
+struct SaveBlock::SpanRead {
+    QByteArray bytes;      // one after another; a byte not seen is 0
+    QList<bool> seen;      // the byte lay inside the file
+    bool cutShort = false; // the file ended before the length it was read at
 };
 
 // What the file holds, looked at after a write: the compared bytes that lie
@@ -135,15 +141,15 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
         unreadable();
     } else {
         look.sameLength = size == attempt.length;
-        if (const std::optional<QByteArray> bytes = readInOneGo(file, attempt.runs, size, &look.seen)) {
-            look.now = *bytes;
+        if (const std::optional<SpanRead> read = readInOneGo(file, attempt.runs, size)) {
+            look.now = read->bytes;
+            look.seen = read->seen;
+            // Cut short since its length was asked: another length too.
+            look.sameLength = look.sameLength && !read->cutShort;
         } else {
             look.readWhole = false;
             unreadable();
         }
-        // A byte inside that length not read: the file was cut short since.
-        for (qsizetype k = 0; k < attempt.count() && look.readWhole; ++k)
-            look.sameLength = look.sameLength && (look.seen[k] || attempt.fileOffsets[k] >= size);
     }
     look.path = file.pathNow();
     if (look.path == PathNow::Unknown)
@@ -168,12 +174,11 @@ void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> 
         leftByFailedSaves.erase(left);
 }
 
-// The runs' bytes, one after another, read in one go from the start of the
-// first run to the end of the last inside a file of this size, so that they
-// are one moment of a file that another program may be writing. A byte past
-// the end, of this size or of a file cut short meanwhile, is 0 and not
-// seen.
-std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size, QList<bool> *seen)
+// The runs' bytes, read in one go from the start of the first run to the
+// end of the last inside a file of this size, so that they are one moment
+// of a file that another program may be writing. A byte past the end, of
+// this size or of a file cut short meanwhile, is not seen.
+std::optional<SaveBlock::SpanRead> SaveBlock::readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size)
 {
     qint64 from = size;
     qint64 to = 0;
@@ -188,16 +193,16 @@ std::optional<QByteArray> SaveBlock::readInOneGo(SaveFile &file, const QList<Run
             return std::nullopt;
         span = *read;
     }
-    QByteArray bytes;
+    SpanRead read;
+    read.cutShort = span.size() < to - from;
     for (const Run &run : runs) {
         for (qint64 offset = run.fileOffset; offset < run.fileOffset + run.length; ++offset) {
             const bool inside = offset >= from && offset < from + span.size();
-            if (seen)
-                (*seen)[bytes.size()] = inside;
-            bytes.append(inside ? span[offset - from] : '\0');
+            read.seen.append(inside);
+            read.bytes.append(inside ? span[offset - from] : '\0');
         }
     }
-    return bytes;
+    return read;
 }
 
 // Reads each run on one opening; nothing is read unless every run lies
@@ -211,14 +216,12 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArra
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
     }
-    QList<bool> seen(std::accumulate(runs.cbegin(), runs.cend(), qsizetype(0),
-                                     [](qsizetype sum, const Run &run) { return sum + run.length; }));
-    const std::optional<QByteArray> read = readInOneGo(file, runs, size, &seen);
+    const std::optional<SpanRead> read = readInOneGo(file, runs, size);
     if (!read)
         return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
-    if (seen.contains(false))
+    if (read->cutShort)
         return {FileFault::TooShort}; // cut short since its length was asked
-    *bytes = *read;
+    *bytes = read->bytes;
     return {};
 }
 

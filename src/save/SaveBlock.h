@@ -111,6 +111,7 @@ private:
     };
     struct Attempt;
     struct Look;
+    struct SpanRead;
     // By cell: the bytes failed saves may have left there.
     using LeftBytes = QHash<qsizetype, QByteArray>;
 
@@ -119,8 +120,7 @@ private:
     qint64 fileOffsetOfCell(qsizetype cell) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
-    static std::optional<QByteArray> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size,
-                                                 QList<bool> *seen = nullptr);
+    static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
     FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);
