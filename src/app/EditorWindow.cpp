@@ -56,6 +56,10 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
         if (shownFunction)
             shownFunction->saveChanges(*currentSave);
     });
+    connect(screen, &EditorScreen::shownPageEdited, this, [this] {
+        if (shownFunction)
+            shownFunction->entriesEdited();
+    });
     // The application stops being active when another program (the game)
     // takes the focus, not when one of the editor's own dialogs does.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -6,7 +6,7 @@
 
 bool CashEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, cashBlock, save.path))
+    if (!readBlock(save, cashBlock))
         return false;
     shownCash = cashAmount(cashBlock.bytes());
     showValue(tr("修改现金"), tr("现金"), shownCash);

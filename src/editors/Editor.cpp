@@ -30,6 +30,10 @@ QString faultMessage(FileFault fault)
         return Editor::tr("无法打开存档文件，可能正被其他程序使用");
     case FileFault::TooShort:
         return Editor::tr("存档文件长度不对，无法读写相应数据");
+    case FileFault::NotTheOpenedGame:
+        return Editor::tr("存档路径上的文件已不是当初打开的存档：它的长度已不是该游戏存档的长度，"
+                          "可能被换成了另一个游戏的存档或其他文件。为免损坏，修改器没有读取也没有写入这个文件；"
+                          "请从“文件”菜单重新打开存档");
     case FileFault::ReadFailed:
         return Editor::tr("读取存档文件失败");
     case FileFault::ChangedSinceRead:
@@ -96,7 +100,12 @@ QString failedSaveText(const FileResult &result)
     case FileFault::ChangedSinceRead:
     case FileFault::ReplacedDuringSave:
     case FileFault::RemovedDuringSave:
+    case FileFault::NotTheOpenedGame:
         return failed;
+    // No file is there to be left as it was.
+    case FileFault::Missing:
+    case FileFault::NotAFile:
+        return failed + Editor::tr("。本次修改没有保存");
     case FileFault::HeldOpen:
         if (!result.mayBeDamaged.isEmpty())
             break;
@@ -124,36 +133,65 @@ QString withPath(const QString &text, const QString &path)
 
 bool Editor::show(const OpenedSave &opened)
 {
+    // (The base's message: the turn count's own speaks of its file.)
+    if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
+        dialogs.showMessage(Editor::unreadableMessage(opened, game, opened.path));
+        return false;
+    }
     if (!readAndShow(opened))
         return false;
-    rememberShown();
+    pageShowsTheFile();
     return true;
 }
 
 void Editor::saveChanges(const OpenedSave &opened)
 {
+    if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
+        dialogs.showMessage(withPath(failedSaveText(game), opened.path));
+        return;
+    }
     if (save(opened))
-        rememberShown();
+        pageShowsTheFile();
 }
 
-QStringList Editor::shownEntries() const
+void Editor::entriesEdited()
 {
-    const Page *page = screen.shownPage();
-    return page ? page->shownEntries() : QStringList();
+    if (!pendingBytes.isEmpty())
+        return;
+    for (SaveBlock *block : shownBlocks())
+        pendingBytes.insert(block, savedBytes(*block));
 }
 
-void Editor::rememberShown()
+void Editor::pageShowsTheFile()
 {
-    entriesAsShown = shownEntries();
+    pendingBytes.clear();
     lastToldOf.clear();
 }
+
+namespace {
+
+bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
+{
+    for (const ByteRange &one : some) {
+        for (const ByteRange &other : others) {
+            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 // One read of each shown block when nothing changed.
 void Editor::followFile(const OpenedSave &opened)
 {
-    bool otherBytes = false;
-    bool anotherFile = false;
-    QString changedPath;
+    if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
+        tellOnComingBack(Editor::unreadableMessage(opened, game, opened.path), {});
+        return;
+    }
+    QList<SaveBlock *> changed;
+    QString pendingChangedIn; // the file where the game changed what pending entries save
     QByteArray fileNow;
     for (SaveBlock *block : shownBlocks()) {
         const SaveBlock::FileCheck check = block->check();
@@ -164,27 +202,37 @@ void Editor::followFile(const OpenedSave &opened)
             tellOnComingBack(unreadableMessage(opened, check.result, block->path()), {});
             return;
         }
-        if (check.otherBytes && changedPath.isEmpty())
-            changedPath = block->path();
-        otherBytes = otherBytes || check.otherBytes;
-        anotherFile = anotherFile || check.anotherFile;
         fileNow += check.bytes;
+        if (!check.otherBytes.isEmpty() || check.anotherFile)
+            changed.append(block);
+        if (pendingChangedIn.isEmpty() && overlap(pendingBytes.value(block), check.otherBytes))
+            pendingChangedIn = block->path();
     }
-    const bool pending = shownEntries() != entriesAsShown;
-    if (!pending && (otherBytes || anotherFile)) {
-        if (showAgain(opened))
-            rememberShown();
-        return;
-    }
-    if (!pending || !otherBytes) {
+    if (changed.isEmpty()) {
         lastToldOf.clear();
         return;
     }
-    tellOnComingBack(withPath(tr("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，"
-                                 "所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，"
-                                 "请从功能菜单重新选择该功能（没有保存的修改将会丢失）"),
-                              changedPath),
-                     fileNow);
+    if (pendingBytes.isEmpty()) {
+        if (showAgain(opened))
+            pageShowsTheFile();
+        return;
+    }
+    if (!pendingChangedIn.isEmpty()) {
+        tellOnComingBack(withPath(tr("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，"
+                                     "所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，"
+                                     "请从功能菜单重新选择该功能（没有保存的修改将会丢失）"),
+                                  pendingChangedIn),
+                         fileNow);
+        return;
+    }
+    // What the pending entries' save rests on is as the page was shown
+    // from: they stay, and the blocks take the rest of what the file holds
+    // (another general, when chosen, shows what the game saved).
+    for (SaveBlock *block : std::as_const(changed)) {
+        if (!tellRead(opened, *block, block->readAgain(), block->path()))
+            return;
+    }
+    lastToldOf.clear();
 }
 
 void Editor::tellOnComingBack(const QString &text, const QByteArray &fileNow)
@@ -215,9 +263,21 @@ QString Editor::unreadableMessage(const OpenedSave &save, const FileResult &resu
     return withPath(text, path);
 }
 
-bool Editor::readBlock(const OpenedSave &save, SaveBlock &block, const QString &path)
+bool Editor::readBlock(const OpenedSave &save, SaveBlock &block)
 {
-    const FileResult result = block.read(path);
+    return tellRead(save, block, block.read(save.path, save.version.game), save.path);
+}
+
+// The companion may have come since the save was opened, named in
+// capitals.
+bool Editor::readCompanionBlock(const OpenedSave &save, SaveBlock &block)
+{
+    const QString path = fileAsTheGameFindsIt(save.companionPath);
+    return tellRead(save, block, block.read(path), path);
+}
+
+bool Editor::tellRead(const OpenedSave &save, const SaveBlock &block, const FileResult &result, const QString &path)
+{
     if (!result.succeeded()) {
         dialogs.showMessage(unreadableMessage(save, result, path));
         return false;

@@ -10,6 +10,7 @@
 #include "Dialogs.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <functional>
 #include <optional>
@@ -50,6 +51,10 @@ public:
     virtual const char *menuEntryName() const = 0;
     virtual QString menuCaption() const = 0;
 
+    // Each of the three below first checks that the data save still has a
+    // length of the game it was opened as; otherwise nothing is read or
+    // written and the player is told to open the save again.
+
     // The menu command: reads the function's blocks of the save and shows
     // them on the function's page, with the names of the save's game. False
     // when the file failed: the player was told and the screen stays as it
@@ -62,12 +67,18 @@ public:
     // The player came back from another program (the game) while the
     // function is on screen: the file is read again and compared with what
     // the function last read or saved. When another program wrote it, a
-    // page without unsaved entries shows what the file holds now, as if
-    // the function were chosen again; a page with unsaved entries keeps
-    // them, and the player is told. A file that cannot be read is told of
-    // as choosing the function would, except one the game holds open for
-    // the moment: a save then tells.
+    // page without pending entries shows what the file holds now, as if the
+    // function were chosen again. Pending entries stay: when the bytes their
+    // save compares and writes are as the page was shown from, the rest of
+    // what the file holds is taken without a word; otherwise the player is
+    // told, and a save refuses. A file that cannot be read is told of as
+    // choosing the function would, except one the game holds open for the
+    // moment: a save then tells.
     void followFile(const OpenedSave &save);
+
+    // The player changed an entry on the function's page: it is pending
+    // until the page shows the file again or a save of it succeeds.
+    void entriesEdited();
 
 protected:
     // The menu command's steps: read the blocks, show them.
@@ -80,12 +91,12 @@ protected:
     // Shows what the file holds now, as the menu command does, but keeping
     // which general or row the player chose. False when the file failed.
     virtual bool showAgain(const OpenedSave &save) { return readAndShow(save); }
-    // Everything on the page the player may have changed since it was
-    // shown or saved.
-    virtual QStringList shownEntries() const;
+    // Where in a shown block's file a save of the page's entries compares
+    // and writes: by default the whole block and its header copies.
+    virtual QList<ByteRange> savedBytes(SaveBlock &block) { return block.fileBytes(); }
     // The page now shows what the file holds, as read or saved: nothing of
     // it is pending.
-    void rememberShown();
+    void pageShowsTheFile();
 
     // Block access with the player told of any failure: true when the bytes
     // were moved; false when the file failed, after a message box said why.
@@ -93,7 +104,10 @@ protected:
     // still hold part of a failed save says so. When a save fails, or the
     // game saves at the same moment, the message says what the file holds,
     // naming any bytes of the editor's that may still be there.
-    bool readBlock(const OpenedSave &save, SaveBlock &block, const QString &path);
+    // readBlock reads the data save, which must have a length of the
+    // save's game; readCompanionBlock the companion as the game finds it.
+    bool readBlock(const OpenedSave &save, SaveBlock &block);
+    bool readCompanionBlock(const OpenedSave &save, SaveBlock &block);
     bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
     // The player's message for a file at path that could not be read.
     virtual QString unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const;
@@ -111,6 +125,9 @@ protected:
     Dialogs &dialogs;
 
 private:
+    // Tells the player of a block read's failure, or of what a failed save
+    // may have left in it. True when the read succeeded.
+    bool tellRead(const OpenedSave &save, const SaveBlock &block, const FileResult &result, const QString &path);
     // What the player can do when the system refused the file for lack of
     // rights in a protected folder; empty otherwise.
     QString protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const;
@@ -118,6 +135,8 @@ private:
     // and the file still holds the same.
     void tellOnComingBack(const QString &text, const QByteArray &fileNow);
 
-    QStringList entriesAsShown; // the page as last read or saved
-    QByteArray lastToldOf;      // what coming back last told, and of what
+    // While entries are pending: by shown block, where in its file their
+    // save compares and writes, as it was when the player edited.
+    QHash<const SaveBlock *, QList<ByteRange>> pendingBytes;
+    QByteArray lastToldOf; // what coming back last told, and of what
 };

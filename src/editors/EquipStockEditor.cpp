@@ -20,7 +20,7 @@ EquipStockPage &EquipStockEditor::page()
 
 bool EquipStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, stockBlock, save.path))
+    if (!readBlock(save, stockBlock))
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
@@ -36,20 +36,11 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
 
 bool EquipStockEditor::showAgain(const OpenedSave &save)
 {
-    if (!readBlock(save, stockBlock, save.path))
+    if (!readBlock(save, stockBlock))
         return false;
     stockCodes = equipStockCodes(stockBlock.bytes());
     page().showStockAgain(stockNames());
     return true;
-}
-
-// The codes, not their names: two codes may share a name.
-QStringList EquipStockEditor::shownEntries() const
-{
-    QStringList codes;
-    for (const qint16 code : stockCodes)
-        codes.append(QString::number(code));
-    return codes;
 }
 
 QStringList EquipStockEditor::stockNames() const

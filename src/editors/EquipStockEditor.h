@@ -28,7 +28,6 @@ private:
     QList<SaveBlock *> shownBlocks() override { return {&stockBlock}; }
     // The stock list keeps its chosen row; the list of all equipment stays.
     bool showAgain(const OpenedSave &save) override;
-    QStringList shownEntries() const override;
 
     EquipStockPage &page();         // made on first use
     QStringList stockNames() const; // of stockCodes

@@ -16,12 +16,8 @@ GeneralPage &GeneralEditor::page()
 {
     if (!generalPage) {
         generalPage = screen.makePage<GeneralPage>();
-        // Another general's entries are what the file holds: nothing is
-        // pending after a switch.
-        QObject::connect(generalPage, &GeneralPage::generalChosen, generalPage, [this](int number) {
-            showGeneral(number);
-            rememberShown();
-        });
+        QObject::connect(generalPage, &GeneralPage::generalChosen, generalPage,
+                         [this](int number) { showGeneral(number); });
     }
     return *generalPage;
 }
@@ -56,7 +52,7 @@ void GeneralEditor::showNames()
 bool GeneralEditor::readAndShow(const OpenedSave &save)
 {
     version = save.version;
-    if (!readBlock(save, generalBlock(), save.path))
+    if (!readBlock(save, generalBlock()))
         return false;
     showNames();
     screen.showPage(page(), tr("选择武将"));
@@ -67,7 +63,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
 
 bool GeneralEditor::showAgain(const OpenedSave &save)
 {
-    if (!readBlock(save, generalBlock(), save.path))
+    if (!readBlock(save, generalBlock()))
         return false;
     showGeneral(page().chosenGeneral());
     return true;
@@ -107,8 +103,18 @@ QString GeneralEditor::abilityCaption(Ability ability)
     return tr("士气");
 }
 
-// A flag the game left that is neither enabled nor disabled shows grayed;
-// a class code beyond the table selects nothing, and saving then keeps it.
+// A save of the general on screen compares and writes its record, and
+// general 0's the header's copy of its level.
+QList<ByteRange> GeneralEditor::savedBytes(SaveBlock &block)
+{
+    const int number = page().chosenGeneral();
+    return block.bytesSavedBy(recordChange(recordInBlock(block.bytes(), version.game, number), version.game, number));
+}
+
+// The general as the block holds it: the entries of the one shown before
+// are dropped, so nothing is pending. A flag the game left that is neither
+// enabled nor disabled shows grayed; a class code beyond the table selects
+// nothing, and saving then keeps it.
 void GeneralEditor::showGeneral(int generalNumber)
 {
     const General general = generalAt(generalBlock().bytes(), version.game, generalNumber);
@@ -122,6 +128,7 @@ void GeneralEditor::showGeneral(int generalNumber)
     shown.numbers.append({general.attributes.cbegin(), general.attributes.cend()});
     shown.numbers.append({general.maxHp, general.maxMp, general.level});
     page().showGeneral(shown);
+    pageShowsTheFile();
 }
 
 // The general's values: the numbers as saved, in the page's order, and the

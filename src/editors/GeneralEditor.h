@@ -31,6 +31,7 @@ private:
     QList<SaveBlock *> shownBlocks() override { return {&generalBlock()}; }
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
+    QList<ByteRange> savedBytes(SaveBlock &block) override;
 
     GeneralPage &page(); // made on first use
     SaveBlock &generalBlock();

@@ -15,7 +15,7 @@ ItemStockPage &ItemStockEditor::page()
 
 bool ItemStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, itemStockBlock, save.path))
+    if (!readBlock(save, itemStockBlock))
         return false;
     ItemStockPage &shown = page();
     screen.showPage(shown, tr("修改道具"));

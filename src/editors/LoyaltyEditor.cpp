@@ -6,7 +6,7 @@
 
 bool LoyaltyEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, loyaltyBlock, save.path))
+    if (!readBlock(save, loyaltyBlock))
         return false;
     showValue(tr("修改忠奸值"), tr("忠奸值(0~100)"), loyalty(loyaltyBlock.bytes()));
     return true;

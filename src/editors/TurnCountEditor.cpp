@@ -15,10 +15,8 @@ QString TurnCountEditor::unreadableMessage(const OpenedSave &save, const FileRes
 
 bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
-    // The caption shows the turn limit, so the block is read first. The
-    // companion may have come since the save was opened, named in
-    // capitals.
-    if (!readBlock(save, turnBlock, fileAsTheGameFindsIt(save.companionPath)))
+    // The caption shows the turn limit, so the block is read first.
+    if (!readCompanionBlock(save, turnBlock))
         return false;
     const QByteArrayView turn = turnBlock.bytes();
     showValue(tr("修改回合数"), tr("回合数(<%1)").arg(turnLimit(turn)), shownTurn(turn));

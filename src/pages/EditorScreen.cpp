@@ -42,6 +42,10 @@ EditorScreen::EditorScreen(QWidget *parent)
 void EditorScreen::addPage(Page *page)
 {
     pages.push_back(page);
+    connect(page, &Page::edited, this, [this, page] {
+        if (page == pageShown)
+            emit shownPageEdited();
+    });
     // Pages lie over the title and the notice, which stay visible through
     // them; the page's own controls (the general selector) take clicks
     // there. "保存修改" stays on top.

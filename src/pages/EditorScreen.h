@@ -47,6 +47,10 @@ public:
     // What "保存修改" does.
     void onSave(const std::function<void()> &save);
 
+signals:
+    // The player changed an entry on the page on screen.
+    void shownPageEdited();
+
 private:
     void addPage(Page *page);
     void showOnly(Page *page);

@@ -94,6 +94,7 @@ int EquipStockPage::stockCount() const
 void EquipStockPage::addStockRow(const QString &name)
 {
     stockList->addItem(name);
+    emit edited();
 }
 
 void EquipStockPage::removeStockRow(int row)
@@ -103,6 +104,7 @@ void EquipStockPage::removeStockRow(int row)
     // nothing until the player picks a row again.
     stockList->clearSelection();
     stockList->setCurrentRow(-1);
+    emit edited();
 }
 
 QList<QWidget *> EquipStockPage::tabOrder(QWidget *) const

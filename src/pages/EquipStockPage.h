@@ -33,8 +33,9 @@ public:
     int selectedEquipment() const;
     int selectedStockRow() const;
     int stockCount() const;
+    // The player added a row to the stock, or removed one; the selection
+    // goes with a removed row.
     void addStockRow(const QString &name);
-    // Removes a row of the stock; the selection goes with it.
     void removeStockRow(int row);
 
 signals:

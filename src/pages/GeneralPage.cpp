@@ -59,6 +59,10 @@ GeneralPage::GeneralPage(QWidget *clientArea)
     numberFields.append({maxHpField, maxMpField, levelField});
 
     connect(generalSelector, &QComboBox::currentIndexChanged, this, &GeneralPage::generalChosen);
+    QList<QWidget *> entries{numberFields.cbegin(), numberFields.cend()};
+    entries.append({unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2],
+                    enabledCheck});
+    reportEditsOf(entries);
     // The grayed state only ever comes from a record; a click makes the
     // box checked or unchecked, never grayed again.
     connect(enabledCheck, &QCheckBox::clicked, this, [this] { enabledCheck->setTristate(false); });
@@ -131,6 +135,7 @@ bool GeneralPage::showsNames() const
 
 void GeneralPage::showNames(const GeneralNames &names)
 {
+    const ShowingValues showing(*this);
     for (int i = 0; i < AbilityCount; ++i)
         setCaption(abilityLabels[i], names.abilities[i]);
     const auto fill = [](QComboBox *selector, const QStringList &entries) {
@@ -157,6 +162,7 @@ void GeneralPage::chooseGeneral(int number)
 
 void GeneralPage::showGeneral(const GeneralShown &general)
 {
+    const ShowingValues showing(*this);
     enabledCheck->setTristate(general.enabled == Qt::PartiallyChecked);
     enabledCheck->setCheckState(general.enabled);
     for (qsizetype i = 0; i < numberFields.size(); ++i)
@@ -176,6 +182,7 @@ GeneralChoices GeneralPage::choices() const
 
 void GeneralPage::forgetNames()
 {
+    const ShowingValues showing(*this);
     for (QComboBox *selector :
          {generalSelector, unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2]}) {
         const QSignalBlocker quiet(selector);

@@ -17,6 +17,7 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
         itemLabels[i]->setBuddy(itemCountFields[i]);
         numberFields.append(itemCountFields[i]);
     }
+    reportEditsOf({itemCountFields.cbegin(), itemCountFields.cend()});
 
     // Three columns of 6, 6 and 5, each label left of its field; in twips:
     // left, top, width, height.
@@ -33,6 +34,7 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
 
 void ItemStockPage::showItems(const QStringList &names, const QList<int> &counts)
 {
+    const ShowingValues showing(*this);
     for (int kind = 0; kind < ItemKindCount; ++kind) {
         setCaption(itemLabels[kind], names.value(kind));
         itemCountFields[kind]->setText(QString::number(counts.value(kind)));

@@ -11,6 +11,8 @@
 
 // "修改道具": a count for each item kind, each beside its name.
 class ItemStockPage : public Page {
+    Q_OBJECT
+
 public:
     explicit ItemStockPage(QWidget *clientArea);
 

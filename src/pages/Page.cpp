@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <limits>
 
 Page::Page(QWidget *clientArea)
@@ -30,26 +29,28 @@ QList<NumberText> Page::numberTexts() const
 
 void Page::showNumber(qsizetype index, qint64 value)
 {
+    const ShowingValues showing(*this);
     numberFields[index]->setText(QString::number(value));
 }
 
-QStringList Page::shownEntries() const
+void Page::reportEditsOf(const QList<QWidget *> &controls)
 {
-    QStringList entries;
-    for (const QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (const auto *field = qobject_cast<const QLineEdit *>(control)) {
-            entries.append(field->text());
-        } else if (const auto *selector = qobject_cast<const QComboBox *>(control)) {
-            entries.append(QString::number(selector->currentIndex()));
-        } else if (const auto *check = qobject_cast<const QCheckBox *>(control)) {
-            entries.append(QString::number(check->checkState()));
-        } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
-            entries.append(QString::number(list->count()));
-            for (int row = 0; row < list->count(); ++row)
-                entries.append(list->item(row)->text());
-        }
+    for (QWidget *control : controls) {
+        if (auto *field = qobject_cast<QLineEdit *>(control))
+            connect(field, &QLineEdit::textChanged, this, &Page::reportEdit);
+        else if (auto *selector = qobject_cast<QComboBox *>(control))
+            connect(selector, &QComboBox::currentIndexChanged, this, &Page::reportEdit);
+        else if (auto *check = qobject_cast<QCheckBox *>(control))
+            connect(check, &QCheckBox::stateChanged, this, &Page::reportEdit);
+        else
+            Q_ASSERT_X(false, "Page::reportEditsOf", "a control whose edits are not known");
     }
-    return entries;
+}
+
+void Page::reportEdit()
+{
+    if (!showingValues)
+        emit edited();
 }
 
 QFont songFont(qreal points, bool bold)

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 class QLabel;
 class NumberField;
@@ -23,6 +24,8 @@ struct NumberText {
 // control sits at the place, in twips, the window was designed with; the
 // window shows one page at a time.
 class Page : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Page(QWidget *clientArea);
 
@@ -47,14 +50,41 @@ public:
     // tab chain. On the other pages it follows the page's last control.
     virtual QList<QWidget *> tabOrder(QWidget *saveButton) const = 0;
 
-    // What the page's controls show that a player can change, in the order
-    // they were made: each field's text, each selector's entry, each check
-    // box's state and each list's rows.
-    QStringList shownEntries() const;
+signals:
+    // The player changed an entry: typed in a field, chose in a selector,
+    // clicked a check box, added or removed a row. The page showing values
+    // is no edit.
+    void edited();
 
 protected:
+    // Every change of these controls' entries is reported as an edit,
+    // except while the page shows values itself (ShowingValues).
+    void reportEditsOf(const QList<QWidget *> &controls);
+
+    // While one lives, the page's own changes to its controls are no edits.
+    class ShowingValues {
+    public:
+        explicit ShowingValues(Page &page)
+            : page(page),
+              wasShowing(std::exchange(page.showingValues, true))
+        {
+        }
+        ~ShowingValues() { page.showingValues = wasShowing; }
+        ShowingValues(const ShowingValues &) = delete;
+        ShowingValues &operator=(const ShowingValues &) = delete;
+
+    private:
+        Page &page;
+        bool wasShowing;
+    };
+
     // The page's number fields in the order numberTexts gives them.
     QList<QLineEdit *> numberFields;
+
+private:
+    void reportEdit();
+
+    bool showingValues = false;
 };
 
 // The window's typeface: "宋体" at the given size.

@@ -15,6 +15,7 @@ ValuePage::ValuePage(QWidget *clientArea)
     valueField = makeNumberField(this, QStringLiteral("valueField"));
     valueCaption->setBuddy(valueField);
     numberFields = {valueField};
+    reportEditsOf({valueField});
 
     // In twips: left, top, width, height.
     place(valueCaption, 600, 1650, 2000, 375);
@@ -23,6 +24,7 @@ ValuePage::ValuePage(QWidget *clientArea)
 
 void ValuePage::showValue(const QString &caption, qint64 value)
 {
+    const ShowingValues showing(*this);
     setCaption(valueCaption, caption);
     valueField->setText(QString::number(value));
 }

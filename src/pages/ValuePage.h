@@ -9,6 +9,8 @@
 // One number with its caption: cash, turn count and loyalty share it (the
 // screen holds it for them).
 class ValuePage : public Page {
+    Q_OBJECT
+
 public:
     explicit ValuePage(QWidget *clientArea);
 

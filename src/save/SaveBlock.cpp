@@ -205,13 +205,16 @@ std::optional<SaveBlock::SpanRead> SaveBlock::readInOneGo(SaveFile &file, const 
     return read;
 }
 
-// Reads each run on one opening; nothing is read unless every run lies
-// inside the file.
-FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const
+// Reads each run on one opening; nothing is read unless the file has a
+// length of the game's saves, where a game is given, and every run lies
+// inside it.
+FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes)
 {
     const qint64 size = file.size();
     if (size < 0)
         return {FileFault::ReadFailed, file.reason()};
+    if (game && !isSaveLengthOf(*game, size))
+        return {FileFault::NotTheOpenedGame};
     for (const Run &run : runs) {
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
@@ -225,10 +228,15 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, QByteArra
     return {};
 }
 
-FileResult SaveBlock::read(const QString &path)
+FileResult SaveBlock::read(const QString &path, std::optional<Game> game)
 {
     SaveFile file(path);
-    return read(file);
+    return read(file, game);
+}
+
+FileResult SaveBlock::readAgain()
+{
+    return read(filePath, game);
 }
 
 SaveBlock::Run SaveBlock::headerRun(qint64 fileOffset) const
@@ -246,16 +254,17 @@ QList<SaveBlock::Run> SaveBlock::allRuns() const
     return runs;
 }
 
-FileResult SaveBlock::read(SaveFile &file)
+FileResult SaveBlock::read(SaveFile &file, std::optional<Game> savesGame)
 {
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
     const QList<Run> runs = allRuns();
     QByteArray found;
-    if (const FileResult result = readRuns(file, runs, &found); !result.succeeded())
+    if (const FileResult result = readRuns(file, runs, savesGame, &found); !result.succeeded())
         return result;
     filePath = file.path();
     fileIdentity = file.identity();
+    game = savesGame;
     keepWhatIsStillThere(fileIdentity, runs, found);
     return {};
 }
@@ -272,14 +281,18 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
     check.result = file.open();
     if (!check.result.succeeded())
         return check;
-    check.result = readRuns(file, allRuns(), &check.bytes);
+    check.result = readRuns(file, allRuns(), game, &check.bytes);
     if (!check.result.succeeded())
         return check;
     const FileIdentity identity = file.identity();
     check.anotherFile = identity != fileIdentity;
     const LeftBytes left = leftByFailedSaves.value(identity);
-    for (qsizetype cell = 0; cell < check.bytes.size() && !check.otherBytes; ++cell)
-        check.otherBytes = !mayHold(left, cell, check.bytes[cell]);
+    QList<qsizetype> otherCells;
+    for (qsizetype cell = 0; cell < check.bytes.size(); ++cell) {
+        if (!mayHold(left, cell, check.bytes[cell]))
+            otherCells.append(cell);
+    }
+    check.otherBytes = rangesOfCells(otherCells);
     return check;
 }
 
@@ -287,6 +300,12 @@ QList<ByteRange> SaveBlock::mayHoldFailedSave() const
 {
     QList<qsizetype> cells = leftByFailedSaves.value(fileIdentity).keys();
     std::sort(cells.begin(), cells.end());
+    return rangesOfCells(cells);
+}
+
+// The cells, in order, as runs of bytes of the file.
+QList<ByteRange> SaveBlock::rangesOfCells(const QList<qsizetype> &cells) const
+{
     QList<ByteRange> ranges;
     for (const qsizetype cell : std::as_const(cells)) {
         const qint64 offset = fileOffsetOfCell(cell);
@@ -296,6 +315,23 @@ QList<ByteRange> SaveBlock::mayHoldFailedSave() const
             ranges.append({offset, 1});
     }
     return ranges;
+}
+
+QList<ByteRange> SaveBlock::fileBytes() const
+{
+    QList<ByteRange> bytes{{blockOffset, blockLength}};
+    for (const qint64 offset : headerCopyOffsets)
+        bytes.append({offset, 1});
+    return bytes;
+}
+
+QList<ByteRange> SaveBlock::bytesSavedBy(const BlockChange &change) const
+{
+    QList<ByteRange> bytes{
+        {blockOffset + change.decidedFrom, change.decidedLength < 0 ? blockLength : change.decidedLength}};
+    for (const ByteAt &copy : change.headerCopies)
+        bytes.append({copy.offset, 1});
+    return bytes;
 }
 
 FileResult SaveBlock::save(const BlockChange &change)
@@ -323,7 +359,7 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     attempt.length = file.size();
     if (attempt.length < 0)
         return {FileFault::ReadFailed, file.reason()};
-    if (const FileResult result = readRuns(file, attempt.runs, &attempt.found); !result.succeeded())
+    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found); !result.succeeded())
         return result;
     attempt.wanted = attempt.found;
     qsizetype k = 0;

@@ -7,6 +7,7 @@
 #include "BlockChange.h"
 #include "BlockPlace.h"
 #include "SaveFile.h"
+#include "SaveVersion.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -71,8 +72,13 @@ public:
 
     // Reads the block and its header copies from the file at path, which
     // saves then go to. A failed read leaves what the block knew as it was.
-    FileResult read(const QString &path);
-    FileResult read(SaveFile &file);
+    // Given the game the save was opened as, the file must have a length of
+    // that game's saves, at this read and at every check and save after it:
+    // a file of another length is neither read nor written.
+    FileResult read(const QString &path, std::optional<Game> game = std::nullopt);
+    FileResult read(SaveFile &file, std::optional<Game> game = std::nullopt);
+    // Reads the file last read once more, under the same rule.
+    FileResult readAgain();
 
     // The block's bytes as last read or written.
     QByteArrayView bytes() const { return QByteArrayView(known).first(blockLength); }
@@ -81,6 +87,12 @@ public:
     // have left in the file last read: empty unless a save could not be put
     // back.
     QList<ByteRange> mayHoldFailedSave() const;
+
+    // Where in the file the block and its header copies lie.
+    QList<ByteRange> fileBytes() const;
+    // Where in the file a save of the change compares and writes: the part
+    // of the block it is decided on, and the header copies it writes.
+    QList<ByteRange> bytesSavedBy(const BlockChange &change) const;
 
     // Saves the change to the file last read.
     FileResult save(const BlockChange &change);
@@ -91,9 +103,9 @@ public:
     struct FileCheck {
         FileResult result; // why the file could not be read
         QByteArray bytes;  // the block's bytes, then its header copies'
-        // A byte the block neither knows nor may have left there in a
-        // failed save: another program wrote the block.
-        bool otherBytes = false;
+        // Where the file holds a byte the block neither knows nor may have
+        // left there in a failed save: another program wrote it.
+        QList<ByteRange> otherBytes;
         // The path names another file than the one last read (a program
         // wrote a new file and renamed it over the save).
         bool anotherFile = false;
@@ -118,10 +130,11 @@ private:
     Run headerRun(qint64 fileOffset) const;
     QList<Run> allRuns() const; // the whole block, then each header copy
     qint64 fileOffsetOfCell(qsizetype cell) const;
+    QList<ByteRange> rangesOfCells(const QList<qsizetype> &cells) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
     static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
-    FileResult readRuns(SaveFile &file, const QList<Run> &runs, QByteArray *bytes) const;
+    static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes);
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
@@ -134,7 +147,8 @@ private:
     qsizetype blockLength;
     QList<qint64> headerCopyOffsets;
     QString filePath;
-    FileIdentity fileIdentity; // of the file last read
+    FileIdentity fileIdentity;  // of the file last read
+    std::optional<Game> game;   // whose saves' length that file must have
     QByteArray known;          // each cell's byte as last read or written
     QHash<FileIdentity, LeftBytes> leftByFailedSaves;
 };

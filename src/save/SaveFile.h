@@ -24,6 +24,7 @@ enum class FileFault {
     HeldOpen,              // another program holds the file open without sharing, or has locked part of it
     CannotOpen,            // a failing disk, a lost network share, ...
     TooShort,              // the block lies beyond the end of the file
+    NotTheOpenedGame,      // its length is no save's of the game it was opened as: another file is at the path
     ReadFailed,            // seek or read failed
     ChangedSinceRead,      // another program (the game) wrote the block; nothing was written
     WriteFailed,           // seek or write failed

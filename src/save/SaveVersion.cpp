@@ -28,6 +28,24 @@ std::optional<SaveVersion> classifySaveLength(qint64 length)
     return std::nullopt;
 }
 
+bool isSaveLengthOf(Game game, qint64 length)
+{
+    const std::optional<SaveVersion> version = classifySaveLength(length);
+    return version && version->game == game;
+}
+
+FileResult checkSaveLength(const QString &path, Game game)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {FileFault::Missing};
+    if (!file.isFile())
+        return {FileFault::NotAFile};
+    if (!isSaveLengthOf(game, file.size()))
+        return {FileFault::NotTheOpenedGame};
+    return {};
+}
+
 QString companionPathFor(const QString &savePath)
 {
     return fileAsTheGameFindsIt(savePath.left(qMax(0, savePath.size() - 5)) + QStringLiteral("s.e5s"));
