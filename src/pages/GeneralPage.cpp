@@ -60,8 +60,8 @@ GeneralPage::GeneralPage(QWidget *clientArea)
 
     connect(generalSelector, &QComboBox::currentIndexChanged, this, &GeneralPage::generalChosen);
     QList<QWidget *> entries{numberFields.cbegin(), numberFields.cend()};
-    entries.append({unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2],
-                    enabledCheck});
+    entries.append(
+        {unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2], enabledCheck});
     reportEditsOf(entries);
     // The grayed state only ever comes from a record; a click makes the
     // box checked or unchecked, never grayed again.

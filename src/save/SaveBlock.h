@@ -147,8 +147,8 @@ private:
     qsizetype blockLength;
     QList<qint64> headerCopyOffsets;
     QString filePath;
-    FileIdentity fileIdentity;  // of the file last read
-    std::optional<Game> game;   // whose saves' length that file must have
+    FileIdentity fileIdentity; // of the file last read
+    std::optional<Game> game;  // whose saves' length that file must have
     QByteArray known;          // each cell's byte as last read or written
     QHash<FileIdentity, LeftBytes> leftByFailedSaves;
 };
