@@ -63,3 +63,28 @@ inline QList<ShownText> shownTexts(const WindowFixture &f)
     }
     return texts;
 }
+
+// Everything the client area shows: each visible label's, field's and
+// selector's text, each check box's state and each list's rows.
+inline QStringList screenShows(const WindowFixture &f)
+{
+    QStringList shown;
+    for (const QWidget *control : f.control(QStringLiteral("clientArea"))->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(control))
+            shown.append(name + u'=' + label->text());
+        else if (const auto *field = qobject_cast<const QLineEdit *>(control))
+            shown.append(name + u'=' + field->text());
+        else if (const auto *selector = qobject_cast<const QComboBox *>(control))
+            shown.append(name + u'=' + selector->currentText());
+        else if (const auto *check = qobject_cast<const QCheckBox *>(control))
+            shown.append(name + u'=' + QString::number(check->checkState()));
+        else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+            for (int row = 0; row < list->count(); ++row)
+                shown.append(name + u'=' + list->item(row)->text());
+        }
+    }
+    return shown;
+}

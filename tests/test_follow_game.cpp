@@ -7,8 +7,8 @@
 // page with unsaved entries keeps them and says that the game saved. The
 // focus leaves and comes back the way a platform tells Qt of it.
 
-#include "Functions.h"
 #include "PlatformFocus.h"
+#include "Screens.h"
 
 #include <QMessageBox>
 #include <filesystem>
@@ -53,31 +53,6 @@ void writeAsTheGame(const QString &path, const QByteArray &bytes, GameWrites how
     std::filesystem::rename(newFile.toStdWString(), path.toStdWString());
 }
 
-// Everything the client area shows: each visible label's, field's and
-// selector's text, each check box's state and each list's rows.
-QStringList screenShows(const WindowFixture &f)
-{
-    QStringList shown;
-    for (const QWidget *control : f.control(QStringLiteral("clientArea"))->findChildren<QWidget *>()) {
-        const QString name = control->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !control->isVisible())
-            continue;
-        if (const auto *label = qobject_cast<const QLabel *>(control))
-            shown.append(name + u'=' + label->text());
-        else if (const auto *field = qobject_cast<const QLineEdit *>(control))
-            shown.append(name + u'=' + field->text());
-        else if (const auto *selector = qobject_cast<const QComboBox *>(control))
-            shown.append(name + u'=' + selector->currentText());
-        else if (const auto *check = qobject_cast<const QCheckBox *>(control))
-            shown.append(name + u'=' + QString::number(check->checkState()));
-        else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
-            for (int row = 0; row < list->count(); ++row)
-                shown.append(name + u'=' + list->item(row)->text());
-        }
-    }
-    return shown;
-}
-
 // What a window shows with the function chosen anew on these files.
 QStringList shownWhenChosen(const FunctionRow &row, const SavePair &pair)
 {
@@ -110,6 +85,22 @@ QString refusedMessage(const QString &path)
     return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
                           "请从功能菜单重新选择该功能，重新读取存档后再修改：\r\n")
         + QDir::toNativeSeparators(path);
+}
+
+// A data save of these bytes after general n's attack was entered and
+// saved on it, nothing else touching it.
+QByteArray attackSavedAlone(const QByteArray &dataBytes, int general, const QString &attack)
+{
+    QTemporaryDir dir;
+    const SavePair pair(dir.path(), dataBytes);
+    WindowFixture f;
+    f.open(pair.data);
+    f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
+    f.enter(f.field(QStringLiteral("abilityFields[0]")), attack);
+    f.pressSave();
+    if (!f.dialogs.messages.isEmpty())
+        qFatal("general %d alone: %s", general, qPrintable(f.dialogs.texts().join(u'\n')));
+    return readFile(pair.data);
 }
 
 QListWidget *stockList(const WindowFixture &f)
@@ -367,6 +358,102 @@ private slots:
         QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
         deliverPlatformEvents();
         QCOMPARE(screenShows(f), gamesScreen);
+    }
+
+    // clang-format off
+    void pendingGeneralCoversItsRecord_data()
+    {
+        QTest::addColumn<int>("pendingGeneral");
+        QTest::addColumn<int>("changedGeneral"); // whose attack the game changes; -1 none
+        QTest::addColumn<bool>("levelCopyChanged");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("another general changed") << 3 << 5 << false << false;
+        QTest::newRow("general 0's level copy changed, general 3 pending") << 3 << -1 << true << false;
+        QTest::newRow("the same general changed") << 3 << 3 << false << true;
+        QTest::newRow("general 0 pending, another general changed") << 0 << 5 << false << false;
+        QTest::newRow("general 0 pending, its level copy changed") << 0 << -1 << true << true;
+    }
+    // clang-format on
+
+    // An entry pending on one general covers what its save compares and
+    // writes: that general's record, and general 0's the header's copy of
+    // its level. When the game changed other bytes only, they are taken
+    // without a word: the save goes through, and another general shows and
+    // saves what the game saved. Otherwise the player is told and the save
+    // refuses.
+    void pendingGeneralCoversItsRecord()
+    {
+        QFETCH(int, pendingGeneral);
+        QFETCH(int, changedGeneral);
+        QFETCH(bool, levelCopyChanged);
+        QFETCH(bool, told);
+        const SavePair pair(folders.next());
+        QByteArray byTheGame = readFile(pair.data);
+        if (changedGeneral >= 0)
+            putBytes(byTheGame, GeneralBlockOffset + 37 * changedGeneral + 1, {997 % 256, 997 / 256});
+        if (levelCopyChanged)
+            byTheGame[LevelCopyOffset] = char(byTheGame[LevelCopyOffset] + 1);
+        const QByteArray saved = attackSavedAlone(byTheGame, pendingGeneral, QStringLiteral("123"));
+        const QByteArray savedToo = attackSavedAlone(saved, qMax(changedGeneral, 0), QStringLiteral("998"));
+
+        WindowFixture f;
+        f.open(pair.data);
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(pendingGeneral);
+        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("123"));
+        const QStringList typed = screenShows(f);
+        leaveForAnotherProgram();
+        writeFile(pair.data, byTheGame);
+        activate(&f.window);
+        QCOMPARE(screenShows(f), typed);
+
+        f.pressSave();
+        if (told) {
+            QCOMPARE(f.dialogs.texts(), (QStringList{pendingMessage(pair.data), refusedMessage(pair.data)}));
+            QCOMPARE(readFile(pair.data), byTheGame);
+            QCOMPARE(screenShows(f), typed);
+            return;
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(pair.data), saved);
+        if (changedGeneral < 0)
+            return;
+        f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(changedGeneral);
+        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("997"));
+        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("998"));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(pair.data), savedToo);
+    }
+
+    // The player removed the last piece from the stock and added it back:
+    // the list reads as before, yet the stock is the player's, pending. The
+    // game's change to the stock is told, not taken over it.
+    void stockReadingAsBeforeIsStillPending()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editEquipmentAction"));
+        const SavePair pair(folders.next());
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(row.menuEntry);
+        QListWidget *stock = stockList(f);
+        QListWidget *all = f.control<QListWidget>(QStringLiteral("allEquipmentList"));
+        const QStringList before = screenShows(f);
+        const QString last = stock->item(stock->count() - 1)->text();
+        f.clickRow(stock, stock->count() - 1);
+        f.click(f.control(QStringLiteral("removeButton")));
+        f.clickRow(all, all->row(all->findItems(last, Qt::MatchExactly).constFirst()));
+        f.click(f.control(QStringLiteral("addButton")));
+        QCOMPARE(screenShows(f), before);
+
+        leaveForAnotherProgram();
+        writeFile(pair.data, byTheGame);
+        activate(&f.window);
+        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(pair.data)});
+        QCOMPARE(screenShows(f), before);
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts().last(), refusedMessage(pair.data));
+        QCOMPARE(readFile(pair.data), byTheGame);
     }
 
     // While the editor's window is active the page never changes by itself.

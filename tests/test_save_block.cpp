@@ -645,6 +645,102 @@ private slots:
         }
     }
 
+    // clang-format off
+    void fileOfAnotherLengthIsNeitherReadNorWritten_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<int>("length"); // of the file at the path by then
+        QTest::addColumn<FileFault>("fault");
+        const QList<std::pair<const char *, int>> lengths{
+            {"another save of the game", 49999}, {"the other game's save", 22000},
+            {"no game's save", 30000}, {"cut short", 40}};
+        for (const char *moment : {"read", "read again", "check", "save", "save, the game writing as it is compared"}) {
+            for (const auto &[name, length] : lengths) {
+                QTest::addRow("%s, %s", moment, name)
+                    << QString(moment) << length << (length == 49999 ? FileFault::None : FileFault::NotTheOpenedGame);
+            }
+        }
+    }
+    // clang-format on
+
+    // A block read for a game's save takes, checks and saves only a file
+    // of a length of that game's saves, whatever its bytes: each file here
+    // holds the same bytes where it is long enough.
+    void fileOfAnotherLengthIsNeitherReadNorWritten()
+    {
+        QFETCH(QString, moment);
+        QFETCH(int, length);
+        QFETCH(FileFault, fault);
+        const QByteArray opened = patternBytes(45000);
+        const QByteArray replacement = patternBytes(length);
+        const QString path = newFile(opened);
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        if (moment == QLatin1String("read")) {
+            writeFile(path, replacement);
+            QCOMPARE(block.read(path, Game::LB).fault, fault);
+            QCOMPARE(block.path(), fault == FileFault::None ? path : QString());
+            QCOMPARE(readFile(path), replacement);
+            return;
+        }
+        QCOMPARE(block.read(path, Game::LB).fault, FileFault::None);
+        if (moment == QLatin1String("read again")) {
+            writeFile(path, replacement);
+            QCOMPARE(block.readAgain().fault, fault);
+        } else if (moment == QLatin1String("check")) {
+            writeFile(path, replacement);
+            const SaveBlock::FileCheck check = block.check();
+            QCOMPARE(check.result.fault, fault);
+            QVERIFY(check.otherBytes.isEmpty());
+        } else {
+            ScriptedFile file(path);
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call == ScriptedFile::Call::Size && next.ofKind == 0)
+                    writeFile(path, replacement);
+            };
+            if (moment == QLatin1String("save"))
+                writeFile(path, replacement);
+            QCOMPARE(block.save(file, theChange()).fault, fault);
+            if (fault != FileFault::None) {
+                QCOMPARE(file.count(ScriptedFile::Call::Write), 0);
+                QCOMPARE(readFile(path), replacement);
+            }
+        }
+        // A block read without a game takes a file of any length.
+        SaveBlock anyLength(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(anyLength.read(path).fault, length < BlockOffset + BlockLength ? FileFault::TooShort : FileFault::None);
+    }
+
+    // Coming back, the check names where the file holds bytes the block
+    // neither knows nor left there in a failed save.
+    void checkNamesWhereAnotherProgramWrote()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path); // the file holds the first three new bytes
+        QByteArray byTheGame = withNew(3, false);
+        byTheGame = withByte(byTheGame, BlockOffset + 5, 'x');
+        byTheGame = withByte(byTheGame, BlockOffset + 6, 'y');
+        byTheGame = withByte(byTheGame, HeaderOffset, 'z');
+        writeFile(path, byTheGame);
+        const SaveBlock::FileCheck check = block.check();
+        QVERIFY(check.result.succeeded());
+        QVERIFY(!check.anotherFile);
+        QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset + 5, 2}, {HeaderOffset, 1}}));
+        QCOMPARE(check.bytes, byTheGame.mid(BlockOffset, BlockLength) + byTheGame.mid(HeaderOffset, 1));
+    }
+
+    // Where a save of a change compares and writes, and where the whole
+    // block lies.
+    void bytesOfTheBlockAndOfAChange()
+    {
+        const SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(block.fileBytes(), (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
+        QCOMPARE(block.bytesSavedBy({.bytes = NewBytes}), (QList<ByteRange>{{BlockOffset, BlockLength}}));
+        QCOMPARE(block.bytesSavedBy(
+                     {.at = 3, .bytes = "AB", .decidedFrom = 2, .decidedLength = 4, .headerCopies = {{HeaderOffset, 1}}}),
+                 (QList<ByteRange>{{BlockOffset + 2, 4}, {HeaderOffset, 1}}));
+    }
+
     void blockEndingAtTheLastByteIsWritten()
     {
         const QString path = newFile(Original.first(BlockOffset + BlockLength));

@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(FileFault)
+
 class TestSaveFiles : public QObject {
     Q_OBJECT
 
@@ -48,6 +50,40 @@ private slots:
             QCOMPARE(found->abilityMax, 255);
             QCOMPARE(found->attributeMax, 200);
         }
+    }
+
+    // clang-format off
+    void lengthOfTheOpenedGame_data()
+    {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<int>("length"); // -1: no file; -2: a folder
+        QTest::addColumn<FileFault>("fault");
+        QTest::newRow("LB, 45000") << "LB" << 45000 << FileFault::None;
+        QTest::newRow("LB, 40001") << "LB" << 40001 << FileFault::None;
+        QTest::newRow("LB, 22000: the other game's") << "LB" << 22000 << FileFault::NotTheOpenedGame;
+        QTest::newRow("LB, 30000: no game's") << "LB" << 30000 << FileFault::NotTheOpenedGame;
+        QTest::newRow("LB, 50000") << "LB" << 50000 << FileFault::NotTheOpenedGame;
+        QTest::newRow("LB, empty") << "LB" << 0 << FileFault::NotTheOpenedGame;
+        QTest::newRow("CC, 24999") << "CC" << 24999 << FileFault::None;
+        QTest::newRow("CC, 45000: the other game's") << "CC" << 45000 << FileFault::NotTheOpenedGame;
+        QTest::newRow("CC, 20000") << "CC" << 20000 << FileFault::NotTheOpenedGame;
+        QTest::newRow("no file") << "LB" << -1 << FileFault::Missing;
+        QTest::newRow("a folder") << "LB" << -2 << FileFault::NotAFile;
+    }
+    // clang-format on
+
+    void lengthOfTheOpenedGame()
+    {
+        QFETCH(QString, game);
+        QFETCH(int, length);
+        QFETCH(FileFault, fault);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Sv01d.e5s"));
+        if (length >= 0)
+            writeFile(path, QByteArray(length, 'x'));
+        else if (length == -2)
+            QVERIFY(QDir().mkdir(path));
+        QCOMPARE(checkSaveLength(path, game == QLatin1String("LB") ? Game::LB : Game::CC).fault, fault);
     }
 
     // clang-format off
