@@ -148,7 +148,8 @@ private slots:
         if (folderInItsPlace)
             QVERIFY(QDir().mkdir(path));
         f.pressSave();
-        const QString failed = folderInItsPlace ? QStringLiteral("这不是一个存档文件") : QStringLiteral("未找到存档文件");
+        const QString failed = folderInItsPlace ? QStringLiteral("这不是一个存档文件")
+                                                : QStringLiteral("未找到存档文件");
         QCOMPARE(f.dialogs.texts(),
                  QStringList{failed + QStringLiteral("。本次修改没有保存：\r\n") + QDir::toNativeSeparators(path)});
         QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);

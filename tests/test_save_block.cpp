@@ -707,7 +707,8 @@ private slots:
         }
         // A block read without a game takes a file of any length.
         SaveBlock anyLength(BlockOffset, BlockLength, {HeaderOffset});
-        QCOMPARE(anyLength.read(path).fault, length < BlockOffset + BlockLength ? FileFault::TooShort : FileFault::None);
+        QCOMPARE(anyLength.read(path).fault,
+                 length < BlockOffset + BlockLength ? FileFault::TooShort : FileFault::None);
     }
 
     // Coming back, the check names where the file holds bytes the block
@@ -736,9 +737,10 @@ private slots:
         const SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
         QCOMPARE(block.fileBytes(), (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
         QCOMPARE(block.bytesSavedBy({.bytes = NewBytes}), (QList<ByteRange>{{BlockOffset, BlockLength}}));
-        QCOMPARE(block.bytesSavedBy(
-                     {.at = 3, .bytes = "AB", .decidedFrom = 2, .decidedLength = 4, .headerCopies = {{HeaderOffset, 1}}}),
-                 (QList<ByteRange>{{BlockOffset + 2, 4}, {HeaderOffset, 1}}));
+        QCOMPARE(
+            block.bytesSavedBy(
+                {.at = 3, .bytes = "AB", .decidedFrom = 2, .decidedLength = 4, .headerCopies = {{HeaderOffset, 1}}}),
+            (QList<ByteRange>{{BlockOffset + 2, 4}, {HeaderOffset, 1}}));
     }
 
     void blockEndingAtTheLastByteIsWritten()
