@@ -654,7 +654,7 @@ private slots:
         const QList<std::pair<const char *, int>> lengths{
             {"another save of the game", 49999}, {"the other game's save", 22000},
             {"no game's save", 30000}, {"cut short", 40}};
-        for (const char *moment : {"read", "read again", "check", "save", "save, the game writing as it is compared"}) {
+        for (const char *moment : {"read", "check", "save", "save, the game writing as it is compared"}) {
             for (const auto &[name, length] : lengths) {
                 QTest::addRow("%s, %s", moment, name)
                     << QString(moment) << length << (length == 49999 ? FileFault::None : FileFault::NotTheOpenedGame);
@@ -683,10 +683,7 @@ private slots:
             return;
         }
         QCOMPARE(block.read(path, Game::LB).fault, FileFault::None);
-        if (moment == QLatin1String("read again")) {
-            writeFile(path, replacement);
-            QCOMPARE(block.readAgain().fault, fault);
-        } else if (moment == QLatin1String("check")) {
+        if (moment == QLatin1String("check")) {
             writeFile(path, replacement);
             const SaveBlock::FileCheck check = block.check();
             QCOMPARE(check.result.fault, fault);
@@ -728,6 +725,22 @@ private slots:
         QVERIFY(!check.anotherFile);
         QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset + 5, 2}, {HeaderOffset, 1}}));
         QCOMPARE(check.bytes, byTheGame.mid(BlockOffset, BlockLength) + byTheGame.mid(HeaderOffset, 1));
+    }
+
+    // What a check found is taken as a read at that moment would take it:
+    // what the game wrote since is not, and the block still knows it is
+    // not its own.
+    void takingACheckIsAReadAtThatMoment()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        const QByteArray checked = withByte(Original, BlockOffset + 1, 'x');
+        writeFile(path, checked);
+        const SaveBlock::FileCheck check = block.check();
+        writeFile(path, withByte(checked, BlockOffset + 4, 'y'));
+        block.take(check);
+        QCOMPARE(block.bytes(), checked.mid(BlockOffset, BlockLength));
+        QCOMPARE(block.check().otherBytes, (QList<ByteRange>{{BlockOffset + 4, 1}}));
     }
 
     // Where a save of a change compares and writes, and where the whole

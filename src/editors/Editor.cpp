@@ -124,6 +124,17 @@ QString failedSaveText(const FileResult &result)
     return failed + Editor::tr("。存档文件%1可能已损坏；磁盘恢复正常后请再次保存").arg(bytesNamed(result.mayBeDamaged));
 }
 
+bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
+{
+    for (const ByteRange &one : some) {
+        for (const ByteRange &other : others) {
+            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString withPath(const QString &text, const QString &path)
 {
     return text + Editor::tr("：\r\n") + QDir::toNativeSeparators(path);
@@ -133,7 +144,8 @@ QString withPath(const QString &text, const QString &path)
 
 bool Editor::show(const OpenedSave &opened)
 {
-    // (The base's message: the turn count's own speaks of its file.)
+    // The data save's message, not a function's for its own file (the
+    // turn count's speaks of the companion).
     if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
         dialogs.showMessage(Editor::unreadableMessage(opened, game, opened.path));
         return false;
@@ -168,21 +180,6 @@ void Editor::pageShowsTheFile()
     lastToldOf.clear();
 }
 
-namespace {
-
-bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
-{
-    for (const ByteRange &one : some) {
-        for (const ByteRange &other : others) {
-            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 // One read of each shown block when nothing changed.
 void Editor::followFile(const OpenedSave &opened)
 {
@@ -190,7 +187,7 @@ void Editor::followFile(const OpenedSave &opened)
         tellOnComingBack(Editor::unreadableMessage(opened, game, opened.path), {});
         return;
     }
-    QList<SaveBlock *> changed;
+    QList<std::pair<SaveBlock *, SaveBlock::FileCheck>> changed;
     QString pendingChangedIn; // the file where the game changed what pending entries save
     QByteArray fileNow;
     for (SaveBlock *block : shownBlocks()) {
@@ -204,7 +201,7 @@ void Editor::followFile(const OpenedSave &opened)
         }
         fileNow += check.bytes;
         if (!check.otherBytes.isEmpty() || check.anotherFile)
-            changed.append(block);
+            changed.append({block, check});
         if (pendingChangedIn.isEmpty() && overlap(pendingBytes.value(block), check.otherBytes))
             pendingChangedIn = block->path();
     }
@@ -227,10 +224,12 @@ void Editor::followFile(const OpenedSave &opened)
     }
     // What the pending entries' save rests on is as the page was shown
     // from: they stay, and the blocks take the rest of what the file holds
-    // (another general, when chosen, shows what the game saved).
-    for (SaveBlock *block : std::as_const(changed)) {
-        if (!tellRead(opened, *block, block->readAgain(), block->path()))
-            return;
+    // (another general, when chosen, shows what the game saved). The
+    // check's own bytes, one moment of the file: a read now could take
+    // bytes the game wrote since over the entries' without a word.
+    for (const auto &[block, check] : std::as_const(changed)) {
+        block->take(check);
+        tellRead(opened, *block, {}, block->path());
     }
     lastToldOf.clear();
 }

@@ -234,11 +234,6 @@ FileResult SaveBlock::read(const QString &path, std::optional<Game> game)
     return read(file, game);
 }
 
-FileResult SaveBlock::readAgain()
-{
-    return read(filePath, game);
-}
-
 SaveBlock::Run SaveBlock::headerRun(qint64 fileOffset) const
 {
     const qsizetype index = headerCopyOffsets.indexOf(fileOffset);
@@ -284,9 +279,9 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
     check.result = readRuns(file, allRuns(), game, &check.bytes);
     if (!check.result.succeeded())
         return check;
-    const FileIdentity identity = file.identity();
-    check.anotherFile = identity != fileIdentity;
-    const LeftBytes left = leftByFailedSaves.value(identity);
+    check.file = file.identity();
+    check.anotherFile = check.file != fileIdentity;
+    const LeftBytes left = leftByFailedSaves.value(check.file);
     QList<qsizetype> otherCells;
     for (qsizetype cell = 0; cell < check.bytes.size(); ++cell) {
         if (!mayHold(left, cell, check.bytes[cell]))
@@ -294,6 +289,13 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
     }
     check.otherBytes = rangesOfCells(otherCells);
     return check;
+}
+
+void SaveBlock::take(const FileCheck &check)
+{
+    Q_ASSERT(check.result.succeeded());
+    fileIdentity = check.file;
+    keepWhatIsStillThere(fileIdentity, allRuns(), check.bytes);
 }
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const

@@ -77,8 +77,6 @@ public:
     // a file of another length is neither read nor written.
     FileResult read(const QString &path, std::optional<Game> game = std::nullopt);
     FileResult read(SaveFile &file, std::optional<Game> game = std::nullopt);
-    // Reads the file last read once more, under the same rule.
-    FileResult readAgain();
 
     // The block's bytes as last read or written.
     QByteArrayView bytes() const { return QByteArrayView(known).first(blockLength); }
@@ -109,9 +107,13 @@ public:
         // The path names another file than the one last read (a program
         // wrote a new file and renamed it over the save).
         bool anotherFile = false;
+        FileIdentity file; // the file read
     };
     FileCheck check() const;
     FileCheck check(SaveFile &file) const;
+    // Takes what a check found as what the file holds, as a read at that
+    // moment would have.
+    void take(const FileCheck &check);
 
 private:
     // A run of the block's cells, which are its bytes and then its header
