@@ -35,6 +35,7 @@ public:
     QSet<int> failingFlushes;                // flush calls that fail
     QSet<int> failingSizes;                  // length calls that fail
     QSet<int> failingPathChecks;             // path checks that fail: the system cannot tell
+    QSet<int> failingIdentities;             // identity calls that fail (counted apart from the calls above)
     bool failuresAreAnotherProgramsLock = false;
     int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
     int writeBytesPerCall = 0;                   // the same for each write call
@@ -66,6 +67,13 @@ public:
     }
 
     bool heldByAnotherProgram() const override { return failuresAreAnotherProgramsLock; }
+
+    std::optional<FileIdentity> identity() const override
+    {
+        if (failingIdentities.contains(identityCalls++))
+            return std::nullopt;
+        return SaveFile::identity();
+    }
 
 protected:
     qint64 readSome(qint64 offset, char *data, qint64 length) override
@@ -109,4 +117,5 @@ private:
 
     mutable std::array<int, 5> counts{};
     mutable int calls = 0;
+    mutable int identityCalls = 0;
 };

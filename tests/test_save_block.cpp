@@ -727,6 +727,72 @@ private slots:
         QCOMPARE(check.bytes, byTheGame.mid(BlockOffset, BlockLength) + byTheGame.mid(HeaderOffset, 1));
     }
 
+    // clang-format off
+    void failingIdentityIsNoOtherFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("read") << "read";
+        QTest::newRow("check") << "check";
+        QTest::newRow("save, before anything is written") << "save";
+        QTest::newRow("save, the look's path check") << "look";
+    }
+    // clang-format on
+
+    // When the system cannot say which file the path's opening is, nothing
+    // is said of it as of another file: a read or check fails, a save
+    // writes nothing, and a look that cannot tell puts the bytes back.
+    void failingIdentityIsNoOtherFile()
+    {
+        QFETCH(QString, step);
+        const QString path = newFile();
+        ScriptedFile file(path);
+        if (step == QLatin1String("read")) {
+            file.failingIdentities = {0};
+            SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+            QCOMPARE(block.read(file).fault, FileFault::ReadFailed);
+            QCOMPARE(block.path(), QString());
+            return;
+        }
+        SaveBlock block = readBlock(path);
+        if (step == QLatin1String("check")) {
+            file.failingIdentities = {0};
+            const SaveBlock::FileCheck check = block.check(file);
+            QCOMPARE(check.result.fault, FileFault::ReadFailed);
+            QVERIFY(!check.anotherFile);
+            return;
+        }
+        file.failingIdentities = {step == QLatin1String("save") ? 0 : 1};
+        const FileResult result = block.save(file, theChange());
+        QCOMPARE(result.fault, step == QLatin1String("save") ? FileFault::ReadFailed : FileFault::ReadBackFailed);
+        QCOMPARE(result.mayBeDamaged, QList<ByteRange>());
+        QCOMPARE(file.count(ScriptedFile::Call::Write), step == QLatin1String("save") ? 0 : 4);
+        QCOMPARE(readFile(path), Original);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+    }
+
+    // The game deletes the save after a failed save of the editor's and
+    // writes it anew, and the file system gives the new file the old one's
+    // number: it is another file all the same, which holds nothing of the
+    // failed save.
+    void newFileWithTheOldNumberIsAnotherFile()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        const auto numberOf = [&] {
+            SaveFile file(path);
+            return file.open().succeeded() ? file.identity().value_or(FileIdentity{}).index : 0;
+        };
+        const quint64 number = numberOf();
+        QVERIFY(QFile::remove(path));
+        writeFile(path, withNew(3, false));
+        if (numberOf() != number)
+            QSKIP("the file system gave the new file another number");
+        QVERIFY(block.check().anotherFile);
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
+    }
+
     // What a check found is taken as a read at that moment would take it:
     // what the game wrote since is not, and the block still knows it is
     // not its own.

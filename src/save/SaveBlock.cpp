@@ -257,8 +257,11 @@ FileResult SaveBlock::read(SaveFile &file, std::optional<Game> savesGame)
     QByteArray found;
     if (const FileResult result = readRuns(file, runs, savesGame, &found); !result.succeeded())
         return result;
+    const std::optional<FileIdentity> identity = file.identity();
+    if (!identity)
+        return {FileFault::ReadFailed, file.reason()};
     filePath = file.path();
-    fileIdentity = file.identity();
+    fileIdentity = *identity;
     game = savesGame;
     keepWhatIsStillThere(fileIdentity, runs, found);
     return {};
@@ -279,7 +282,13 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
     check.result = readRuns(file, allRuns(), game, &check.bytes);
     if (!check.result.succeeded())
         return check;
-    check.file = file.identity();
+    // Which file this is cannot be told: nothing can be said of its bytes.
+    const std::optional<FileIdentity> identity = file.identity();
+    if (!identity) {
+        check.result = {FileFault::ReadFailed, file.reason()};
+        return check;
+    }
+    check.file = *identity;
     check.anotherFile = check.file != fileIdentity;
     const LeftBytes left = leftByFailedSaves.value(check.file);
     QList<qsizetype> otherCells;
@@ -351,7 +360,12 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
     Attempt attempt;
-    attempt.file = file.identity();
+    // Which failed saves' bytes the file may hold, and under which file a
+    // failure is remembered, rest on which file this is.
+    const std::optional<FileIdentity> identity = file.identity();
+    if (!identity)
+        return {FileFault::ReadFailed, file.reason()};
+    attempt.file = *identity;
     const LeftBytes left = leftByFailedSaves.value(attempt.file);
     // The decided part of the block and the header copies written.
     attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};

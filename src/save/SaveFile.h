@@ -64,15 +64,20 @@ struct FileResult {
 };
 
 // Which file this is to the system, whatever its name: the same for every
-// opening of one file, another for a file put in its place.
+// opening of one file, another for a file put in its place. A file system
+// gives a freed number to the next new file at once (ext4 does), so the
+// number alone is not enough: on Linux the file's birth time goes with it,
+// where the file system keeps one; Windows' file number holds a sequence
+// number that changes when the number is given again.
 struct FileIdentity {
     quint64 device = 0;
     quint64 index = 0;
+    quint64 birth = 0; // nanoseconds since 1970; 0 where the system keeps none
 
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
     friend size_t qHash(const FileIdentity &identity, size_t seed = 0) noexcept
     {
-        return qHashMulti(seed, identity.device, identity.index);
+        return qHashMulti(seed, identity.device, identity.index, identity.birth);
     }
 };
 
@@ -114,7 +119,9 @@ public:
     // Puts what was written on the device, past the system's cache, and
     // lets the next read come from the device where the system allows it.
     virtual bool flush();
-    virtual FileIdentity identity() const;
+    // The file's identity; none when the system could not tell, which is
+    // never another file.
+    virtual std::optional<FileIdentity> identity() const;
     // Whether the path still names the file this opening holds.
     virtual PathNow pathNow() const;
     // The system's words for the failure of the last call, if it failed

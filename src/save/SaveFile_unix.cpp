@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -25,6 +26,16 @@ namespace {
 QString systemWords(int error)
 {
     return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+constexpr unsigned IdentityFields = STATX_INO | STATX_BTIME;
+
+FileIdentity identityOf(const struct statx &file)
+{
+    const quint64 birth = file.stx_mask & STATX_BTIME
+        ? quint64(file.stx_btime.tv_sec) * 1'000'000'000 + file.stx_btime.tv_nsec
+        : 0;
+    return {quint64(makedev(file.stx_dev_major, file.stx_dev_minor)), quint64(file.stx_ino), birth};
 }
 
 } // namespace
@@ -95,27 +106,32 @@ bool SaveFile::flush()
     return true;
 }
 
-// A file the system cannot describe has no identity: {0, 0}.
-FileIdentity SaveFile::identity() const
+std::optional<FileIdentity> SaveFile::identity() const
 {
-    struct stat opened = {};
-    ::fstat(file.handle(), &opened);
-    return {quint64(opened.st_dev), quint64(opened.st_ino)};
+    lastReason.clear();
+    struct statx opened;
+    if (::statx(file.handle(), "", AT_EMPTY_PATH, IdentityFields, &opened) != 0) {
+        lastReason = systemWords(errno);
+        return std::nullopt;
+    }
+    return identityOf(opened);
 }
 
 // A folder of the path that is no folder now names no file either.
 PathNow SaveFile::pathNow() const
 {
     lastReason.clear();
-    struct stat named;
-    if (::stat(QFile::encodeName(filePath).constData(), &named) != 0) {
+    struct statx named;
+    if (::statx(AT_FDCWD, QFile::encodeName(filePath).constData(), 0, IdentityFields, &named) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return PathNow::NoFile;
         lastReason = systemWords(errno);
         return PathNow::Unknown;
     }
-    const FileIdentity now{quint64(named.st_dev), quint64(named.st_ino)};
-    return now == identity() ? PathNow::ThisFile : PathNow::AnotherFile;
+    const std::optional<FileIdentity> opened = identity();
+    if (!opened)
+        return PathNow::Unknown;
+    return identityOf(named) == *opened ? PathNow::ThisFile : PathNow::AnotherFile;
 }
 
 QString SaveFile::reason() const

@@ -67,6 +67,11 @@ std::optional<FileIdentity> identityOf(HANDLE handle)
     return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
+// NTFS's file number holds the number of times its record was used in its
+// top 16 bits, so a file given a freed number has another identity; no
+// birth time goes with it (Windows keeps a deleted file's creation time for
+// a new one of the same name).
+
 // Deleted while open: the name goes once the last handle is closed, and no
 // one can open the file by it meanwhile.
 bool isDeletePending(HANDLE handle)
@@ -151,9 +156,13 @@ bool SaveFile::flush()
     return false;
 }
 
-FileIdentity SaveFile::identity() const
+std::optional<FileIdentity> SaveFile::identity() const
 {
-    return identityOf(handle).value_or(FileIdentity{});
+    lastError = 0;
+    const std::optional<FileIdentity> identity = identityOf(handle);
+    if (!identity)
+        lastError = GetLastError();
+    return identity;
 }
 
 PathNow SaveFile::pathNow() const
