@@ -41,7 +41,8 @@ const QList<Call> &failingCalls()
         {"comparison read", {{"posix/io/rw/read", InQt::read}}, false, "读取存档文件失败"},
         {"write", {{"posix/io/rw/write", InQt::write}}, false, "写入存档文件失败"},
         {"flush", {{"posix/io/sync/fsync"}}, false, "无法把修改写入磁盘"},
-        {"read-back", {{"posix/io/rw/read", InQt::read, 0, true}}, false, "写入后读回核对失败"},
+        // The look after the flush reads the device itself (pread, O_DIRECT).
+        {"read-back", {{"posix/io/rw/pread", nullptr, 0, true}}, false, "写入后读回核对失败"},
     };
     return calls;
 }

@@ -10,6 +10,7 @@
 #include "save/SaveBlock.h"
 
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTest>
 
 namespace {
@@ -791,6 +792,38 @@ private slots:
         QVERIFY(block.check().anotherFile);
         QCOMPARE(block.read(path).fault, FileFault::None);
         QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
+    }
+
+    // The look after a save reads what the save wrote from the device, not
+    // from the cache, even where another program has just written the file
+    // and the cache holds all of it: the kernel counts the bytes it fetched
+    // from storage for this program.
+    void lookReadsTheDevice()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows reads the look through its cache");
+#else
+        const auto fetchedFromStorage = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("read_bytes:"))
+                    return line.mid(11).trimmed().toLongLong();
+            }
+            return qint64(-1);
+        };
+        if (fetchedFromStorage() < 0)
+            QSKIP("the kernel counts no bytes fetched from storage here");
+        const QString path = newFile(patternBytes(64 * 1024));
+        if (QStorageInfo(path).fileSystemType() == "tmpfs")
+            QSKIP("tmpfs keeps files in memory only: there is no device to read");
+        SaveBlock block = readBlock(path);
+        const qint64 before = fetchedFromStorage();
+        QCOMPARE(block.save(theChange()).fault, FileFault::None);
+        const qint64 fetched = fetchedFromStorage() - before;
+        QVERIFY2(fetched >= 4096, qPrintable(QStringLiteral("%1 bytes fetched from storage").arg(fetched)));
+#endif
     }
 
     // What a check found is taken as a read at that moment would take it:

@@ -116,8 +116,10 @@ public:
     // Writes the bytes at offset; a write the system shortens is continued.
     // Returns how many bytes landed: all of them, unless a call failed.
     qint64 write(qint64 offset, const QByteArray &bytes);
-    // Puts what was written on the device, past the system's cache, and
-    // lets the next read come from the device where the system allows it.
+    // Puts what was written on the device, past the system's cache. On
+    // Linux every read after it comes from the device, not from the cache
+    // (where the file system keeps the file on one); Windows reads through
+    // its cache.
     virtual bool flush();
     // The file's identity; none when the system could not tell, which is
     // never another file.
@@ -151,7 +153,10 @@ private:
 #else
     QFile file;
     mutable QString lastReason; // of the last call, empty when it succeeded
-    // (offset, length) of each write since the last flush
-    QList<std::pair<qint64, qint64>> writtenSinceFlush;
+    // Once flushed, reads come from the device (O_DIRECT) through a second
+    // opening of the same file.
+    bool readsFromDevice = false;
+    QFile deviceReads;
+    qint64 readSomeFromDevice(qint64 offset, char *data, qint64 length);
 #endif
 };

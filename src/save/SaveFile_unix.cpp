@@ -7,6 +7,9 @@
 #include "SaveFile.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -65,6 +68,8 @@ qint64 SaveFile::size() const
 qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
 {
     lastReason.clear();
+    if (readsFromDevice)
+        return readSomeFromDevice(offset, data, length);
     const qint64 count = file.seek(offset) ? file.read(data, length) : -1;
     if (count < 0)
         lastReason = file.errorString();
@@ -77,8 +82,6 @@ qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
     const qint64 count = file.seek(offset) ? file.write(data, length) : -1;
     if (count < 0)
         lastReason = file.errorString();
-    if (count > 0)
-        writtenSinceFlush.append({offset, count});
     return count;
 }
 
@@ -93,17 +96,50 @@ bool SaveFile::flush()
         lastReason = systemWords(errno);
         return false;
     }
-    // The written pages are clean now and can be dropped: the read-back of
-    // what was written then comes from the device, not from the cache that
-    // has just been written. Other pages stay cached. The system drops only
-    // whole pages, so each range is widened to its pages.
-    const qint64 page = ::sysconf(_SC_PAGESIZE);
-    for (const auto &[offset, length] : std::as_const(writtenSinceFlush)) {
-        const qint64 first = offset / page * page;
-        ::posix_fadvise(file.handle(), first, (offset + length + page - 1) / page * page - first, POSIX_FADV_DONTNEED);
-    }
-    writtenSinceFlush.clear();
+    readsFromDevice = true;
     return true;
+}
+
+// O_DIRECT reads whole blocks into memory aligned to them: the blocks
+// around the bytes asked for are read, and those bytes copied out. The
+// file is opened anew through its open descriptor, so it is the same file
+// whatever its name names now. Where the system refuses to read past its
+// cache (a file system without O_DIRECT; tmpfs has no device at all), the
+// file is read through the cache, which is all there is.
+qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
+{
+    constexpr qint64 Block = 4096; // a page: a multiple of every device's block
+    if (!deviceReads.isOpen()) {
+        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
+        const int direct = ::open(opened.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+        if (direct < 0 || !deviceReads.open(direct, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                            QFileDevice::AutoCloseHandle)) {
+            if (direct >= 0)
+                ::close(direct);
+            readsFromDevice = false;
+            return readSome(offset, data, length);
+        }
+    }
+    const qint64 first = offset / Block * Block;
+    const qint64 size = (offset + length + Block - 1) / Block * Block - first;
+    const std::unique_ptr<char, decltype(&std::free)> blocks(static_cast<char *>(std::aligned_alloc(Block, size)),
+                                                             &std::free);
+    qint64 count;
+    do
+        count = ::pread(deviceReads.handle(), blocks.get(), size_t(size), first);
+    while (count < 0 && errno == EINTR);
+    if (count < 0 && errno == EINVAL) {
+        // The system refuses this read past its cache: the cache it is.
+        readsFromDevice = false;
+        return readSome(offset, data, length);
+    }
+    if (count < 0) {
+        lastReason = systemWords(errno);
+        return -1;
+    }
+    const qint64 moved = qBound(qint64(0), count - (offset - first), length);
+    std::memcpy(data, blocks.get() + (offset - first), size_t(moved));
+    return moved;
 }
 
 std::optional<FileIdentity> SaveFile::identity() const
