@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <system_error>
@@ -112,8 +112,8 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     if (!deviceReads.isOpen()) {
         const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
         const int direct = ::open(opened.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-        if (direct < 0 || !deviceReads.open(direct, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                                            QFileDevice::AutoCloseHandle)) {
+        if (direct < 0
+            || !deviceReads.open(direct, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             if (direct >= 0)
                 ::close(direct);
             readsFromDevice = false;
