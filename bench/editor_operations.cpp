@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <unistd.h>
@@ -96,21 +97,26 @@ QList<std::pair<qint64, char>> changedBytes(const QByteArray &before, const QByt
 }
 
 // The floor of a save: opens the file, writes each byte at its offset,
-// flushes it to the device, lets the next read come from the device, reads
-// each byte back and closes the file.
+// flushes it to the device, reads the blocks that hold the bytes back from
+// the device (O_DIRECT, as the editor's look does) and closes the file.
 void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     for (const auto &[offset, byte] : bytes)
         (void)::pwrite(fd, &byte, 1, offset);
     ::fsync(fd);
-    const long page = ::sysconf(_SC_PAGESIZE);
-    for (const auto &[offset, byte] : bytes)
-        ::posix_fadvise(fd, offset / page * page, page, POSIX_FADV_DONTNEED);
+    constexpr qint64 Block = 4096;
+    const int direct = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT);
+    void *block = std::aligned_alloc(Block, Block);
+    qint64 lastRead = -1;
     for (const auto &[offset, byte] : bytes) {
-        char back;
-        (void)::pread(fd, &back, 1, offset);
+        if (offset / Block == lastRead)
+            continue;
+        lastRead = offset / Block;
+        (void)::pread(direct, block, Block, lastRead * Block);
     }
+    std::free(block);
+    ::close(direct);
     ::close(fd);
 }
 
