@@ -116,10 +116,9 @@ public:
     // Writes the bytes at offset; a write the system shortens is continued.
     // Returns how many bytes landed: all of them, unless a call failed.
     qint64 write(qint64 offset, const QByteArray &bytes);
-    // Puts what was written on the device, past the system's cache. On
-    // Linux every read after it comes from the device, not from the cache
-    // (where the file system keeps the file on one); Windows reads through
-    // its cache.
+    // Puts what was written on the device, past the system's cache. Every
+    // read after it comes from the device, not from the cache, where the
+    // system allows it (a file system without a device has none).
     virtual bool flush();
     // The file's identity; none when the system could not tell, which is
     // never another file.
@@ -150,6 +149,11 @@ private:
     // keeps its error code and is told in Windows' own words.
     void *handle;
     mutable quint32 lastError = 0; // of the last call, 0 when it succeeded
+    // Once flushed, reads come from the device through a second, unbuffered
+    // handle of the same file.
+    bool readsFromDevice = false;
+    void *deviceReads;
+    qint64 readSomeFromDevice(qint64 offset, char *data, qint64 length);
 #else
     QFile file;
     mutable QString lastReason; // of the last call, empty when it succeeded

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
+#include <memory>
 #include <windows.h>
 
 namespace {
@@ -84,12 +86,15 @@ bool isDeletePending(HANDLE handle)
 
 SaveFile::SaveFile(const QString &path)
     : filePath(path),
-      handle(INVALID_HANDLE_VALUE)
+      handle(INVALID_HANDLE_VALUE),
+      deviceReads(INVALID_HANDLE_VALUE)
 {
 }
 
 SaveFile::~SaveFile()
 {
+    if (deviceReads != INVALID_HANDLE_VALUE)
+        CloseHandle(deviceReads);
     if (handle != INVALID_HANDLE_VALUE)
         CloseHandle(handle);
 }
@@ -122,6 +127,8 @@ qint64 SaveFile::size() const
 qint64 SaveFile::readSome(qint64 offset, char *data, qint64 length)
 {
     lastError = 0;
+    if (readsFromDevice)
+        return readSomeFromDevice(offset, data, length);
     OVERLAPPED position = at(offset);
     DWORD count = 0;
     if (!ReadFile(handle, data, DWORD(length), &count, &position)) {
@@ -147,13 +154,58 @@ qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
 
 bool SaveFile::flush()
 {
-    // Windows reads back through its cache; there is no call that drops a
-    // file's cached pages.
     lastError = 0;
-    if (FlushFileBuffers(handle))
-        return true;
-    lastError = GetLastError();
-    return false;
+    if (!FlushFileBuffers(handle)) {
+        lastError = GetLastError();
+        return false;
+    }
+    readsFromDevice = true;
+    return true;
+}
+
+// An unbuffered handle reads whole sectors into memory aligned to them,
+// past the system's cache: the sectors around the bytes asked for are
+// read, and those bytes copied out. The handle is the same file's, whatever
+// its name names now. Where the system refuses such a read, the file is
+// read through the cache.
+qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
+{
+    constexpr qint64 Block = 4096; // a page: a multiple of every device's sector
+    if (deviceReads == INVALID_HANDLE_VALUE) {
+        deviceReads = ReOpenFile(handle, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 FILE_FLAG_NO_BUFFERING);
+        if (deviceReads == INVALID_HANDLE_VALUE) {
+            readsFromDevice = false;
+            return readSome(offset, data, length);
+        }
+    }
+    const qint64 first = offset / Block * Block;
+    const qint64 size = (offset + length + Block - 1) / Block * Block - first;
+    // Page-aligned memory, as unbuffered reads need.
+    const auto release = [](void *memory) { VirtualFree(memory, 0, MEM_RELEASE); };
+    const std::unique_ptr<void, decltype(release)> blocks(
+        VirtualAlloc(nullptr, SIZE_T(size), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE), release);
+    if (!blocks) {
+        lastError = GetLastError();
+        return -1;
+    }
+    OVERLAPPED position = at(first);
+    DWORD count = 0;
+    if (!ReadFile(deviceReads, blocks.get(), DWORD(size), &count, &position)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_INVALID_PARAMETER) {
+            readsFromDevice = false;
+            return readSome(offset, data, length);
+        }
+        if (error != ERROR_HANDLE_EOF) {
+            lastError = error;
+            return -1;
+        }
+        count = 0;
+    }
+    const qint64 moved = qBound(qint64(0), qint64(count) - (offset - first), length);
+    std::memcpy(data, static_cast<char *>(blocks.get()) + (offset - first), size_t(moved));
+    return moved;
 }
 
 std::optional<FileIdentity> SaveFile::identity() const
