@@ -282,6 +282,7 @@ private slots:
         QCOMPARE(file.size(), Original.size());
         QCOMPARE(file.reason(), QString());
         // The end of the file is no failure: fewer bytes, and no reason.
+        QVERIFY(!file.read(-1, 1));
         QCOMPARE(file.read(Original.size() - 1, 2), std::optional(Original.last(1)));
         QCOMPARE(file.reason(), QString());
     }
@@ -824,6 +825,71 @@ private slots:
         const qint64 fetched = fetchedFromStorage() - before;
         QVERIFY2(fetched >= 4096, qPrintable(QStringLiteral("%1 bytes fetched from storage").arg(fetched)));
 #endif
+    }
+
+    // A read of another file that fails leaves the block with the file it
+    // knew: saves still go there, and what it knows of it stays.
+    void failedReadKeepsTheFileRead()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        QCOMPARE(block.read(folders.next() + QStringLiteral(".e5s")).fault, FileFault::Missing);
+        writeFile(path, Original.first(BlockOffset));
+        QCOMPARE(block.read(path).fault, FileFault::TooShort);
+        writeFile(path, Original);
+        QCOMPARE(block.path(), path);
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+        QCOMPARE(block.save(theChange()).fault, FileFault::None);
+        QCOMPARE(readFile(path), withNew(8, true));
+    }
+
+    // A file is read-only only when nobody may write it: a write permission
+    // of the group's or others' is none of the player's marks.
+    void writableByAnyoneIsNoReadOnlySave()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has one read-only attribute");
+#endif
+        const QString path = newFile();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::WriteGroup));
+        SaveFile file(path);
+        QVERIFY(file.open().fault != FileFault::ReadOnly);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        SaveFile marked(path);
+        QCOMPARE(marked.open().fault, FileFault::ReadOnly);
+    }
+
+    // Each header copy has its own byte: read, compared and saved there.
+    void twoHeaderCopiesEachInTheirPlace()
+    {
+        const QString path = newFile();
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset, HeaderOffset + 3});
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        const BlockChange change{.bytes = NewBytes, .headerCopies = {{HeaderOffset, 'h'}, {HeaderOffset + 3, 'k'}}};
+        QCOMPARE(block.save(change).fault, FileFault::None);
+        QByteArray saved = withByte(withNew(8, false), HeaderOffset, 'h');
+        saved[HeaderOffset + 3] = 'k';
+        QCOMPARE(readFile(path), saved);
+        QCOMPARE(block.check().otherBytes, QList<ByteRange>());
+    }
+
+    // A new file renamed over the save is another file to the check, and
+    // bytes a failed save left in the old file are the new file's own.
+    void checkTellsANewFileFromTheOldOne()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename over a file another holds open");
+#endif
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        leaveTornSave(block, path);
+        QSaveFile newFile(path);
+        QVERIFY(newFile.open(QIODevice::WriteOnly));
+        newFile.write(withNew(3, false));
+        QVERIFY(newFile.commit());
+        const SaveBlock::FileCheck check = block.check();
+        QVERIFY(check.anotherFile);
+        QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, 3}}));
     }
 
     // What a check found is taken as a read at that moment would take it:
