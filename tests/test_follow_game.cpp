@@ -456,6 +456,69 @@ private slots:
         QCOMPARE(readFile(pair.data), byTheGame);
     }
 
+    // What coming back told is told again once something else came
+    // between: the file as the page was shown from, or the function chosen
+    // anew.
+    void toldAgainAfterSomethingElse()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
+        const SavePair pair(folders.next());
+        const QByteArray original = readFile(pair.data);
+        const QByteArray byTheGame = savedByTheGame(row, pair);
+        WindowFixture f;
+        openAndEdit(f, pair, row.menuEntry);
+        const auto gameSaves = [&](const QByteArray &bytes) {
+            leaveForAnotherProgram();
+            writeFile(pair.data, bytes);
+            activate(&f.window);
+        };
+        gameSaves(byTheGame);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        gameSaves(original); // as the page was shown from: nothing to tell
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        gameSaves(byTheGame);
+        QCOMPARE(f.dialogs.texts(), QStringList(2, pendingMessage(pair.data)));
+
+        // The file gone: told once; chosen anew once it is back, then gone
+        // again: told again.
+        QVERIFY(QFile::remove(pair.data));
+        for (int comingBack = 0; comingBack < 2; ++comingBack) {
+            leaveForAnotherProgram();
+            activate(&f.window);
+            QCOMPARE(f.dialogs.messages.size(), 3);
+        }
+        writeFile(pair.data, original);
+        f.choose(row.menuEntry);
+        QCOMPARE(f.dialogs.messages.size(), 3);
+        QVERIFY(QFile::remove(pair.data));
+        leaveForAnotherProgram();
+        activate(&f.window);
+        QCOMPARE(f.dialogs.messages.size(), 4);
+        QCOMPARE(f.dialogs.texts()[3], f.dialogs.texts()[2]);
+    }
+
+    // After coming back, a box of the editor's own opened and closed is no
+    // other coming back: what the game saves meanwhile is not shown.
+    void ownBoxAfterComingBackIsNoComingBack()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editLoyaltyAction"));
+        const SavePair pair(folders.next());
+        WindowFixture f;
+        f.open(pair.data);
+        chooseFunction(f, row);
+        leaveForAnotherProgram();
+        activate(&f.window);
+        const QStringList shown = screenShows(f);
+        writeFile(pair.data, savedByTheGame(row, pair));
+        QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("?"), QMessageBox::Ok, &f.window);
+        box.open();
+        activate(&box);
+        box.close();
+        activate(&f.window);
+        QCOMPARE(screenShows(f), shown);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+    }
+
     // While the editor's window is active the page never changes by itself.
     void activeWindowStaysAsItIs()
     {
