@@ -892,6 +892,40 @@ private slots:
         QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, 3}}));
     }
 
+    // The game cuts the file short at the flush, right before a byte the
+    // editor wrote as 0: that byte lies past the end and is no byte of the
+    // editor's there, whatever a read past the end would give.
+    void byteJustPastTheEndIsNotSeen()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                writeFile(path, Original.first(BlockOffset + 4));
+        };
+        const QByteArray withZero("ABCD\0FGH", BlockLength);
+        const FileResult result = block.save(file, {.bytes = withZero});
+        QCOMPARE(result.fault, FileFault::OverwrittenDuringSave);
+        QCOMPARE(result.mayBeDamaged, QList<ByteRange>());
+    }
+
+    // The put-back's bytes are flushed once written, before its look.
+    void putBackIsFlushedAfterItsWrite()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.failingFlushes = {0};
+        QList<ScriptedFile::Call> calls;
+        file.beforeCall = [&](const ScriptedFile::Next &next) { calls.append(next.call); };
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::FlushFailed);
+        QCOMPARE(readFile(path), Original);
+        const qsizetype lastWrite = calls.lastIndexOf(ScriptedFile::Call::Write);
+        QCOMPARE(calls.count(ScriptedFile::Call::Write), 4);
+        QVERIFY(calls.indexOf(ScriptedFile::Call::Flush, lastWrite) > lastWrite);
+    }
+
     // What a check found is taken as a read at that moment would take it:
     // what the game wrote since is not, and the block still knows it is
     // not its own.
