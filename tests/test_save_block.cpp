@@ -157,17 +157,15 @@ private slots:
         QTest::newRow("the game cuts the file short and the path check fails: the block is still gone")
             << Case{{}, {}, {}, Original.first(BlockOffset), FileFault::OverwrittenDuringSave, {},
                     Original.first(BlockOffset), 2, false, false, {}, {0}};
-        // Length calls: 0 and 1 the comparison's, 2 the look after the
-        // flush, 3 and 4 the put-back's looks. Path checks: 0 the look after
-        // the flush, 1 and 2 the put-back's.
+        // Length calls: 0 the comparison's, 1 the look after the flush, 2
+        // and 3 the put-back's looks. Path checks: 0 the look after the
+        // flush, 1 and 2 the put-back's.
         QTest::newRow("the length call fails at the comparison: nothing written")
             << Case{{}, {}, {}, {}, FileFault::ReadFailed, {}, Original, 0, false, false, {0}};
-        QTest::newRow("the length call fails as the compared bytes are read: nothing written")
-            << Case{{}, {}, {}, {}, FileFault::ReadFailed, {}, Original, 0, false, false, {1}};
         QTest::newRow("the length call fails at the look: no other program's doing, put back")
-            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {2}};
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {1}};
         QTest::newRow("the length call fails at the look and the next: nothing written blind")
-            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true, {2, 3}};
+            << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {block, header}, withNew(8, true), 2, false, true, {1, 2}};
         QTest::newRow("the path check fails at the look: not a new file, put back")
             << Case{{}, {}, {}, {}, FileFault::ReadBackFailed, {}, Original, 4, false, false, {}, {0}};
         QTest::newRow("the path check fails at the look and the next: the bytes that landed named")
@@ -177,13 +175,13 @@ private slots:
                     withNew(8, true) + "tail", 2};
         QTest::newRow("no byte landed, the game saves the player's values: not put back, the game named")
             << Case{{{0, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {}, withNew(8, true), 1,
-                    false, false, {}, {}, ScriptedFile::Call::Size, 2};
+                    false, false, {}, {}, ScriptedFile::Call::Size, 1};
         QTest::newRow("three bytes landed, the game saves the player's values: those three named")
             << Case{{{0, 3}, {1, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {{BlockOffset, 3}},
-                    withNew(8, true), 2, false, false, {}, {}, ScriptedFile::Call::Size, 2};
+                    withNew(8, true), 2, false, false, {}, {}, ScriptedFile::Call::Size, 1};
         QTest::newRow("flush fails, the block's put-back does not land, the game saves: only its bytes are the game's")
             << Case{{{2, 0}}, {0}, {}, withByte(Original, HeaderOffset, 'g'), FileFault::OverwrittenDuringSave, {},
-                    withByte(Original, HeaderOffset, 'g'), 4, false, false, {}, {}, ScriptedFile::Call::Size, 3};
+                    withByte(Original, HeaderOffset, 'g'), 4, false, false, {}, {}, ScriptedFile::Call::Size, 2};
         QTest::newRow("another program's lock refuses the comparison: nothing written")
             << Case{{}, {}, {0}, {}, FileFault::HeldOpen, {}, Original, 0, true};
         QTest::newRow("another program's lock refuses the write: nothing written")
@@ -924,6 +922,24 @@ private slots:
         const qsizetype lastWrite = calls.lastIndexOf(ScriptedFile::Call::Write);
         QCOMPARE(calls.count(ScriptedFile::Call::Write), 4);
         QVERIFY(calls.indexOf(ScriptedFile::Call::Flush, lastWrite) > lastWrite);
+    }
+
+    // A new file renamed over the save, then a save that fails there: what
+    // it may have left is reported for the file it went to.
+    void failedSaveToANewFileIsReportedForIt()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename over a file another holds open");
+#endif
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        QSaveFile newFile(path);
+        QVERIFY(newFile.open(QIODevice::WriteOnly));
+        newFile.write(Original);
+        QVERIFY(newFile.commit());
+        leaveTornSave(block, path);
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
+        QVERIFY(!block.check().anotherFile);
     }
 
     // What a check found is taken as a read at that moment would take it:

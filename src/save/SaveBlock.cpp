@@ -207,8 +207,9 @@ std::optional<SaveBlock::SpanRead> SaveBlock::readInOneGo(SaveFile &file, const 
 
 // Reads each run on one opening; nothing is read unless the file has a
 // length of the game's saves, where a game is given, and every run lies
-// inside it.
-FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes)
+// inside it. The length the runs were read at goes to `length`, if given.
+FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
+                               qint64 *length)
 {
     const qint64 size = file.size();
     if (size < 0)
@@ -225,6 +226,8 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::opti
     if (read->cutShort)
         return {FileFault::TooShort}; // cut short since its length was asked
     *bytes = read->bytes;
+    if (length)
+        *length = size;
     return {};
 }
 
@@ -372,10 +375,10 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
     for (const ByteAt &copy : change.headerCopies)
         attempt.runs.append(headerRun(copy.offset));
 
-    attempt.length = file.size();
-    if (attempt.length < 0)
-        return {FileFault::ReadFailed, file.reason()};
-    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found); !result.succeeded())
+    // The length the file had when compared is the one the comparison read
+    // it at.
+    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found, &attempt.length);
+        !result.succeeded())
         return result;
     attempt.wanted = attempt.found;
     qsizetype k = 0;
@@ -398,7 +401,9 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
         }
     }
     attempt.wrote = QList<bool>(attempt.count(), false);
-    // The file holds these bytes now, whatever failed saves left there.
+    // The file holds these bytes now, whatever failed saves left there; it
+    // is the file the block knows from now on.
+    fileIdentity = attempt.file;
     keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found);
     if (!attempt.rewrite.contains(true) && attempt.wanted == attempt.found)
         return saved(attempt);

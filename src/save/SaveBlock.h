@@ -23,7 +23,8 @@
 // very bytes the player typed. So a save keeps one rule: the editor writes
 // a byte only where it knows what the file holds at that moment (the byte
 // it compared, or its own), and only while the file has the length it had
-// when compared.
+// when compared (the length the comparison's read was made at; a file of
+// the opened game's saves, for a block read with its game).
 //
 //  1. Compare: the bytes the save was decided on and the header copies it
 //     writes must hold what the editor knows is there (allowing for a
@@ -49,7 +50,12 @@
 //     longer the save.
 //  6. The bytes a failed save may have left are remembered, by the file's
 //     identity, for as long as the file holds them and no save of them has
-//     succeeded; they are the editor's own, not the game's.
+//     succeeded; they are the editor's own, not the game's. A comparison
+//     reads the file like a read: when a new file was put in the save's
+//     place, the block knows that file from then on, and what a failed
+//     save left there is reported for it.
+//  7. A length that changes within one look (between its length call and
+//     its read) is another length: another program wrote.
 //
 // What no look can tell:
 //  - the game writing, between a look and the write after it, bytes that
@@ -136,7 +142,8 @@ private:
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
     static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
-    static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes);
+    static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
+                               qint64 *length = nullptr);
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;
