@@ -241,6 +241,34 @@ private slots:
     }
 
     // clang-format off
+    void systemRefusingToReadPastItsCacheStillSaves_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        // The second opening for reads past the cache is refused, or its
+        // read is (as a file system without O_DIRECT refuses them).
+        QTest::newRow("the opening refused") << Fault{"posix/io/oc/open", nullptr, 0, true, -1};
+        QTest::newRow("the read refused") << Fault{"posix/io/rw/pread", nullptr, 0, true, -1};
+    }
+    // clang-format on
+
+    // The look then reads through the cache, and the save stands.
+    void systemRefusingToReadPastItsCacheStillSaves()
+    {
+        QFETCH(Fault, fault);
+        const QString menu = QStringLiteral("editCashAction");
+        const SavePair pair = folders.newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        {
+            const DiskFaults faults({fault}, EINVAL);
+            f.pressSave();
+            QVERIFY(faults.fired() > 0);
+        }
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(readFile(pair.data), savedFiles[menu]);
+    }
+
+    // clang-format off
     void writeThatStopsPartWayIsUndone_data()
     {
         QTest::addColumn<QString>("menu");
