@@ -942,6 +942,45 @@ private slots:
         QVERIFY(!block.check().anotherFile);
     }
 
+    // The game cuts the file short at the flush and writes it whole again
+    // between the look's length call and its read: the look reads only as
+    // far as the length it got, so the block's bytes are not named as the
+    // editor's, only the header copy it saw.
+    void lookReadsOnlyAsFarAsItsLength()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                writeFile(path, Original.first(BlockOffset));
+            if (next.call == ScriptedFile::Call::Read && next.ofKind == 1)
+                writeFile(path, withNew(8, true));
+        };
+        const FileResult result = block.save(file, theChange());
+        QCOMPARE(result.fault, FileFault::OverwrittenDuringSave);
+        QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{HeaderOffset, 1}}));
+    }
+
+    // The game lengthens the file at the flush, and the look's path check
+    // fails: the length it saw names the game, and nothing is put back,
+    // whatever the file holds by the time a put-back would look.
+    void lookThatSawAnotherLengthNamesTheGame()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.failingPathChecks = {0};
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                writeFile(path, Original + "tail");
+            if (next.call == ScriptedFile::Call::Size && next.ofKind == 2)
+                writeFile(path, Original);
+        };
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::OverwrittenDuringSave);
+        QCOMPARE(file.count(ScriptedFile::Call::Write), 2);
+    }
+
     // What a check found is taken as a read at that moment would take it:
     // what the game wrote since is not, and the block still knows it is
     // not its own.
