@@ -12,7 +12,9 @@
 // A save the editor accepted: the data save, the turn-count save that goes
 // with it, and what the data save's length tells. The two files lie in one
 // folder, unless the player chose the copies the game reads and only one
-// of them has a copy in the VirtualStore.
+// of them has a copy in the VirtualStore. They are the files chosen when
+// the save was opened: a VirtualStore copy the game makes of one of them
+// later is not followed until the save is opened again.
 struct OpenedSave {
     QString path;
     QString companionPath;
