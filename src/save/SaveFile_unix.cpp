@@ -124,6 +124,10 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     const qint64 size = (offset + length + Block - 1) / Block * Block - first;
     const std::unique_ptr<char, decltype(&std::free)> blocks(static_cast<char *>(std::aligned_alloc(Block, size)),
                                                              &std::free);
+    if (!blocks) {
+        lastReason = systemWords(ENOMEM);
+        return -1;
+    }
     qint64 count;
     do
         count = ::pread(deviceReads.handle(), blocks.get(), size_t(size), first);
