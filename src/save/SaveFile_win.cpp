@@ -235,11 +235,13 @@ PathNow SaveFile::pathNow() const
     const std::optional<FileIdentity> now = identityOf(named);
     const DWORD namedError = now ? 0 : GetLastError();
     CloseHandle(named);
-    const std::optional<FileIdentity> opened = identityOf(handle);
-    if (!opened || !now) {
-        lastError = now ? GetLastError() : namedError;
+    if (!now) {
+        lastError = namedError;
         return PathNow::Unknown;
     }
+    const std::optional<FileIdentity> opened = identity();
+    if (!opened)
+        return PathNow::Unknown;
     return *opened == *now ? PathNow::ThisFile : PathNow::AnotherFile;
 }
 
