@@ -776,6 +776,9 @@ private slots:
     // failed save.
     void newFileWithTheOldNumberIsAnotherFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("NTFS's file numbers hold a sequence number; Wine's are the Linux file system's numbers without one");
+#endif
         const QString path = newFile();
         SaveBlock block = readBlock(path);
         leaveTornSave(block, path);
