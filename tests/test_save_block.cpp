@@ -83,6 +83,16 @@ class TestSaveBlock : public QObject {
         return block;
     }
 
+    // What a game does that writes a new file and renames it over its
+    // save.
+    static void renameNewFileOver(const QString &path, const QByteArray &bytes)
+    {
+        QSaveFile newFile(path);
+        QVERIFY(newFile.open(QIODevice::WriteOnly));
+        newFile.write(bytes);
+        QVERIFY(newFile.commit());
+    }
+
     static BlockChange theChange() { return {.bytes = NewBytes, .headerCopies = {{HeaderOffset, NewHeader}}}; }
 
     // A save whose block's write stops at byte 3 and whose put-back fails:
@@ -255,10 +265,7 @@ private slots:
                     QVERIFY(QFile::remove(path));
                     return;
                 }
-                QSaveFile newFile(path);
-                QVERIFY(newFile.open(QIODevice::WriteOnly));
-                newFile.write(replacement);
-                QVERIFY(newFile.commit());
+                renameNewFileOver(path, replacement);
             };
             QCOMPARE(block.save(file, theChange()).fault,
                      replaced ? FileFault::ReplacedDuringSave : FileFault::RemovedDuringSave);
@@ -469,10 +476,7 @@ private slots:
         const QString path = newFile();
         SaveBlock block = readBlock(path);
         leaveTornSave(block, path);
-        QSaveFile newFile(path);
-        QVERIFY(newFile.open(QIODevice::WriteOnly));
-        newFile.write(withNew(3, false));
-        QVERIFY(newFile.commit());
+        renameNewFileOver(path, withNew(3, false));
         QCOMPARE(block.save(theChange()).fault, FileFault::ChangedSinceRead);
         QCOMPARE(readFile(path), withNew(3, false));
     }
@@ -884,10 +888,7 @@ private slots:
         const QString path = newFile();
         SaveBlock block = readBlock(path);
         leaveTornSave(block, path);
-        QSaveFile newFile(path);
-        QVERIFY(newFile.open(QIODevice::WriteOnly));
-        newFile.write(withNew(3, false));
-        QVERIFY(newFile.commit());
+        renameNewFileOver(path, withNew(3, false));
         const SaveBlock::FileCheck check = block.check();
         QVERIFY(check.anotherFile);
         QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, 3}}));
@@ -936,10 +937,7 @@ private slots:
 #endif
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        QSaveFile newFile(path);
-        QVERIFY(newFile.open(QIODevice::WriteOnly));
-        newFile.write(Original);
-        QVERIFY(newFile.commit());
+        renameNewFileOver(path, Original);
         leaveTornSave(block, path);
         QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 3}}));
         QVERIFY(!block.check().anotherFile);
