@@ -331,21 +331,32 @@ QList<ByteRange> SaveBlock::rangesOfCells(const QList<qsizetype> &cells) const
     return ranges;
 }
 
+// The decided part of the block and the header copies written.
+QList<SaveBlock::Run> SaveBlock::runsSavedBy(const BlockChange &change) const
+{
+    QList<Run> runs{{change.decidedFrom, blockOffset + change.decidedFrom,
+                     change.decidedLength < 0 ? blockLength : change.decidedLength}};
+    for (const ByteAt &copy : change.headerCopies)
+        runs.append(headerRun(copy.offset));
+    return runs;
+}
+
+QList<ByteRange> SaveBlock::fileRangesOf(const QList<Run> &runs)
+{
+    QList<ByteRange> ranges;
+    for (const Run &run : runs)
+        ranges.append({run.fileOffset, run.length});
+    return ranges;
+}
+
 QList<ByteRange> SaveBlock::fileBytes() const
 {
-    QList<ByteRange> bytes{{blockOffset, blockLength}};
-    for (const qint64 offset : headerCopyOffsets)
-        bytes.append({offset, 1});
-    return bytes;
+    return fileRangesOf(allRuns());
 }
 
 QList<ByteRange> SaveBlock::bytesSavedBy(const BlockChange &change) const
 {
-    QList<ByteRange> bytes{
-        {blockOffset + change.decidedFrom, change.decidedLength < 0 ? blockLength : change.decidedLength}};
-    for (const ByteAt &copy : change.headerCopies)
-        bytes.append({copy.offset, 1});
-    return bytes;
+    return fileRangesOf(runsSavedBy(change));
 }
 
 FileResult SaveBlock::save(const BlockChange &change)
@@ -370,10 +381,7 @@ FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
         return {FileFault::ReadFailed, file.reason()};
     attempt.file = *identity;
     const LeftBytes left = leftByFailedSaves.value(attempt.file);
-    // The decided part of the block and the header copies written.
-    attempt.runs = {{change.decidedFrom, blockOffset + change.decidedFrom, decidedLength}};
-    for (const ByteAt &copy : change.headerCopies)
-        attempt.runs.append(headerRun(copy.offset));
+    attempt.runs = runsSavedBy(change);
 
     // The length the file had when compared is the one the comparison read
     // it at.

@@ -137,6 +137,8 @@ private:
 
     Run headerRun(qint64 fileOffset) const;
     QList<Run> allRuns() const; // the whole block, then each header copy
+    QList<Run> runsSavedBy(const BlockChange &change) const;
+    static QList<ByteRange> fileRangesOf(const QList<Run> &runs);
     qint64 fileOffsetOfCell(qsizetype cell) const;
     QList<ByteRange> rangesOfCells(const QList<qsizetype> &cells) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
