@@ -17,8 +17,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,14 +27,6 @@ class TestQtDialogs : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    // Qt's dialogs keep their state in Qt's settings: the tests' own, from
-    // nothing.
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
-    }
-
     // Names with Chinese characters and blanks come back as they are.
     // clang-format off
     void openDialogReturnsTheChosenSave_data()
@@ -118,11 +108,6 @@ private slots:
         });
         QVERIFY(!dialogs.chooseFileToOpen({QStringLiteral("All Files (*.*)")}, QString(), start).has_value());
         QVERIFY2(sidebarWidth >= namesWidth, qPrintable(QStringLiteral("%1 < %2").arg(sidebarWidth).arg(namesWidth)));
-        // Qt keeps its sidebar for its later dialogs: the system's places,
-        // not the save folders.
-        const QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
-        const QStringList keptPlaces = qtSettings.value(QStringLiteral("FileDialog/shortcuts")).toStringList();
-        QCOMPARE(keptPlaces, QUrl::toStringList(defaultPlaces));
         QCOMPARE(startFolder, inBottle);
         QCOMPARE(places, defaultPlaces + (QList<QUrl>{QUrl::fromLocalFile(inBottle), QUrl::fromLocalFile(inWine)}));
         QCOMPARE(names.mid(defaultPlaces.size()),

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -56,6 +57,21 @@ void listInSidebar(QFileDialog &dialog, const QList<SidebarFolder> &folders)
                                  + sidebar->verticalScrollBar()->sizeHint().width());
 }
 
+// Qt's file dialog keeps its history, last folder, sidebar and column
+// widths in Qt's settings whenever one is destroyed; on Linux in
+// ~/.config/QtProject.conf. The editor keeps nothing on the player's
+// machine: Qt's settings files are looked for inside a device file, where
+// none can be made, so none is read and nothing is written. (On Windows
+// they are registry keys, which this does not move: the Windows Qt the
+// editor is built with has a file dialog that keeps nothing.)
+void keepNoDialogState()
+{
+#ifndef Q_OS_WIN
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+#endif
+}
+
 } // namespace
 
 QString programTitle()
@@ -88,6 +104,7 @@ int QtDialogs::choose(const QString &text, const QStringList &options, int defau
 std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
                                                    const OpenDialogStart &start)
 {
+    keepNoDialogState();
     QFileDialog dialog(parent);
     if (!start.folder.isEmpty())
         dialog.setDirectory(start.folder);
@@ -99,12 +116,6 @@ std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, c
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(selectedFilter);
     const bool accepted = dialog.exec() == QDialog::Accepted;
-    // Qt keeps the sidebar's places in its settings for its next dialogs:
-    // the save folders, found anew each time, are this dialog's only.
-    QList<QUrl> places = dialog.sidebarUrls();
-    for (const SidebarFolder &folder : start.sidebar)
-        places.removeAll(QUrl::fromLocalFile(QDir::cleanPath(folder.folder)));
-    dialog.setSidebarUrls(places);
     if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().first();
