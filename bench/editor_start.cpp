@@ -2,16 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The editor's own start: its window, shown, and out again once on screen.
+// The editor's own start, as main() makes it: the system's face with Qt's
+// own texts, its window, shown, and out again once on screen.
 
 #include "ShowAndQuit.h"
 #include "app/EditorWindow.h"
+#include "app/Face.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installSystemFace();
     EditorWindow window;
     QuitWhenExposed quit(&window);
     window.show();
