@@ -7,10 +7,8 @@
 #include "SaveFile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <system_error>
@@ -122,15 +120,13 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     }
     const qint64 first = offset / Block * Block;
     const qint64 size = (offset + length + Block - 1) / Block * Block - first;
-    const std::unique_ptr<char, decltype(&std::free)> blocks(static_cast<char *>(std::aligned_alloc(Block, size)),
-                                                             &std::free);
-    if (!blocks) {
-        lastReason = systemWords(ENOMEM);
-        return -1;
-    }
+    // Memory aligned to the blocks, inside room for one block more. (Out of
+    // memory, Qt ends the program here as for any other array.)
+    QByteArray memory(size + Block - 1, Qt::Uninitialized);
+    char *const blocks = memory.data() + (Block - qint64(quintptr(memory.data()) % Block)) % Block;
     qint64 count;
     do
-        count = ::pread(deviceReads.handle(), blocks.get(), size_t(size), first);
+        count = ::pread(deviceReads.handle(), blocks, size_t(size), first);
     while (count < 0 && errno == EINTR);
     if (count < 0 && errno == EINVAL) {
         // The system refuses this read past its cache: the cache it is.
@@ -142,7 +138,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
         return -1;
     }
     const qint64 moved = qBound(qint64(0), count - (offset - first), length);
-    std::memcpy(data, blocks.get() + (offset - first), size_t(moved));
+    std::memcpy(data, blocks + (offset - first), size_t(moved));
     return moved;
 }
 
