@@ -27,20 +27,18 @@
 namespace {
 
 #ifdef Q_OS_WIN
+const QStringList SoftwareKeys{QStringLiteral("HKEY_CURRENT_USER\\Software"),
+                               QStringLiteral("HKEY_LOCAL_MACHINE\\Software")};
+
 // The keys a program could add under the user's and the machine's software
-// keys, with every key and value under Qt's own; the system's own keys are
-// named only (Windows records things of its own under them).
+// keys. (Qt's registry settings make the first key they read from, so only
+// these keys, which every system has, are read.)
 QStringList registryEntries()
 {
     QStringList entries;
-    for (const QString root :
-         {QStringLiteral("HKEY_CURRENT_USER\\Software"), QStringLiteral("HKEY_LOCAL_MACHINE\\Software")}) {
-        const QSettings software(root, QSettings::NativeFormat);
-        for (const QString &key : software.childGroups())
-            entries.append(root + u'\\' + key);
-        const QSettings qt(root + QStringLiteral("\\QtProject"), QSettings::NativeFormat);
-        for (const QString &key : qt.allKeys())
-            entries.append(root + QStringLiteral("\\QtProject\\") + key);
+    for (const QString &software : SoftwareKeys) {
+        for (const QString &key : QSettings(software, QSettings::NativeFormat).childGroups())
+            entries.append(software + u'\\' + key);
     }
     return entries;
 }
@@ -64,12 +62,15 @@ QStringList entriesUnder(const QString &folder)
 
 // A machine as a player's is before the editor first runs: on Linux a home
 // of its own, empty, whose desktop folders are the default ones inside it
-// and whose runtime folder is empty too.
+// and whose runtime folder is empty too; on Windows no key of Qt's (the
+// tests' Wine prefix may hold one from other programs' dialogs).
 class PlayersMachine {
 public:
     PlayersMachine()
     {
 #ifdef Q_OS_WIN
+        for (const QString &software : SoftwareKeys)
+            QSettings(software, QSettings::NativeFormat).remove(QStringLiteral("QtProject"));
         before = registryEntries();
 #else
         qputenv("HOME", QFile::encodeName(home.path()));

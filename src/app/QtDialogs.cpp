@@ -63,7 +63,8 @@ void listInSidebar(QFileDialog &dialog, const QList<SidebarFolder> &folders)
 // machine: Qt's settings files are looked for inside a device file, where
 // none can be made, so none is read and nothing is written. (On Windows
 // they are registry keys, which this does not move: the Windows Qt the
-// editor is built with has a file dialog that keeps nothing.)
+// editor is built with has a file dialog that neither reads nor writes
+// them.)
 void keepNoDialogState()
 {
 #ifndef Q_OS_WIN
