@@ -26,6 +26,9 @@
 
 namespace {
 
+// Every entry of a folder, hidden ones included.
+constexpr QDir::Filters EveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
 #ifdef Q_OS_WIN
 const QStringList SoftwareKeys{QStringLiteral("HKEY_CURRENT_USER\\Software"),
                                QStringLiteral("HKEY_LOCAL_MACHINE\\Software")};
@@ -48,8 +51,7 @@ QStringList registryEntries()
 QStringList entriesUnder(const QString &folder)
 {
     QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(folder, EveryEntry, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString entry = QDir(folder).relativeFilePath(it.next());
         if (entry != QLatin1String(".cache") && !entry.startsWith(QLatin1String(".cache/fontconfig")))
@@ -105,8 +107,6 @@ private:
 #endif
 };
 
-PlayersMachine *machine = nullptr;
-
 // Closes a message box, should one open, and keeps its text.
 void closeAnyMessage(QStringList &messages)
 {
@@ -123,7 +123,14 @@ void closeAnyMessage(QStringList &messages)
 class TestNothingLeft : public QObject {
     Q_OBJECT
 
+    const PlayersMachine &machine;
     QTemporaryDir gameFolder;
+
+public:
+    explicit TestNothingLeft(const PlayersMachine &machine)
+        : machine(machine)
+    {
+    }
 
 private slots:
     void aPlayersUseLeavesNothingButTheSave()
@@ -159,10 +166,9 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(messages, QStringList());
-        QCOMPARE(machine->newEntries(), QStringList());
-        QCOMPARE(
-            QDir(gameFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            (QStringList{QStringLiteral("Sv01d.e5s"), QStringLiteral("Sv01s.e5s")}));
+        QCOMPARE(machine.newEntries(), QStringList());
+        QCOMPARE(QDir(gameFolder.path()).entryList(EveryEntry),
+                 (QStringList{QStringLiteral("Sv01d.e5s"), QStringLiteral("Sv01s.e5s")}));
     }
 };
 
@@ -170,15 +176,14 @@ private slots:
 // once it has ended: Qt may write as it goes.
 int main(int argc, char *argv[])
 {
-    PlayersMachine playersMachine;
-    machine = &playersMachine;
+    const PlayersMachine machine;
     int failed = 0;
     {
         QApplication app(argc, argv);
-        TestNothingLeft test;
+        TestNothingLeft test(machine);
         failed = QTest::qExec(&test, argc, argv);
     }
-    const QStringList left = playersMachine.newEntries();
+    const QStringList left = machine.newEntries();
     if (!left.isEmpty()) {
         qCritical("Left on the machine once the application had ended: %s", qPrintable(left.join(u", ")));
         return failed + 1;
