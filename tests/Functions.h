@@ -10,6 +10,7 @@
 
 #include "RandomEntries.h"
 #include "WindowFixture.h"
+#include "data/Names.h"
 
 #include <functional>
 
@@ -33,7 +34,8 @@ struct FunctionRow {
     // Random changes of every kind a player makes on the screen, some
     // beyond the limits.
     std::function<void(WindowFixture &, Random &)> changeRandomly;
-    // The bytes the edit changes, as the editor's messages name them.
+    // What the edit changes, as the editor's messages name it in the "LB"
+    // pair (the general on screen is general 0, 刘备).
     const char *editChanges = "";
     // A number field on its screen, if it has one, and where a save stores
     // its value in the function's file (least significant byte first).
@@ -44,6 +46,16 @@ struct FunctionRow {
     // one, it becomes `lowest`; without one, a negative entry is refused.
     int highest = 0;
     std::optional<int> lowest = std::nullopt;
+
+    // What a failed read names: the function's data, not one general.
+    QString dataShown() const { return perGeneral ? QStringLiteral("武将的数据") : QString::fromUtf8(editChanges); }
+    // What the messages name when general n of the "LB" pair is on screen.
+    QString dataNamed(int general) const
+    {
+        if (!perGeneral)
+            return QString::fromUtf8(editChanges);
+        return QStringLiteral("武将%1的数据").arg(generalName(Game::LB, qint16(general)));
+    }
 
     QString fileOf(const SavePair &pair) const { return inCompanion ? pair.companion : pair.data; }
     QString otherFileOf(const SavePair &pair) const { return inCompanion ? pair.data : pair.companion; }
@@ -159,7 +171,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = typingSeven("levelField"),
          .editShown = textOf("levelField"),
          .changeRandomly = changeGeneralRandomly,
-         .editChanges = "偏移5363处的字节和偏移1处的字节",
+         .editChanges = "武将刘备的数据",
          .numberField = "abilityFields[0]",
          .storedAt = {GeneralBlockOffset + 1, 2},
          .highest = 9999},
@@ -170,7 +182,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = addEquipment,
          .editShown = equipmentStock,
          .changeRandomly = changeEquipStockRandomly,
-         .editChanges = "偏移87至291处的字节和偏移293至547处的字节和偏移549至686处的字节"},
+         .editChanges = "库存装备"},
         {.menuEntry = "editItemsAction",
          .caption = "修改道具",
          .title = "修改道具",
@@ -178,7 +190,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = typingSeven("itemCountFields[2]"),
          .editShown = textOf("itemCountFields[2]"),
          .changeRandomly = enteringRandomly(itemCountFields()),
-         .editChanges = "偏移689处的字节",
+         .editChanges = "道具数量",
          .numberField = "itemCountFields[0]",
          .storedAt = {ItemStockOffset, 1},
          .highest = 255},
@@ -189,7 +201,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "偏移50至52处的字节",
+         .editChanges = "现金",
          .numberField = "valueField",
          .storedAt = {CashOffset, 3},
          .highest = 999999},
@@ -202,7 +214,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "偏移37处的字节和偏移2处的字节",
+         .editChanges = "回合数",
          .numberField = "valueField",
          .storedAt = {TurnCopyOffset, 1},
          .highest = 29, // a battle of 30 turns, counted from 1
@@ -214,7 +226,7 @@ inline const QList<FunctionRow> &functionRows()
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "偏移86处的字节",
+         .editChanges = "忠奸值",
          .numberField = "valueField",
          .storedAt = {LoyaltyOffset, 1},
          .highest = 99,

@@ -7,7 +7,7 @@
 // The dialogs seam with the test in the player's place: what was shown is
 // kept, and questions and the open dialog are answered as scripted.
 
-#include "editors/Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QList>
 #include <QString>
@@ -27,7 +27,12 @@ struct ShownQuestion {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    void showMessage(const QString &text, const QString &title) override { messages.append({text, title}); }
+    void showMessage(const QString &text, const QString &title) override
+    {
+        messages.append({text, title});
+        if (whileShown)
+            whileShown();
+    }
 
     std::optional<QString> chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
                                             const OpenDialogStart &start) override
@@ -51,8 +56,9 @@ public:
         return choices.takeFirst();
     }
 
-    // What happens while a question is up (the game saving, say).
+    // What happens while a question, or a message, is up.
     std::function<void()> whileAsked;
+    std::function<void()> whileShown;
     // The next open dialog's answer: a path, or nothing for a cancel.
     QList<std::optional<QString>> answers;
     // The next question's answer, the index of an option; without one the

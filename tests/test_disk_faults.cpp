@@ -18,31 +18,56 @@ Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
-const QString Unchanged = QStringLiteral("。存档文件保持原样，本次修改没有保存");
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString atPath(const QString &text, const QString &file)
+{
+    return text + QStringLiteral("。\r\n\r\n存档文件：") + QDir::toNativeSeparators(file);
+}
+
+// A read of the function's data failed: what the player is told.
+QString notShown(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
+{
+    return atPath(QStringLiteral("无法显示%1：%2。修改器没有改动存档文件。%3")
+                      .arg(row.dataShown(), cause, whatToDo.arg(QString::fromUtf8(row.caption))),
+                  file);
+}
+
+// A save that failed and left the file as it was.
+QString notSaved(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
+{
+    return atPath(
+        QStringLiteral("%1没有保存：%2。存档文件保持原样。%3").arg(QString::fromUtf8(row.editChanges), cause, whatToDo),
+        file);
+}
+
+const QString ChooseOnceWell = QStringLiteral("请等磁盘恢复正常，再从功能菜单选择“%1”");
+const QString SaveOnceWell = QStringLiteral("请等磁盘恢复正常，再按“保存修改”");
+
 struct Call {
     const char *name;
     QList<Fault> faults;
     bool whenChosen; // when the function is chosen; otherwise when "保存修改" is pressed
-    QString failed;  // what the message says failed
+    QString failed;  // what the message says went wrong
 };
 
 const QList<Call> &failingCalls()
 {
     static const QList<Call> calls{
-        {"open when chosen", {{"posix/io/oc/open", InQt::open}}, true, "无法打开存档文件，可能正被其他程序使用"},
-        {"read when chosen", {{"posix/io/rw/read", InQt::read}}, true, "读取存档文件失败"},
-        {"open", {{"posix/io/oc/open", InQt::open}}, false, "无法打开存档文件，可能正被其他程序使用"},
-        {"comparison read", {{"posix/io/rw/read", InQt::read}}, false, "读取存档文件失败"},
-        {"write", {{"posix/io/rw/write", InQt::write}}, false, "写入存档文件失败"},
-        {"flush", {{"posix/io/sync/fsync"}}, false, "无法把修改写入磁盘"},
+        {"open when chosen", {{"posix/io/oc/open", InQt::open}}, true, "打不开存档文件，磁盘或网络可能出了问题"},
+        {"read when chosen", {{"posix/io/rw/read", InQt::read}}, true, "读取存档文件时出错，磁盘可能出了问题"},
+        {"open", {{"posix/io/oc/open", InQt::open}}, false, "打不开存档文件，磁盘或网络可能出了问题"},
+        {"comparison read", {{"posix/io/rw/read", InQt::read}}, false, "读取存档文件时出错，磁盘可能出了问题"},
+        {"write", {{"posix/io/rw/write", InQt::write}}, false, "写入存档文件时出错，磁盘可能满了或出了问题"},
+        {"flush", {{"posix/io/sync/fsync"}}, false, "系统没能把修改写到磁盘上，磁盘可能出了问题"},
         // The look after the flush reads the device itself (pread, O_DIRECT).
-        {"read-back", {{"posix/io/rw/pread", nullptr, 0, true}}, false, "写入后读回核对失败"},
+        {"read-back",
+         {{"posix/io/rw/pread", nullptr, 0, true}},
+         false,
+         "保存后检查时，存档文件里读不到刚写入的内容，磁盘可能出了问题"},
     };
     return calls;
 }
@@ -121,9 +146,11 @@ private slots:
                 f.pressSave();
             QVERIFY(faults.fired() > 0);
         }
-        const QString message = failing.failed + QStringLiteral("（%1）").arg(systemReason(error))
-            + (failing.whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file);
-        QCOMPARE(f.dialogs.texts(), QStringList{message});
+        const FunctionRow &row = functionRow(menu);
+        const QString cause = failing.failed + QStringLiteral("（%1）").arg(systemReason(error));
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{failing.whenChosen ? notShown(row, cause, ChooseOnceWell, file)
+                                                : notSaved(row, cause, SaveOnceWell, file)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
@@ -165,10 +192,14 @@ private slots:
                 f.pressSave();
             QVERIFY(faults.fired() > 0);
         }
+        const FunctionRow &row = functionRow(menu);
+        const QString cause = QStringLiteral("系统不允许修改器修改这个存档文件（%1）").arg(systemReason(error));
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("没有修改存档文件的权限（%1）").arg(systemReason(error))
-                             + (whenChosen ? QString() : Unchanged) + QStringLiteral("：\r\n")
-                             + QDir::toNativeSeparators(pair.data)});
+                 QStringList{
+                     whenChosen ? notShown(
+                         row, cause, QStringLiteral("请让修改器有修改这个文件的权限，再从功能菜单选择“%1”"), pair.data)
+                                : notSaved(row, cause, QStringLiteral("请让修改器有修改这个文件的权限，再按“保存修改”"),
+                                           pair.data)});
         QCOMPARE(readFile(pair.data), before);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
@@ -189,9 +220,11 @@ private slots:
             const DiskFaults faults({{"posix/io/rw/read", InQt::read}}, EIO);
             f.open(pair.data);
         }
-        QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("读取存档文件失败（%1）：\r\n").arg(systemReason(EIO))
-                             + QDir::toNativeSeparators(pair.data)});
+        QCOMPARE(
+            f.dialogs.texts(),
+            QStringList{notShown(functionRow(QStringLiteral("editGeneralsAction")),
+                                 QStringLiteral("读取存档文件时出错，磁盘可能出了问题（%1）").arg(systemReason(EIO)),
+                                 QStringLiteral("请等磁盘恢复正常，再从“文件”菜单重新打开存档"), pair.data)});
         QVERIFY(!f.functionMenuEnabled());
         QCOMPARE(readFile(pair.data), before);
         QCOMPARE(readFile(pair.companion), companion);
@@ -293,8 +326,10 @@ private slots:
             QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("写入存档文件失败（%1）").arg(systemReason(ENOSPC)) + Unchanged
-                             + QStringLiteral("：\r\n") + QDir::toNativeSeparators(file)});
+                 QStringList{notSaved(
+                     functionRow(menu),
+                     QStringLiteral("写入存档文件时出错，磁盘可能满了或出了问题（%1）").arg(systemReason(ENOSPC)),
+                     SaveOnceWell, file)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
 
@@ -305,11 +340,11 @@ private slots:
     }
 
     // clang-format off
-    void undoThatFailsNamesTheBytes_data()
+    void undoThatFailsNamesTheData_data()
     {
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("bytes");
-        // The bytes each edit changes, and no byte it leaves as it is.
+        QTest::addColumn<QString>("data");
+        // What each edit changes, as the player knows it.
         for (const FunctionRow &row : functionRows())
             QTest::addRow("%s", row.menuEntry) << QString(row.menuEntry) << QString::fromUtf8(row.editChanges);
     }
@@ -317,12 +352,12 @@ private slots:
 
     // Every flush fails, the put-back's too: the block and its header byte
     // were written and may be on the device either way. The message names
-    // the bytes; the next save, once the disk is well, is not taken for the
+    // the data; the next save, once the disk is well, is not taken for the
     // game's change.
-    void undoThatFailsNamesTheBytes()
+    void undoThatFailsNamesTheData()
     {
         QFETCH(QString, menu);
-        QFETCH(QString, bytes);
+        QFETCH(QString, data);
         const SavePair pair = folders.newPair();
         const QString file = functionRow(menu).fileOf(pair);
         WindowFixture f;
@@ -334,11 +369,12 @@ private slots:
             f.pressSave();
             QCOMPARE(faults.fired(), 2);
         }
-        QCOMPARE(
-            f.dialogs.texts(),
-            QStringList{QStringLiteral("无法把修改写入磁盘（%1）。存档文件%2可能已损坏；磁盘恢复正常后请再次保存：\r\n")
-                            .arg(systemReason(EIO), bytes)
-                        + QDir::toNativeSeparators(file)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{atPath(QStringLiteral("%1没能完整保存：系统没能把修改写到磁盘上，磁盘可能出了问题（%2）。"
+                                                   "存档中的这部分数据现在可能新旧混杂，数值可能不对。"
+                                                   "请等磁盘恢复正常，再按“保存修改”；在那之前请不要让游戏读取这个存档")
+                                        .arg(data, systemReason(EIO)),
+                                    file)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
@@ -379,7 +415,7 @@ private slots:
             QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移5363处的字节可能已损坏")));
+        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("武将刘备的数据没能完整保存")));
         const QByteArray partWritten = readFile(pair.data);
         QVERIFY(partWritten != savedFiles[menu]);
         for (int offset : differingOffsets(before, partWritten)) {
@@ -397,7 +433,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), gameSaves ? 2 : 1);
         if (gameSaves)
             QVERIFY(f.dialogs.messages[1].text.startsWith(
-                QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改")));
+                QStringLiteral("武将刘备的数据没有保存：你修改期间，游戏（或其他程序）保存了存档")));
         QCOMPARE(readFile(pair.data), expected);
         QCOMPARE(readFile(pair.companion), companion);
     }
@@ -422,13 +458,13 @@ private slots:
             QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("存档文件偏移50至52处的字节可能已损坏")));
+        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("现金没能完整保存")));
         QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
 
-        const QString mayHoldIt = QStringLiteral(
-                                      "上次保存没有成功，存档文件偏移50至52处的字节可能还留有那次写入的一部分。"
-                                      "下面显示的是存档文件现在的内容，请核对后再保存：\r\n")
-            + QDir::toNativeSeparators(pair.data);
+        const QString mayHoldIt = atPath(
+            QStringLiteral("上次保存现金时出了错，存档中的这部分数据可能还留有那次写入的一部分，"
+                           "数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”"),
+            pair.data);
         f.choose("editCashAction");
         QCOMPARE(f.dialogs.texts().mid(1), QStringList{mayHoldIt});
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("999999"));
@@ -445,7 +481,8 @@ private slots:
     }
 
     // What a failed save left is known for as long as the editor runs: after
-    // a save of the other game was opened, opening the first again says so.
+    // a save of the other game was opened, opening the first again says so,
+    // once the opening is done: the message comes over the opened save.
     void failedSaveIsRememberedAfterAnotherSave()
     {
         const SavePair lb = folders.newPair();
@@ -463,11 +500,18 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
         f.open(cc.data);
         QCOMPARE(f.dialogs.messages.size(), 1);
+        QStringList whileShown;
+        f.dialogs.whileShown = [&] {
+            whileShown = {f.label(QStringLiteral("titleLabel"))->text(),
+                          f.functionMenuEnabled() ? QStringLiteral("functions usable") : QStringLiteral("no save")};
+        };
         f.open(lb.data);
+        QCOMPARE(whileShown, (QStringList{QStringLiteral("选择武将"), QStringLiteral("functions usable")}));
         QCOMPARE(f.dialogs.texts().mid(1),
-                 QStringList{QStringLiteral("上次保存没有成功，存档文件偏移5363处的字节可能还留有那次写入的一部分。"
-                                            "下面显示的是存档文件现在的内容，请核对后再保存：\r\n")
-                             + QDir::toNativeSeparators(lb.data)});
+                 QStringList{atPath(
+                     QStringLiteral("上次保存武将刘备的数据时出了错，存档中的这部分数据可能还留有那次写入的一部分，"
+                                    "数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”"),
+                     lb.data)});
     }
 
     // clang-format off
@@ -509,10 +553,17 @@ private slots:
             const DiskFaults faults({}, EIO, gameSaves);
             f.pressSave();
         }
-        const QString told = replaces ? QStringLiteral("保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件")
-                                      : QStringLiteral("保存的同时，游戏（或其他程序）也写入了这个存档");
+        // Where the game's bytes equal the editor's new ones, the editor's
+        // may still be there: the message then says so.
+        const QString data = QString::fromUtf8(functionRow(menu).editChanges);
+        const QString told = replaces ? data
+                + QStringLiteral("没有保存到现在的存档中：保存的同时，游戏（或其他程序）把存档换成了一个新文件。"
+                                 "新的存档文件中没有这次的修改")
+                                      : QStringLiteral("：保存的同时，游戏（或其他程序）也写入了存档。"
+                                                       "存档中现在是游戏写入的内容");
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY2(f.dialogs.messages[0].text.startsWith(told), qPrintable(f.dialogs.messages[0].text));
+        QVERIFY2(f.dialogs.messages[0].text.startsWith(data) && f.dialogs.messages[0].text.contains(told),
+                 qPrintable(f.dialogs.messages[0].text));
         QCOMPARE(readFile(file), gameSaved);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);

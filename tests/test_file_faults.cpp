@@ -31,7 +31,8 @@ private slots:
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("存档文件是只读的，无法修改。存档文件保持原样，本次修改没有保存：\r\n")
+                 QStringList{QStringLiteral("武将刘备的数据没有保存：存档文件被设成了只读。存档文件保持原样。"
+                                            "请在存档文件的属性中取消“只读”，再按“保存修改”。\r\n\r\n存档文件：")
                              + QDir::toNativeSeparators(path)});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(readFile(path), before);
@@ -127,9 +128,13 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
 #ifndef Q_OS_WIN // Windows has no mode without any permission
-        QTest::newRow("no permissions") << "unreadable" << "存档文件是只读的，无法修改";
+        QTest::newRow("no permissions") << "unreadable"
+                                        << "无法显示回合数：存档文件被设成了只读。修改器没有改动存档文件。"
+                                           "请在存档文件的属性中取消“只读”，再从功能菜单选择“修改回合数”";
 #endif
-        QTest::newRow("too short") << "short" << "存档文件长度不对，无法读写相应数据";
+        QTest::newRow("too short") << "short"
+                                   << "无法显示回合数：存档文件比游戏的存档短，缺了这部分数据。修改器没有改动存档文件。"
+                                      "请从“文件”菜单重新打开存档";
     }
     // clang-format on
 
@@ -148,7 +153,7 @@ private slots:
         f.open(data);
         f.choose("editTurnCountAction");
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{message + QStringLiteral("：\r\n") + QDir::toNativeSeparators(companion)});
+                 QStringList{message + QStringLiteral("。\r\n\r\n存档文件：") + QDir::toNativeSeparators(companion)});
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(readFile(companion), before);

@@ -8,6 +8,7 @@
 // focus leaves and comes back the way a platform tells Qt of it.
 
 #include "PlatformFocus.h"
+#include "PlayerTexts.h"
 #include "Screens.h"
 
 #include <QMessageBox>
@@ -72,19 +73,16 @@ QStringList shownOnTheGamesSave(const FunctionRow &row, const SavePair &pair, co
     return shownWhenChosen(row, gamesPair);
 }
 
-QString pendingMessage(const QString &path)
+// What coming back and a save then tell of the function's data, with
+// general n on screen.
+QString pendingMessage(const FunctionRow &row, const QString &path, int general = ChosenGeneral)
 {
-    return QStringLiteral("存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，"
-                          "也没有写入任何内容；要看到游戏保存的内容，请从功能菜单重新选择该功能"
-                          "（没有保存的修改将会丢失）：\r\n")
-        + QDir::toNativeSeparators(path);
+    return gameSavedPendingText(row.dataNamed(general), QString::fromUtf8(row.caption), path);
 }
 
-QString refusedMessage(const QString &path)
+QString refusedMessage(const FunctionRow &row, const QString &path, int general = ChosenGeneral)
 {
-    return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
-                          "请从功能菜单重新选择该功能，重新读取存档后再修改：\r\n")
-        + QDir::toNativeSeparators(path);
+    return changedSinceReadText(row.dataNamed(general), QString::fromUtf8(row.caption), path);
 }
 
 // A data save of these bytes after general n's attack was entered and
@@ -193,7 +191,7 @@ private slots:
         writeAsTheGame(row.fileOf(pair), byTheGame, how);
         activate(&f.window);
         QCOMPARE(screenShows(f), typed);
-        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(row.fileOf(pair))});
+        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(row, row.fileOf(pair))});
 
         // Told once: coming back again to the same file says nothing more.
         leaveForAnotherProgram();
@@ -201,7 +199,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), 1);
 
         f.pressSave();
-        QCOMPARE(f.dialogs.texts().last(), refusedMessage(row.fileOf(pair)));
+        QCOMPARE(f.dialogs.texts().last(), refusedMessage(row, row.fileOf(pair)));
         QCOMPARE(readFile(row.fileOf(pair)), byTheGame);
         QCOMPARE(screenShows(f), typed);
 
@@ -209,7 +207,7 @@ private slots:
         leaveForAnotherProgram();
         writeAsTheGame(row.fileOf(pair), savedByTheGame(row, pair), how);
         activate(&f.window);
-        QCOMPARE(f.dialogs.texts().last(), pendingMessage(row.fileOf(pair)));
+        QCOMPARE(f.dialogs.texts().last(), pendingMessage(row, row.fileOf(pair)));
         QCOMPARE(f.dialogs.messages.size(), 3);
     }
 
@@ -408,7 +406,11 @@ private slots:
 
         f.pressSave();
         if (told) {
-            QCOMPARE(f.dialogs.texts(), (QStringList{pendingMessage(pair.data), refusedMessage(pair.data)}));
+            QCOMPARE(
+                f.dialogs.texts(),
+                (QStringList{
+                    pendingMessage(functionRow(QStringLiteral("editGeneralsAction")), pair.data, pendingGeneral),
+                    refusedMessage(functionRow(QStringLiteral("editGeneralsAction")), pair.data, pendingGeneral)}));
             QCOMPARE(readFile(pair.data), byTheGame);
             QCOMPARE(screenShows(f), typed);
             return;
@@ -449,10 +451,10 @@ private slots:
         leaveForAnotherProgram();
         writeFile(pair.data, byTheGame);
         activate(&f.window);
-        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(pair.data)});
+        QCOMPARE(f.dialogs.texts(), QStringList{pendingMessage(row, pair.data)});
         QCOMPARE(screenShows(f), before);
         f.pressSave();
-        QCOMPARE(f.dialogs.texts().last(), refusedMessage(pair.data));
+        QCOMPARE(f.dialogs.texts().last(), refusedMessage(row, pair.data));
         QCOMPARE(readFile(pair.data), byTheGame);
     }
 
@@ -477,7 +479,7 @@ private slots:
         gameSaves(original); // as the page was shown from: nothing to tell
         QCOMPARE(f.dialogs.messages.size(), 1);
         gameSaves(byTheGame);
-        QCOMPARE(f.dialogs.texts(), QStringList(2, pendingMessage(pair.data)));
+        QCOMPARE(f.dialogs.texts(), QStringList(2, pendingMessage(row, pair.data)));
 
         // The file gone: told once; chosen anew once it is back, then gone
         // again: told again.

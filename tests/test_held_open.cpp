@@ -10,6 +10,7 @@
 
 #include "Functions.h"
 #include "PlatformFocus.h"
+#include "PlayerTexts.h"
 
 #include <QProcess>
 #include <windows.h>
@@ -31,15 +32,21 @@ QString windowsWords(DWORD error)
     return words;
 }
 
-QString heldOpenMessage(const QString &path, const QString &whatToDo)
-{
-    return QStringLiteral("另一个程序（例如游戏）正打开着存档文件，暂时无法读写（%1）")
-               .arg(windowsWords(ERROR_SHARING_VIOLATION))
-        + whatToDo + QStringLiteral("：\r\n") + QDir::toNativeSeparators(path);
-}
+enum class Moment { Choosing, Saving };
 
-const QString WhenChosen = QStringLiteral("。请关闭该程序，或等它用完存档后再试");
-const QString WhenSaved = QStringLiteral("。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”");
+// What the player is told while another program holds the function's file.
+QString heldOpenMessage(const FunctionRow &row, const QString &path, Moment moment)
+{
+    const QString cause
+        = QStringLiteral("另一个程序（例如游戏）正在使用存档文件（%1）").arg(windowsWords(ERROR_SHARING_VIOLATION));
+    const QString wait = QStringLiteral("请等游戏保存完毕，或关闭正在使用存档的程序，再");
+    if (moment == Moment::Choosing)
+        return atPath(QStringLiteral("无法显示%1：%2。修改器没有改动存档文件。%3从功能菜单选择“%4”")
+                          .arg(row.dataShown(), cause, wait, QString::fromUtf8(row.caption)),
+                      path);
+    return atPath(QStringLiteral("%1没有保存：%2。存档文件保持原样。%3按“保存修改”").arg(row.dataNamed(0), cause, wait),
+                  path);
+}
 
 // hold_open.exe holding a file from the moment it says so until released.
 class OtherProgram {
@@ -112,7 +119,7 @@ private slots:
             OtherProgram other(file);
             QVERIFY(other.holds);
             f.pressSave();
-            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(file, WhenSaved)});
+            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(functionRow(menu), file, Moment::Saving)});
             QCOMPARE(functionRow(menu).editShown(f), shown);
         }
         QCOMPARE(readFile(file), before);
@@ -140,7 +147,7 @@ private slots:
             OtherProgram other(file);
             QVERIFY(other.holds);
             f.choose(qPrintable(menu));
-            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(file, WhenChosen)});
+            QCOMPARE(f.dialogs.texts(), QStringList{heldOpenMessage(functionRow(menu), file, Moment::Choosing)});
             QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), otherTitle);
         }
         f.choose(qPrintable(menu));

@@ -11,6 +11,7 @@
 // decides the game anew.
 
 #include "PlatformFocus.h"
+#include "PlayerTexts.h"
 #include "Screens.h"
 
 namespace {
@@ -19,12 +20,22 @@ const int ChosenGeneral = 3;
 
 enum class Moment { ComingBack, ChoosingAgain, Saving };
 
-QString notTheOpenedSave(const QString &path)
+const QString NotTheOpenedSave = QStringLiteral("存档位置上的文件已经不是当初打开的存档，它的大小变了，"
+                                                "可能被换成了另一个游戏的存档或别的文件。");
+
+// What showing the function's data, and saving it, tell.
+QString notShownAsNotTheOpenedSave(const FunctionRow &row, const QString &path)
 {
-    return QStringLiteral("存档路径上的文件已不是当初打开的存档：它的长度已不是该游戏存档的长度，"
-                          "可能被换成了另一个游戏的存档或其他文件。为免损坏，修改器没有读取也没有写入这个文件；"
-                          "请从“文件”菜单重新打开存档：\r\n")
-        + QDir::toNativeSeparators(path);
+    return atPath(QStringLiteral("无法显示%1：").arg(row.dataShown()) + NotTheOpenedSave
+                      + QStringLiteral("为免损坏，修改器没有读取也没有写入它。请从“文件”菜单重新打开存档"),
+                  path);
+}
+
+QString notSavedAsNotTheOpenedSave(const FunctionRow &row, const QString &path)
+{
+    return atPath(QStringLiteral("%1没有保存：").arg(row.dataNamed(ChosenGeneral)) + NotTheOpenedSave
+                      + QStringLiteral("为免损坏，修改器没有写入它。请从“文件”菜单重新打开存档"),
+                  path);
 }
 
 } // namespace
@@ -92,11 +103,13 @@ private slots:
             else
                 f.pressSave();
         }
-        QCOMPARE(f.dialogs.texts(), QStringList{notTheOpenedSave(pair.data)});
+        const QString saving = notSavedAsNotTheOpenedSave(row, pair.data);
+        const QString told = moment == Moment::Saving ? saving : notShownAsNotTheOpenedSave(row, pair.data);
+        QCOMPARE(f.dialogs.texts(), QStringList{told});
         QCOMPARE(screenShows(f), shown);
 
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), QStringList(2, notTheOpenedSave(pair.data)));
+        QCOMPARE(f.dialogs.texts(), (QStringList{told, saving}));
         QCOMPARE(screenShows(f), shown);
         QCOMPARE(readFile(pair.data), replacement);
         QCOMPARE(readFile(pair.companion), companion);
@@ -148,10 +161,13 @@ private slots:
         if (folderInItsPlace)
             QVERIFY(QDir().mkdir(path));
         f.pressSave();
-        const QString failed = folderInItsPlace ? QStringLiteral("这不是一个存档文件")
-                                                : QStringLiteral("未找到存档文件");
-        QCOMPARE(f.dialogs.texts(),
-                 QStringList{failed + QStringLiteral("。本次修改没有保存：\r\n") + QDir::toNativeSeparators(path)});
+        const QString failed = folderInItsPlace ? QStringLiteral("存档的位置上现在不是文件，而是文件夹或别的东西")
+                                                : QStringLiteral("找不到存档文件，它可能已被删除或移走");
+        QCOMPARE(
+            f.dialogs.texts(),
+            QStringList{atPath(
+                QStringLiteral("%1没有保存：%2。请从“文件”菜单重新打开存档").arg(row.dataNamed(ChosenGeneral), failed),
+                path)});
         QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);
         QCOMPARE(QFileInfo::exists(path), folderInItsPlace);
     }

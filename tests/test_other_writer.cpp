@@ -7,15 +7,9 @@
 // keeps every change the game made elsewhere.
 
 #include "Functions.h"
+#include "PlayerTexts.h"
 
 namespace {
-
-QString changedMessage(const QString &path)
-{
-    return QStringLiteral("存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；"
-                          "请从功能菜单重新选择该功能，重新读取存档后再修改：\r\n")
-        + QDir::toNativeSeparators(path);
-}
 
 // What another program does to one byte of a file.
 void changeByte(const QString &path, int offset)
@@ -96,7 +90,8 @@ private slots:
             otherWrote = readFile(file);
         });
         if (refused) {
-            QCOMPARE(messages, QStringList{changedMessage(file)});
+            QCOMPARE(messages,
+                     QStringList{changedSinceReadText(row.dataNamed(0), QString::fromUtf8(row.caption), file)});
             QCOMPARE(readFile(file), otherWrote);
         } else {
             QCOMPARE(messages, QStringList());

@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(dialogs.questions.size(), 1);
             const ShownQuestion &question = dialogs.questions[0];
             QCOMPARE(question.defaultOption, offered);
-            const QString noSave = QStringLiteral("（这一份的长度不是游戏存档的长度，无法修改）");
+            const QString noSave = QStringLiteral("（这一份的大小不对，不是游戏的存档，无法修改）");
             const QStringList parts = question.text.split(QStringLiteral("原来的存档（"));
             QCOMPARE(parts.size(), 2);
             QCOMPARE(parts[0].contains(noSave), notASave == 0 || notASave == 2);

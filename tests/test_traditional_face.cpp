@@ -154,7 +154,8 @@ private slots:
         f.open(writeFile(dir.filePath(QStringLiteral("short.e5s")), patternBytes(100)));
         QCOMPARE(f.dialogs.messages.size(), 1);
         verifyTraditional(f.dialogs.messages[0].text, QStringLiteral("a rejected save"));
-        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("本修改器目前只支援《新三國英傑傳》")));
+        // The game named as the help text names it.
+        QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("本修改器目前只支援《新三國志英傑傳》")));
     }
 
     // Qt's own texts follow the face: the message box's button.

@@ -263,7 +263,9 @@ private slots:
         f.choose("editTurnCountAction");
         enterAndSave(f, QStringLiteral("1"));
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("该关卡的回合数限制为%1，没有可以修改的回合数").arg(limit)});
+                 QStringList{QStringLiteral("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，"
+                                            "而回合数最小是1。存档保持原样")
+                                 .arg(limit)});
         QCOMPARE(readFile(pair.companion), before);
     }
 

@@ -13,143 +13,6 @@
     </message>
 </context>
 <context>
-    <name>Editor</name>
-    <message>
-        <source>未找到存档文件</source>
-        <translation>找不到存檔檔案</translation>
-    </message>
-    <message>
-        <source>这不是一个存档文件</source>
-        <translation>這不是一個存檔檔案</translation>
-    </message>
-    <message>
-        <source>存档文件是只读的，无法修改</source>
-        <translation>存檔檔案是唯讀的，無法修改</translation>
-    </message>
-    <message>
-        <source>没有修改存档文件的权限</source>
-        <translation>沒有修改存檔檔案的權限</translation>
-    </message>
-    <message>
-        <source>另一个程序（例如游戏）正打开着存档文件，暂时无法读写</source>
-        <translation>另一個程式（例如遊戲）正在使用存檔檔案，暫時無法讀寫</translation>
-    </message>
-    <message>
-        <source>无法打开存档文件，可能正被其他程序使用</source>
-        <translation>無法開啟存檔檔案，可能正被其他程式使用</translation>
-    </message>
-    <message>
-        <source>存档文件长度不对，无法读写相应数据</source>
-        <translation>存檔檔案大小不正確，無法讀寫對應的資料</translation>
-    </message>
-    <message>
-        <source>读取存档文件失败</source>
-        <translation>讀取存檔檔案失敗</translation>
-    </message>
-    <message>
-        <source>存档文件在读取之后已被其他程序（例如游戏）修改。为保留较新的数据，本次没有写入任何内容；请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>存檔檔案在讀取之後已被其他程式（例如遊戲）修改。為保留較新的資料，本次沒有寫入任何內容；請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
-    </message>
-    <message>
-        <source>写入存档文件失败</source>
-        <translation>寫入存檔檔案失敗</translation>
-    </message>
-    <message>
-        <source>无法把修改写入磁盘</source>
-        <translation>無法把修改寫入磁碟</translation>
-    </message>
-    <message>
-        <source>写入后读回核对失败</source>
-        <translation>寫入後讀回核對失敗</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）也写入了这个存档，本次修改没有保留，存档中是该程序写入的内容。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）也寫入了這個存檔，本次修改沒有保留，存檔中是該程式寫入的內容。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
-    </message>
-    <message>
-        <source>保存的同时，存档文件被游戏（或其他程序）换成了一个新的文件，本次修改不在这个新文件中。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，存檔檔案被遊戲（或其他程式）換成了一個新的檔案，本次修改不在這個新檔案中。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）删除了存档文件，本次修改没有保存。请从功能菜单重新选择该功能，重新读取存档后再修改</source>
-        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案，本次修改沒有儲存。請從「功能」選單重新選擇該功能以重新讀取存檔，再進行修改</translation>
-    </message>
-    <message>
-        <source>（%1）</source>
-        <translation>（%1）</translation>
-    </message>
-    <message>
-        <source>偏移%1至%2之间的%3个字节</source>
-        <translation>位移%1至%2之間的%3個位元組</translation>
-    </message>
-    <message>
-        <source>偏移%1处的字节</source>
-        <translation>位移%1處的位元組</translation>
-    </message>
-    <message>
-        <source>偏移%1至%2处的字节</source>
-        <translation>位移%1至%2處的位元組</translation>
-    </message>
-    <message>
-        <source>和</source>
-        <translation>和</translation>
-    </message>
-    <message>
-        <source>。本次没有写入任何内容；请关闭该程序，或等它用完存档，再按“保存修改”</source>
-        <translation>。本次沒有寫入任何內容；請關閉該程式，或等它用完存檔後，再按「儲存修改」</translation>
-    </message>
-    <message>
-        <source>。其中%1可能仍是本次写入的内容</source>
-        <translation>。其中%1可能仍是本次寫入的內容</translation>
-    </message>
-    <message>
-        <source>。没有写入任何内容，本次修改没有保存</source>
-        <translation>。沒有寫入任何內容，本次修改沒有儲存</translation>
-    </message>
-    <message>
-        <source>。存档文件保持原样，本次修改没有保存</source>
-        <translation>。存檔檔案保持原樣，本次修改沒有儲存</translation>
-    </message>
-    <message>
-        <source>。存档文件%1可能已损坏；磁盘恢复正常后请再次保存</source>
-        <translation>。存檔檔案%1可能已損壞；磁碟恢復正常後請再次儲存</translation>
-    </message>
-    <message>
-        <source>：<byte value="xd"/>
-</source>
-        <translation>：<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <source>。存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
-        <translation>。存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請右鍵點選修改器，選擇「以系統管理員身分執行」，再開啟存檔進行修改；也可以把遊戲安裝到其他資料夾</translation>
-    </message>
-    <message>
-        <source>。请关闭该程序，或等它用完存档后再试</source>
-        <translation>。請關閉該程式，或等它用完存檔後再試</translation>
-    </message>
-    <message>
-        <source>上次保存没有成功，存档文件%1可能还留有那次写入的一部分。下面显示的是存档文件现在的内容，请核对后再保存</source>
-        <translation>上次儲存沒有成功，存檔檔案%1可能還留有那次寫入的一部分。下面顯示的是存檔檔案現在的內容，請核對後再儲存</translation>
-    </message>
-    <message>
-        <source>：</source>
-        <translation>：</translation>
-    </message>
-    <message>
-        <source>存档文件已被其他程序（例如游戏）修改。这里还有没有保存的修改，所以没有显示新的内容，也没有写入任何内容；要看到游戏保存的内容，请从功能菜单重新选择该功能（没有保存的修改将会丢失）</source>
-        <translation>存檔檔案已被其他程式（例如遊戲）修改。這裡還有尚未儲存的修改，所以沒有顯示新的內容，也沒有寫入任何內容；要看到遊戲儲存的內容，請從「功能」選單重新選擇該功能（尚未儲存的修改將會遺失）</translation>
-    </message>
-    <message>
-        <source>存档路径上的文件已不是当初打开的存档：它的长度已不是该游戏存档的长度，可能被换成了另一个游戏的存档或其他文件。为免损坏，修改器没有读取也没有写入这个文件；请从“文件”菜单重新打开存档</source>
-        <translation>存檔路徑上的檔案已不是當初開啟的存檔：它的長度已不是該遊戲存檔的長度，可能被換成了另一個遊戲的存檔或其他檔案。為免損壞，修改器沒有讀取也沒有寫入這個檔案；請從「檔案」選單重新開啟存檔</translation>
-    </message>
-    <message>
-        <source>。本次修改没有保存</source>
-        <translation>。本次修改沒有儲存</translation>
-    </message>
-</context>
-<context>
     <name>EditorScreen</name>
     <message>
         <source>保存修改</source>
@@ -212,10 +75,6 @@
     <message>
         <source>添加或删除装备</source>
         <translation>新增或刪除裝備</translation>
-    </message>
-    <message>
-        <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
-        <translation>尚未在裝備清單中選取裝備，或庫存裝備已達上限。</translation>
     </message>
     <message>
         <source>修改装备</source>
@@ -1221,7 +1080,7 @@
     </message>
     <message>
         <source>以及装备，也可以通过启用武将使没有出场的武将为你所用。</source>
-        <translation>以及裝備，也可以透過啟用武將使沒有出場的武將為你所用。</translation>
+        <translation>以及裝備，也可以啟用武將，讓沒有出場的武將為你所用。</translation>
     </message>
     <message>
         <source>修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备</source>
@@ -1229,7 +1088,7 @@
     </message>
     <message>
         <source>列表，通过点击&gt;&gt;或者&lt;&lt;按钮添加或者删除库存的装备。</source>
-        <translation>清單，透過點選&gt;&gt;或者&lt;&lt;按鈕新增或者刪除庫存的裝備。</translation>
+        <translation>清單，點選&gt;&gt;或&lt;&lt;按鈕即可新增或刪除庫存裝備。</translation>
     </message>
     <message>
         <source>修改现金： 最大数量为%1。（%2）</source>
@@ -1249,7 +1108,7 @@
     </message>
     <message>
         <source>1. 先打开存档，功能菜单才有效。</source>
-        <translation>1. 先開啟存檔，「功能」選單才有效。</translation>
+        <translation>1. 先開啟存檔，才能使用「功能」選單。</translation>
     </message>
     <message>
         <source>2. 修改后先保存再切换功能或武将。</source>
@@ -1417,6 +1276,249 @@
     </message>
 </context>
 <context>
+    <name>PlayerMessages</name>
+    <message>
+        <source>武将的数据</source>
+        <translation>武將的資料</translation>
+    </message>
+    <message>
+        <source>武将%1的数据</source>
+        <translation>武將%1的資料</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>库存装备</source>
+        <translation>庫存裝備</translation>
+    </message>
+    <message>
+        <source>道具数量</source>
+        <translation>道具數量</translation>
+    </message>
+    <message>
+        <source>现金</source>
+        <translation>現金</translation>
+    </message>
+    <message>
+        <source>回合数</source>
+        <translation>回合數</translation>
+    </message>
+    <message>
+        <source>忠奸值</source>
+        <translation>忠奸值</translation>
+    </message>
+    <message>
+        <source>找不到存档文件，它可能已被删除或移走</source>
+        <translation>找不到存檔檔案，它可能已被刪除或移走</translation>
+    </message>
+    <message>
+        <source>存档的位置上现在不是文件，而是文件夹或别的东西</source>
+        <translation>存檔的位置上現在不是檔案，而是資料夾或其他東西</translation>
+    </message>
+    <message>
+        <source>存档文件被设成了只读</source>
+        <translation>存檔檔案被設為唯讀</translation>
+    </message>
+    <message>
+        <source>系统不允许修改器修改这个存档文件</source>
+        <translation>系統不允許修改器修改這個存檔檔案</translation>
+    </message>
+    <message>
+        <source>另一个程序（例如游戏）正在使用存档文件</source>
+        <translation>另一個程式（例如遊戲）正在使用存檔檔案</translation>
+    </message>
+    <message>
+        <source>打不开存档文件，磁盘或网络可能出了问题</source>
+        <translation>無法開啟存檔檔案，磁碟或網路可能出了問題</translation>
+    </message>
+    <message>
+        <source>存档文件比游戏的存档短，缺了这部分数据</source>
+        <translation>存檔檔案比遊戲的存檔短，少了這部分資料</translation>
+    </message>
+    <message>
+        <source>存档位置上的文件已经不是当初打开的存档，它的大小变了，可能被换成了另一个游戏的存档或别的文件</source>
+        <translation>存檔位置上的檔案已經不是當初開啟的存檔，它的大小變了，可能被換成了另一個遊戲的存檔或其他檔案</translation>
+    </message>
+    <message>
+        <source>读取存档文件时出错，磁盘可能出了问题</source>
+        <translation>讀取存檔檔案時發生錯誤，磁碟可能出了問題</translation>
+    </message>
+    <message>
+        <source>你修改期间，游戏（或其他程序）保存了存档</source>
+        <translation>你修改期間，遊戲（或其他程式）儲存了存檔</translation>
+    </message>
+    <message>
+        <source>写入存档文件时出错，磁盘可能满了或出了问题</source>
+        <translation>寫入存檔檔案時發生錯誤，磁碟可能已滿或出了問題</translation>
+    </message>
+    <message>
+        <source>系统没能把修改写到磁盘上，磁盘可能出了问题</source>
+        <translation>系統未能把修改寫入磁碟，磁碟可能出了問題</translation>
+    </message>
+    <message>
+        <source>保存后检查时，存档文件里读不到刚写入的内容，磁盘可能出了问题</source>
+        <translation>儲存後檢查時，存檔檔案中讀不到剛寫入的內容，磁碟可能出了問題</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）也写入了存档</source>
+        <translation>儲存的同時，遊戲（或其他程式）也寫入了存檔</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）把存档换成了一个新文件</source>
+        <translation>儲存的同時，遊戲（或其他程式）把存檔換成了一個新檔案</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏（或其他程序）删除了存档文件</source>
+        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
+        <translation>存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請在修改器上按右鍵，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
+    </message>
+    <message>
+        <source>请在存档文件的属性中取消“只读”，再%1</source>
+        <translation>請在存檔檔案的內容中取消勾選「唯讀」，再%1</translation>
+    </message>
+    <message>
+        <source>请让修改器有修改这个文件的权限，再%1</source>
+        <translation>請讓修改器有修改這個檔案的權限，再%1</translation>
+    </message>
+    <message>
+        <source>请等游戏保存完毕，或关闭正在使用存档的程序，再%1</source>
+        <translation>請等遊戲儲存完畢，或關閉正在使用存檔的程式，再%1</translation>
+    </message>
+    <message>
+        <source>请等磁盘恢复正常，再%1</source>
+        <translation>請等磁碟恢復正常，再%1</translation>
+    </message>
+    <message>
+        <source>从“文件”菜单重新打开存档</source>
+        <translation>從「檔案」選單重新開啟存檔</translation>
+    </message>
+    <message>
+        <source>从功能菜单选择“%1”</source>
+        <translation>從「功能」選單選擇「%1」</translation>
+    </message>
+    <message>
+        <source>请从“文件”菜单重新打开存档</source>
+        <translation>請從「檔案」選單重新開啟存檔</translation>
+    </message>
+    <message>
+        <source>无法显示%1：%2</source>
+        <translation>無法顯示%1：%2</translation>
+    </message>
+    <message>
+        <source>为免损坏，修改器没有读取也没有写入它</source>
+        <translation>為避免損壞，修改器沒有讀取也沒有寫入它</translation>
+    </message>
+    <message>
+        <source>修改器没有改动存档文件</source>
+        <translation>修改器沒有更動存檔檔案</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>%1没有保存</source>
+        <translation>%1沒有儲存</translation>
+    </message>
+    <message>
+        <source>%1没能完整保存</source>
+        <translation>%1未能完整儲存</translation>
+    </message>
+    <message>
+        <source>%1没有保存到现在的存档中</source>
+        <translation>%1沒有儲存到現在的存檔中</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>存档的位置上现在没有文件</source>
+        <translation>存檔的位置上現在沒有檔案</translation>
+    </message>
+    <message>
+        <source>新的存档文件中没有这次的修改</source>
+        <translation>新的存檔檔案中沒有這次的修改</translation>
+    </message>
+    <message>
+        <source>为保留游戏保存的内容，修改器没有写入任何内容</source>
+        <translation>為保留遊戲儲存的內容，修改器沒有寫入任何內容</translation>
+    </message>
+    <message>
+        <source>为免损坏，修改器没有写入它</source>
+        <translation>為避免損壞，修改器沒有寫入它</translation>
+    </message>
+    <message>
+        <source>存档中现在是游戏写入的内容，但这部分数据可能还留有这次写入的一部分，数值可能不对</source>
+        <translation>存檔中現在是遊戲寫入的內容，但這部分資料可能還留有這次寫入的一部分，數值可能不正確</translation>
+    </message>
+    <message>
+        <source>存档中现在是游戏写入的内容</source>
+        <translation>存檔中現在是遊戲寫入的內容</translation>
+    </message>
+    <message>
+        <source>存档中的这部分数据现在可能新旧混杂，数值可能不对</source>
+        <translation>存檔中的這部分資料現在可能新舊混雜，數值可能不正確</translation>
+    </message>
+    <message>
+        <source>修改器没有写入任何内容</source>
+        <translation>修改器沒有寫入任何內容</translation>
+    </message>
+    <message>
+        <source>存档文件保持原样</source>
+        <translation>存檔檔案保持原樣</translation>
+    </message>
+    <message>
+        <source>请从功能菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
+        <translation>請從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
+    </message>
+    <message>
+        <source>按“保存修改”；在那之前请不要让游戏读取这个存档</source>
+        <translation>按「儲存修改」；在那之前請不要讓遊戲讀取這個存檔</translation>
+    </message>
+    <message>
+        <source>按“保存修改”</source>
+        <translation>按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>。<byte value="xd"/>
+<byte value="xd"/>
+存档文件：%1</source>
+        <translation>。<byte value="xd"/>
+<byte value="xd"/>
+存檔檔案：%1</translation>
+    </message>
+    <message>
+        <source>未找到相应的Sv0?s.e5s存档文件</source>
+        <translation>找不到對應的Sv0?s.e5s存檔檔案</translation>
+    </message>
+    <message>
+        <source>上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”</source>
+        <translation>上次儲存%1時發生錯誤，存檔中的這部分資料可能還留有那次寫入的一部分，數值可能不正確。視窗中顯示的是存檔檔案現在的內容，請核對後再按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，请从功能菜单重新选择“%2”（你没有保存的修改会丢失）</source>
+        <translation>遊戲（或其他程式）儲存存檔時，也更動了你正在修改的%1。存檔中現在是遊戲儲存的內容；視窗中仍是你尚未儲存的修改，修改器沒有寫入任何內容。要看到遊戲儲存的內容，請從「功能」選單重新選擇「%2」（你尚未儲存的修改會遺失）</translation>
+    </message>
+    <message>
+        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档保持原样</source>
+        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔保持原樣</translation>
+    </message>
+    <message>
+        <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
+        <translation>尚未在裝備清單中選取裝備，或庫存裝備已達上限。</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>存档修改器</source>
@@ -1430,13 +1532,9 @@
         <translation>（修改於 %1）</translation>
     </message>
     <message>
-        <source>（这一份的长度不是游戏存档的长度，无法修改）</source>
-        <translation>（這一份的檔案大小與遊戲存檔不符，無法修改）</translation>
-    </message>
-    <message>
         <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
 请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
-        <translation>本修改器目前只支援《新三國英傑傳》和《三國志曹操傳》，<byte value="xd"/>
+        <translation>本修改器目前只支援《新三國志英傑傳》和《三國志曹操傳》，<byte value="xd"/>
 請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
     </message>
     <message>
@@ -1473,7 +1571,7 @@
     </message>
     <message>
         <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
-        <translation>一次只能開啟一個存檔檔案，請只拖曳一個存檔檔案（Sv0?d.e5s）</translation>
+        <translation>一次只能開啟一個存檔檔案，請只拖放一個存檔檔案（Sv0?d.e5s）</translation>
     </message>
     <message>
         <source>只能打开本机上的存档文件（Sv0?d.e5s）</source>
@@ -1481,15 +1579,15 @@
     </message>
     <message>
         <source>这是一个文件夹，请拖入存档文件（Sv0?d.e5s）</source>
-        <translation>這是一個資料夾，請拖曳存檔檔案（Sv0?d.e5s）</translation>
+        <translation>這是一個資料夾，請拖放存檔檔案（Sv0?d.e5s）</translation>
+    </message>
+    <message>
+        <source>（这一份的大小不对，不是游戏的存档，无法修改）</source>
+        <translation>（這一份的大小不對，不是遊戲的存檔，無法修改）</translation>
     </message>
 </context>
 <context>
     <name>TurnCountEditor</name>
-    <message>
-        <source>未找到相应的Sv0?s.e5s存档文件</source>
-        <translation>找不到對應的Sv0?s.e5s存檔檔案</translation>
-    </message>
     <message>
         <source>修改回合数</source>
         <translation>修改回合數</translation>
@@ -1497,10 +1595,6 @@
     <message>
         <source>回合数(&lt;%1)</source>
         <translation>回合數(&lt;%1)</translation>
-    </message>
-    <message>
-        <source>该关卡的回合数限制为%1，没有可以修改的回合数</source>
-        <translation>該關卡的回合數限制為%1，沒有可以修改的回合數</translation>
     </message>
 </context>
 <context>

@@ -48,13 +48,13 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
 
     screen = new EditorScreen(this);
     setCentralWidget(screen);
-    functions = makeEditors({*screen, this->dialogs});
+    functions = makeEditors({*screen, messages});
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A function is on screen only while a save is open.
     screen->onSave([this] {
         if (shownFunction)
-            shownFunction->saveChanges(*currentSave);
+            messages.tell(shownFunction->saveChanges(*currentSave).told);
     });
     connect(screen, &EditorScreen::shownPageEdited, this, [this] {
         if (shownFunction)
@@ -98,7 +98,7 @@ void EditorWindow::createMenus()
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
         connect(entry, &QAction::triggered, this,
-                [this, chosen = function.get()] { showFunction(*chosen, *currentSave); });
+                [this, chosen = function.get()] { messages.tell(showFunction(*chosen, *currentSave).told); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));
@@ -137,12 +137,12 @@ void EditorWindow::enableFunctions()
     functionEntries->setEnabled(true);
 }
 
-bool EditorWindow::showFunction(Editor &function, const OpenedSave &save)
+CommandResult EditorWindow::showFunction(Editor &function, const OpenedSave &save)
 {
-    if (!function.show(save))
-        return false;
-    shownFunction = &function;
-    return true;
+    CommandResult shown = function.show(save);
+    if (shown.done)
+        shownFunction = &function;
+    return shown;
 }
 
 // Back from another program while a dialog of the editor's was open: the
@@ -160,5 +160,5 @@ void EditorWindow::comeBackIfActive()
         return;
     awayFromEditor = false;
     if (shownFunction)
-        shownFunction->followFile(*currentSave);
+        messages.tell(shownFunction->followFile(*currentSave).told);
 }

@@ -4,11 +4,12 @@
 
 #pragma once
 
-#include "../editors/Dialogs.h"
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
+#include "Dialogs.h"
 #include "OpenDialogFolders.h"
+#include "PlayerMessages.h"
 #include "SaveOpener.h"
 #include "SystemFolders.h"
 
@@ -48,8 +49,10 @@ private:
     void showWelcomeScreen();
     // A save is open: the function menu and its entries become usable.
     void enableFunctions();
-    // Shows a function of the save, which "保存修改" then saves.
-    bool showFunction(Editor &function, const OpenedSave &save);
+    // Shows a function of the save, which "保存修改" then saves. What the
+    // player is to be told is for the caller to tell once the window is
+    // as the command left it.
+    CommandResult showFunction(Editor &function, const OpenedSave &save);
     void openSave();
     void openSaveFrom(const std::function<std::optional<QString>()> &choose);
     void startUp();
@@ -60,6 +63,7 @@ private:
 
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs &dialogs;
+    PlayerMessages messages{dialogs};
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
     SaveOpener opener;

@@ -4,7 +4,7 @@
 
 #include "LeaveFieldCheck.h"
 
-#include "../editors/Dialogs.h"
+#include "Dialogs.h"
 #include "../editors/Numbers.h"
 #include "../pages/NumberField.h"
 

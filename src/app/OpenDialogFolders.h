@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "../editors/Dialogs.h"
+#include "Dialogs.h"
 #include "../save/SaveLocations.h"
 
 #include <functional>

@@ -20,7 +20,8 @@ void EditorWindow::openSave()
 // dropped on the window; only the choosing differs. Whatever is chosen,
 // the last save is done with; a save comes up in the first function, and
 // when its block cannot be read (the player was told), the welcome screen
-// stays, with no save open.
+// stays, with no save open. The player is told once the window shows how
+// the opening ended.
 void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &choose)
 {
     showWelcomeScreen();
@@ -29,11 +30,17 @@ void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &c
     if (!chosen)
         return;
     std::optional<OpenedSave> opened = opener.open(*chosen);
-    if (!opened || !showFunction(*functions.front(), *opened))
+    if (!opened)
         return;
-    currentSave = std::move(opened);
-    enableFunctions();
-    screen->showSaveOpened();
+    CommandResult shown = showFunction(*functions.front(), *opened);
+    for (Outcome &told : shown.told)
+        told.opening = true;
+    if (shown.done) {
+        currentSave = std::move(opened);
+        enableFunctions();
+        screen->showSaveOpened();
+    }
+    messages.tell(shown.told);
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -25,7 +25,7 @@ QString filesWithTimes(const SaveOption &option)
             QDir::toNativeSeparators(path)
             + SaveOpener::tr("（修改于 %1）").arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         if (path == option.paths.data && !option.version)
-            lines.append(SaveOpener::tr("（这一份的长度不是游戏存档的长度，无法修改）"));
+            lines.append(SaveOpener::tr("（这一份的大小不对，不是游戏的存档，无法修改）"));
     }
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -19,6 +19,7 @@ public:
     QString menuCaption() const override { return tr("修改现金"); }
 
 private:
+    PlayerData shownData() const override { return PlayerData::Cash; }
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&cashBlock}; }

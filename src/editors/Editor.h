@@ -7,7 +7,7 @@
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
 #include "../save/SaveBlock.h"
-#include "Dialogs.h"
+#include "Outcome.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -16,10 +16,10 @@
 #include <optional>
 
 // What an editing function may reach besides the save it is handed: the
-// window's screen and the dialogs seam.
+// window's screen, and where it tells the player of what its page asked.
 struct EditorContext {
     EditorScreen &screen;
-    Dialogs &dialogs;
+    OutcomeTeller &teller;
 };
 
 // The range a save takes a number field's entry into: above `highest` an
@@ -32,15 +32,15 @@ struct NumberRange {
 
 // The base of every editor: one entry of the function menu. The window
 // asks an editor only while a save is open, and hands it over; the editor
-// reads and saves its blocks of that save on its own page, and tells the
-// player about a file that could not be read or written.
+// reads and saves its blocks of that save on its own page, and returns what
+// the player must be told of a file that could not be read or written.
 class Editor {
     Q_DECLARE_TR_FUNCTIONS(Editor)
 
 public:
     explicit Editor(const EditorContext &context)
         : screen(context.screen),
-          dialogs(context.dialogs)
+          teller(context.teller)
     {
     }
     virtual ~Editor() = default;
@@ -56,13 +56,12 @@ public:
     // written and the player is told to open the save again.
 
     // The menu command: reads the function's blocks of the save and shows
-    // them on the function's page, with the names of the save's game. False
-    // when the file failed: the player was told and the screen stays as it
-    // was.
-    bool show(const OpenedSave &save);
+    // them on the function's page, with the names of the save's game. Not
+    // done when the file failed: the screen stays as it was.
+    CommandResult show(const OpenedSave &save);
 
     // "保存修改" while the function is on screen.
-    void saveChanges(const OpenedSave &save);
+    CommandResult saveChanges(const OpenedSave &save);
 
     // The player came back from another program (the game) while the
     // function is on screen: the file is read again and compared with what
@@ -73,8 +72,9 @@ public:
     // what the file holds is taken without a word; otherwise the player is
     // told, and a save refuses. A file that cannot be read is told of as
     // choosing the function would, except one the game holds open for the
-    // moment: a save then tells.
-    void followFile(const OpenedSave &save);
+    // moment: a save then tells. What was told last time is not told again
+    // while the file holds the same.
+    CommandResult followFile(const OpenedSave &save);
 
     // The player changed an entry on the function's page: it is pending
     // until the page shows the file again or a save of it succeeds.
@@ -98,19 +98,26 @@ protected:
     // it is pending.
     void pageShowsTheFile();
 
-    // Block access with the player told of any failure: true when the bytes
-    // were moved; false when the file failed, after a message box said why.
-    // A failed read leaves the block as it was; a read of a block that may
-    // still hold part of a failed save says so. When a save fails, or the
-    // game saves at the same moment, the message says what the file holds,
-    // naming any bytes of the editor's that may still be there.
+    // Block access with the player to be told of any failure: true when the
+    // bytes were moved; false when the file failed, with an outcome that
+    // says why. A failed read leaves the block as it was; a read of a block
+    // that may still hold part of a failed save says so. When a save fails,
+    // or the game saves at the same moment, the outcome says what the file
+    // holds, naming the data that may still hold the editor's bytes.
     // readBlock reads the data save, which must have a length of the
     // save's game; readCompanionBlock the companion as the game finds it.
     bool readBlock(const OpenedSave &save, SaveBlock &block);
     bool readCompanionBlock(const OpenedSave &save, SaveBlock &block);
     bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
-    // The player's message for a file at path that could not be read.
-    virtual QString unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const;
+
+    // The player's data the function shows, and the generals whose bytes
+    // lie in these ranges of a shown block (none but for the generals).
+    virtual PlayerData shownData() const = 0;
+    virtual QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const;
+    // An outcome of this function, on the file at path.
+    Outcome outcome(Outcome::Kind kind, const QString &path = QString()) const;
+    // Something for the player to be told once the command has returned.
+    void tell(const Outcome &told) { toTell.append(told); }
 
     // "保存修改" for a page's number fields, the one way every function
     // saves them: each entry, in the page's order, must pass the number
@@ -122,21 +129,24 @@ protected:
                      const std::function<bool(const QList<qint64> &)> &save);
 
     EditorScreen &screen;
-    Dialogs &dialogs;
+    OutcomeTeller &teller;
 
 private:
-    // Tells the player of a block read's failure, or of what a failed save
-    // may have left in it. True when the read succeeded.
+    // The file at path failed: the outcome of kind, with why.
+    Outcome fileFailed(Outcome::Kind kind, const OpenedSave &save, const FileResult &result, const QString &path) const;
+    // Tells of a block read's failure, or of what a failed save may have
+    // left in it. True when the read succeeded.
     bool tellRead(const OpenedSave &save, const SaveBlock &block, const FileResult &result, const QString &path);
-    // What the player can do when the system refused the file for lack of
-    // rights in a protected folder; empty otherwise.
-    QString protectedFolderAdvice(const FileResult &result, const QString &path, const OpenedSave &save) const;
-    // Tells the player on coming back, unless the same was told last time
-    // and the file still holds the same.
-    void tellOnComingBack(const QString &text, const QByteArray &fileNow);
+    // What a command told, taken for returning.
+    CommandResult result(bool done);
+    // What coming back tells, unless the same was told last time and the
+    // file still holds the same.
+    CommandResult tellOnComingBack(const Outcome &told, const QByteArray &fileNow);
 
+    QList<Outcome> toTell; // by the command running
     // While entries are pending: by shown block, where in its file their
     // save compares and writes, as it was when the player edited.
     QHash<const SaveBlock *, QList<ByteRange>> pendingBytes;
-    QByteArray lastToldOf; // what coming back last told, and of what
+    // What coming back last told, and what the file held then.
+    std::optional<std::pair<Outcome, QByteArray>> lastToldOf;
 };

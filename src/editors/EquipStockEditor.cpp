@@ -56,7 +56,7 @@ void EquipStockEditor::addSelectedEquipment()
     EquipStockPage &shown = page();
     const int code = shown.selectedEquipment();
     if (shown.stockCount() >= EquipStockSlots || code < 0) {
-        dialogs.showMessage(tr("没有在装备列表中选择，或者库存装备已经达到上限。"));
+        teller.tell(outcome(Outcome::Kind::NoEquipmentToAdd));
         return;
     }
     shown.addStockRow(equipmentCodeName(game, code));

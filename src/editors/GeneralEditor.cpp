@@ -77,6 +77,27 @@ SaveBlock &GeneralEditor::generalBlock()
     return generalBlocks.try_emplace(version.game, generalBlockPlace(version.game)).first->second;
 }
 
+// A byte of a record is its general's; the header's copy of a level is
+// general 0's.
+QStringList GeneralEditor::generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const
+{
+    const int recordSize = generalRecordSize(version.game);
+    QList<int> numbers;
+    for (const ByteRange &range : ranges) {
+        for (qint64 offset = range.offset; offset < range.offset + range.length; ++offset) {
+            const qint64 inBlock = offset - block.offset();
+            const int number = inBlock >= 0 && inBlock < block.length() ? int(inBlock / recordSize) : 0;
+            if (!numbers.contains(number))
+                numbers.append(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList names;
+    for (const int number : std::as_const(numbers))
+        names.append(generalName(version.game, qint16(number)));
+    return names;
+}
+
 // The range of each number field, in the page's order.
 QList<NumberRange> GeneralEditor::numberRanges() const
 {

@@ -32,6 +32,8 @@ private:
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
     QList<ByteRange> savedBytes(SaveBlock &block) override;
+    PlayerData shownData() const override { return PlayerData::Generals; }
+    QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
 
     GeneralPage &page(); // made on first use
     SaveBlock &generalBlock();

@@ -6,13 +6,6 @@
 
 // The companion may come and go between two commands; a folder of that
 // name is no companion save.
-QString TurnCountEditor::unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const
-{
-    if (result.fault == FileFault::Missing || result.fault == FileFault::NotAFile)
-        return tr("未找到相应的Sv0?s.e5s存档文件");
-    return ValueEditor::unreadableMessage(save, result, path);
-}
-
 bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
     // The caption shows the turn limit, so the block is read first.
@@ -27,7 +20,9 @@ bool TurnCountEditor::save(const OpenedSave &save)
 {
     const QByteArrayView turn = turnBlock.bytes();
     if (lastTurnToEnter(turn) < FirstTurn) {
-        dialogs.showMessage(tr("该关卡的回合数限制为%1，没有可以修改的回合数").arg(turnLimit(turn)));
+        Outcome noTurn = outcome(Outcome::Kind::NoTurnToEnter, turnBlock.path());
+        noTurn.turnLimit = turnLimit(turn);
+        tell(noTurn);
         return false;
     }
     return saveValue({lastTurnToEnter(turn), FirstTurn},

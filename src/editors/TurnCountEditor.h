@@ -20,10 +20,10 @@ public:
     QString menuCaption() const override { return tr("修改回合数"); }
 
 private:
+    PlayerData shownData() const override { return PlayerData::TurnCount; }
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&turnBlock}; }
-    QString unreadableMessage(const OpenedSave &save, const FileResult &result, const QString &path) const override;
 
     // The current turn, then the battle's turn limit; the header keeps a
     // copy of the turn.

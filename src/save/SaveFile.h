@@ -61,6 +61,8 @@ struct FileResult {
     bool notLookedAt = false;
 
     bool succeeded() const { return fault == FileFault::None; }
+
+    friend bool operator==(const FileResult &, const FileResult &) = default;
 };
 
 // Which file this is to the system, whatever its name: the same for every

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "../save/SaveFile.h"
+#include "Numbers.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The player's data a function shows and saves, as the player knows it.
+enum class PlayerData {
+    Generals,
+    EquipStock,
+    ItemStock,
+    Cash,
+    TurnCount,
+    Loyalty,
+};
+
+// Something a function's command came to that the player must be told: the
+// facts only. The window puts them in the player's words and shows them
+// once the command has returned.
+struct Outcome {
+    enum class Kind {
+        NotShown,          // the function's file could not be read: the page stays as it was
+        NotSaved,          // "保存修改" failed: `file` says why, and what the file holds now
+        MayHoldFailedSave, // shown, but the data may still hold part of an earlier failed save
+        GameSavedPending,  // coming back: the game saved what the pending entries save
+        EntryRefused,      // a field's entry is not a number: `field`, `problem`
+        NoTurnToEnter,     // the battle's turn limit (`turnLimit`) leaves no turn to enter
+        NoEquipmentToAdd,  // nothing chosen in the equipment list, or the stock is full
+    };
+
+    Kind kind;
+    QString function = {}; // the function, by its menu caption
+    PlayerData data = PlayerData::Generals;
+    // For the generals: those the outcome concerns, by name; empty when it
+    // concerns them all.
+    QStringList generals = {};
+    FileResult file = {}; // why the file failed; after a failed save, what it holds now
+    QString path = {};    // of that file
+    // The file is the companion save (the turn count's), not the data save.
+    bool companion = false;
+    // The system refused the file for lack of rights in a folder Windows
+    // protects.
+    bool protectedFolder = false;
+    // The function was shown by opening the save.
+    bool opening = false;
+    QString field = {}; // the entry's field, by its caption
+    NumberProblem problem = NumberProblem::None;
+    int turnLimit = 0;
+
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+// What a command of a function came to: whether it did its work, and what
+// the player must be told.
+struct CommandResult {
+    bool done = true;
+    QList<Outcome> told;
+};
+
+// Where a function tells the player of something its page asked it to do
+// (the equipment stock's add button); every other command returns what it
+// came to.
+class OutcomeTeller {
+public:
+    virtual ~OutcomeTeller() = default;
+    virtual void tell(const Outcome &outcome) = 0;
+};

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every outcome of a function's command in the player's words, in the face
+// the system's language chooses (the test runs once in each): each names
+// the player's data as the player knows it and the file, says no offset and
+// no count of bytes, gives each fault a cause of its own, and keeps none of
+// the words players misread.
+
+#include "app/Face.h"
+#include "app/PlayerMessages.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+const QString SavePath = QStringLiteral("/saves/Sv01d.e5s");
+const QString Reason = QStringLiteral("Input/output error");
+
+struct DataRow {
+    const char *name;
+    PlayerData data;
+    QStringList generals;
+    const char *simplified; // as each face names it
+    const char *traditional;
+};
+
+const QList<DataRow> &dataRows()
+{
+    static const QList<DataRow> rows{
+        {"generals", PlayerData::Generals, {}, "武将的数据", "武將的資料"},
+        {"two generals", PlayerData::Generals, {"刘备", "关羽"}, "武将刘备、关羽的数据", "武將刘备、关羽的資料"},
+        {"equipment stock", PlayerData::EquipStock, {}, "库存装备", "庫存裝備"},
+        {"item stock", PlayerData::ItemStock, {}, "道具数量", "道具數量"},
+        {"cash", PlayerData::Cash, {}, "现金", "現金"},
+        {"turn count", PlayerData::TurnCount, {}, "回合数", "回合數"},
+        {"loyalty", PlayerData::Loyalty, {}, "忠奸值", "忠奸值"},
+    };
+    return rows;
+}
+
+// Every fault a file can have, by name.
+const QList<std::pair<const char *, FileFault>> &faults()
+{
+    static const QList<std::pair<const char *, FileFault>> list{
+        {"missing", FileFault::Missing},
+        {"not a file", FileFault::NotAFile},
+        {"read-only", FileFault::ReadOnly},
+        {"access denied", FileFault::AccessDenied},
+        {"held open", FileFault::HeldOpen},
+        {"cannot open", FileFault::CannotOpen},
+        {"too short", FileFault::TooShort},
+        {"not the opened game", FileFault::NotTheOpenedGame},
+        {"read failed", FileFault::ReadFailed},
+        {"changed since read", FileFault::ChangedSinceRead},
+        {"write failed", FileFault::WriteFailed},
+        {"flush failed", FileFault::FlushFailed},
+        {"read-back failed", FileFault::ReadBackFailed},
+        {"overwritten during save", FileFault::OverwrittenDuringSave},
+        {"replaced during save", FileFault::ReplacedDuringSave},
+        {"removed during save", FileFault::RemovedDuringSave},
+    };
+    return list;
+}
+
+Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
+{
+    Outcome outcome{.kind = kind, .function = QStringLiteral("修改现金"), .data = data.data};
+    outcome.generals = data.generals;
+    outcome.file = FileResult(fault, Reason);
+    outcome.path = SavePath;
+    return outcome;
+}
+
+// The words an ordinary player misreads, in either face.
+const QStringList Misread{QStringLiteral("偏移"),     QStringLiteral("字节"),     QStringLiteral("位元組"),
+                          QStringLiteral("该程序"),   QStringLiteral("該程式"),   QStringLiteral("这里还有没有"),
+                          QStringLiteral("下面显示"), QStringLiteral("下面顯示"), QStringLiteral("读回"),
+                          QStringLiteral("讀回"),     QStringLiteral("其中")};
+
+} // namespace
+
+class TestPlayerMessages : public QObject {
+    Q_OBJECT
+
+    Face face = Face::Simplified;
+
+    QString named(const DataRow &row) const
+    {
+        return QString::fromUtf8(face == Face::Simplified ? row.simplified : row.traditional);
+    }
+
+private slots:
+    void initTestCase() { face = installSystemFace(); }
+
+    // clang-format off
+    void everyOutcomeInThePlayersWords_data()
+    {
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("dataRow");
+        for (const DataRow &data : dataRows()) {
+            for (const auto &[faultName, fault] : faults()) {
+                for (const Outcome::Kind kind : {Outcome::Kind::NotShown, Outcome::Kind::NotSaved}) {
+                    const char *kindName = kind == Outcome::Kind::NotShown ? "not shown" : "not saved";
+                    const Outcome outcome = fileOutcome(kind, data, fault);
+                    QTest::addRow("%s, %s, %s", kindName, faultName, data.name) << outcome << QString(data.name);
+                    if (kind == Outcome::Kind::NotShown)
+                        continue;
+                    Outcome damaged = outcome;
+                    damaged.file.mayBeDamaged = {{5343, 37}, {1, 1}};
+                    QTest::addRow("not saved, %s, part written, %s", faultName, data.name) << damaged
+                                                                                           << QString(data.name);
+                    Outcome notLookedAt = outcome;
+                    notLookedAt.file.notLookedAt = true;
+                    QTest::addRow("not saved, %s, not looked at, %s", faultName, data.name) << notLookedAt
+                                                                                            << QString(data.name);
+                }
+            }
+            for (const Outcome::Kind kind : {Outcome::Kind::MayHoldFailedSave, Outcome::Kind::GameSavedPending})
+                QTest::addRow("%s, %s", kind == Outcome::Kind::MayHoldFailedSave ? "may hold a failed save"
+                                                                                 : "the game saved the pending",
+                              data.name)
+                    << fileOutcome(kind, data, FileFault::None) << QString(data.name);
+        }
+    }
+    // clang-format on
+
+    void everyOutcomeInThePlayersWords()
+    {
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, dataRow);
+        const DataRow &data = *std::find_if(dataRows().cbegin(), dataRows().cend(),
+                                            [&](const DataRow &row) { return dataRow == QLatin1String(row.name); });
+        const QString text = messageText(outcome);
+        QVERIFY2(text.contains(named(data)), qPrintable(text));
+        QVERIFY2(text.endsWith(QDir::toNativeSeparators(SavePath)), qPrintable(text));
+        QVERIFY2(outcome.file.fault == FileFault::None || text.contains(Reason), qPrintable(text));
+
+        // The path and the system's words aside, no number: no offset, no
+        // count of bytes.
+        QString words = text;
+        words.remove(QDir::toNativeSeparators(SavePath)).remove(Reason);
+        QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(text));
+        for (const QString &misread : Misread)
+            QVERIFY2(!text.contains(misread), qPrintable(text + QStringLiteral(" says ") + misread));
+    }
+
+    // What happened, and why: no two faults read the same.
+    void eachFaultHasItsOwnCause()
+    {
+        for (const Outcome::Kind kind : {Outcome::Kind::NotShown, Outcome::Kind::NotSaved}) {
+            QSet<QString> texts;
+            for (const auto &[faultName, fault] : faults()) {
+                Outcome outcome = fileOutcome(kind, dataRows()[4], fault);
+                outcome.file.reason.clear();
+                QVERIFY2(!texts.contains(messageText(outcome)), faultName);
+                texts.insert(messageText(outcome));
+            }
+        }
+    }
+
+    // What to do fits the cause: only the disk's failures send the player
+    // to wait for the disk; another program holding the file, or a lack of
+    // rights, never do.
+    void whatToDoFitsTheCause()
+    {
+        const QString disk = face == Face::Simplified ? QStringLiteral("磁盘恢复正常") : QStringLiteral("磁碟恢復正常");
+        for (const auto &[faultName, fault] : faults()) {
+            Outcome outcome = fileOutcome(Outcome::Kind::NotSaved, dataRows()[4], fault);
+            outcome.file.mayBeDamaged = {{50, 3}};
+            const bool diskFault = fault == FileFault::CannotOpen || fault == FileFault::ReadFailed
+                || fault == FileFault::WriteFailed || fault == FileFault::FlushFailed
+                || fault == FileFault::ReadBackFailed;
+            QVERIFY2(messageText(outcome).contains(disk) == diskFault, faultName);
+        }
+    }
+
+    // The companion save missing keeps its own message; the turn limit
+    // that leaves no turn names the limit.
+    void theirOwnMessages()
+    {
+        Outcome missing = fileOutcome(Outcome::Kind::NotShown, dataRows()[5], FileFault::Missing);
+        missing.companion = true;
+        QCOMPARE(messageText(missing),
+                 face == Face::Simplified ? QStringLiteral("未找到相应的Sv0?s.e5s存档文件")
+                                          : QStringLiteral("找不到對應的Sv0?s.e5s存檔檔案"));
+        Outcome noTurn{.kind = Outcome::Kind::NoTurnToEnter, .data = PlayerData::TurnCount};
+        noTurn.turnLimit = 1;
+        QVERIFY(messageText(noTurn).contains(face == Face::Simplified ? QStringLiteral("回合数限制是1")
+                                                                      : QStringLiteral("回合數限制是1")));
+    }
+};
+
+QTEST_MAIN(TestPlayerMessages)
+#include "test_player_messages.moc"
