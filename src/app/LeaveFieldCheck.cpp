@@ -4,9 +4,9 @@
 
 #include "LeaveFieldCheck.h"
 
-#include "Dialogs.h"
 #include "../editors/Numbers.h"
 #include "../pages/NumberField.h"
+#include "Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "Dialogs.h"
 #include "../save/SaveLocations.h"
+#include "Dialogs.h"
 
 #include <functional>
 

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "Dialogs.h"
 #include "../save/OpenedSave.h"
 #include "../save/VirtualStore.h"
+#include "Dialogs.h"
 #include "OpenDialogFolders.h"
 
 #include <QCoreApplication>
