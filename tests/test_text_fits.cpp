@@ -5,13 +5,10 @@
 // Every text fits the control it was designed for, in the face the
 // system's language chooses (the test runs once in each face): labels,
 // buttons and check boxes measured with their own font and their style's
-// decoration, and every entry of the selectors and lists. A selector's
-// field was designed for the Windows look, whose arrow is narrower than
-// other styles': a name there fits when it needs no more room than its
-// Simplified name, the design's own, needs.
+// decoration, and every entry of the selectors and lists, in the room the
+// selector's style gives its text beside the arrow.
 
 #include "Screens.h"
-#include "Translations.h"
 #include "app/Face.h"
 
 #include <QListWidget>
@@ -26,7 +23,7 @@ struct Fit {
     int needed;
 };
 
-Fit fitOf(QWidget *control, const QString &text, const QString &source)
+Fit fitOf(QWidget *control, const QString &text)
 {
     const int advance = control->fontMetrics().horizontalAdvance(text);
     if (auto *label = qobject_cast<QLabel *>(control))
@@ -49,8 +46,8 @@ Fit fitOf(QWidget *control, const QString &text, const QString &source)
         option.currentText = text;
         const QRect field = selector->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, selector);
-        const int designed = control->fontMetrics().horizontalAdvance(source);
-        return {std::max(field.width(), designed), advance};
+        // Qt's styles draw the entry one pixel in from each side of the field.
+        return {field.width() - 2, advance};
     }
     if (auto *list = qobject_cast<QListWidget *>(control)) {
         // The list's delegate says how wide an entry is drawn.
@@ -68,16 +65,9 @@ class TestTextFits : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    QHash<QString, QString> sourceOf; // a translation's Simplified text
 
 private slots:
-    void initTestCase()
-    {
-        qInfo("%s face", installSystemFace() == Face::Traditional ? "Traditional" : "Simplified");
-        for (const Message &message : readTranslations(QStringLiteral(":/ts/e5s-editor_zh_Hant.ts")))
-            sourceOf.insert(message.translation, message.source);
-        QVERIFY(!sourceOf.isEmpty());
-    }
+    void initTestCase() { qInfo("%s face", installSystemFace() == Face::Traditional ? "Traditional" : "Simplified"); }
 
     void everyTextFitsItsControl_data() { addScreenRows(); }
 
@@ -91,7 +81,7 @@ private slots:
         QVERIFY(!texts.isEmpty());
         QStringList tooWide;
         for (const ShownText &shown : texts) {
-            const Fit fit = fitOf(shown.control, shown.text, sourceOf.value(shown.text, shown.text));
+            const Fit fit = fitOf(shown.control, shown.text);
             if (fit.needed > fit.room) {
                 tooWide.append(QStringLiteral("%1 \"%2\": %3 pixels in %4")
                                    .arg(shown.control->objectName(), shown.text)

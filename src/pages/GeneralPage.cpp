@@ -4,6 +4,8 @@
 
 #include "GeneralPage.h"
 
+#include "NarrowArrowStyle.h"
+
 #include "NumberField.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,13 @@ GeneralPage::GeneralPage(QWidget *clientArea)
         equipmentLabels[i] = makeLabel(this, indexedName("equipmentLabels", i));
         labelControl(equipmentLabels[i], equipmentSelectors[i], equipmentKinds[i]);
     }
+
+    // Every name whole in its selector, whatever the style's arrow.
+    auto *selectorStyle = new NarrowArrowStyle;
+    selectorStyle->setParent(this);
+    for (QComboBox *selector :
+         {generalSelector, unitClassSelector, equipmentSelectors[0], equipmentSelectors[1], equipmentSelectors[2]})
+        selector->setStyle(selectorStyle);
 
     enabledCheck = makeControl<QCheckBox>(this, QStringLiteral("enabledCheck"), songFont(12, true));
     enabledCheck->setText(tr("启用该武将"));
