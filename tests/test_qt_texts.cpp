@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -65,6 +66,26 @@ private slots:
         });
         dialogs.showMessage(QStringLiteral("存档修改器"), QString());
         QCOMPARE(buttons, QStringList{expected.ok});
+    }
+
+    // A box with a short text still leaves its title room in the title bar,
+    // beside the icon and three buttons, drawn in a font up to twice as wide
+    // as the box's (the about box's title once showed as "版…息").
+    void shortBoxLeavesItsTitleRoom()
+    {
+        QWidget window;
+        QtDialogs dialogs(&window);
+        const QString title = QStringLiteral("版本信息");
+        int width = 0;
+        int needed = 0;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            width = box->width();
+            needed = 2 * box->fontMetrics().horizontalAdvance(title)
+                + 4 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+            box->reject();
+        });
+        dialogs.showMessage(QStringLiteral("版本：A02\r\n作者：tallowmere\r\n日期：2008/12/24"), title);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 pixels, %2 needed").arg(width).arg(needed)));
     }
 
     void openDialogLabelsAndButtons()

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,22 @@ namespace {
 QString shownText(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A window manager draws the title in a font of its own, often bolder or
+// larger, beside the window's icon and buttons; Qt leaves room for the
+// title in the box's font alone, which cut the about box's "版本信息" to
+// "版…息". The box is made wide enough for the title at twice that width
+// and for the title bar's icon and three buttons, with room between.
+void leaveRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int room = 2 * box.fontMetrics().horizontalAdvance(box.windowTitle()) + 6 * titleBar;
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 // Adds the folders to the dialog's sidebar under their own names. Qt's
@@ -85,6 +102,7 @@ void QtDialogs::showMessage(const QString &text, const QString &title)
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? programTitle() : title, shownText(text), QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    leaveRoomForTitle(box);
     box.exec();
 }
 
@@ -95,6 +113,7 @@ int QtDialogs::choose(const QString &text, const QStringList &options, int defau
     QList<QPushButton *> buttons;
     for (const QString &option : options)
         buttons.append(box.addButton(option, QMessageBox::AcceptRole));
+    leaveRoomForTitle(box);
     box.setDefaultButton(buttons[defaultOption]);
     box.setEscapeButton(buttons[defaultOption]);
     box.exec();
