@@ -15,8 +15,8 @@
 
 #include "PlatformFocus.h"
 #include "SaveFiles.h"
+#include "app/Dialogs.h"
 #include "app/EditorWindow.h"
-#include "editors/Dialogs.h"
 
 #include <QAction>
 #include <QApplication>

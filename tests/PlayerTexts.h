@@ -20,7 +20,7 @@ inline QString gameSavedPendingText(const QString &data, const QString &function
 {
     return atPath(QStringLiteral("游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；"
                                  "窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，"
-                                 "请从功能菜单重新选择“%2”（你没有保存的修改会丢失）")
+                                 "请从“功能”菜单重新选择“%2”（你没有保存的修改会丢失）")
                       .arg(data, function),
                   file);
 }
@@ -30,7 +30,7 @@ inline QString changedSinceReadText(const QString &data, const QString &function
 {
     return atPath(QStringLiteral("%1没有保存：你修改期间，游戏（或其他程序）保存了存档。"
                                  "为保留游戏保存的内容，修改器没有写入任何内容。"
-                                 "请从功能菜单重新选择“%2”，看到游戏保存的内容后再修改")
+                                 "请从“功能”菜单重新选择“%2”，看到游戏保存的内容后再修改")
                       .arg(data, function),
                   file);
 }

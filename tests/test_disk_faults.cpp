@@ -44,7 +44,7 @@ QString notSaved(const FunctionRow &row, const QString &cause, const QString &wh
         file);
 }
 
-const QString ChooseOnceWell = QStringLiteral("请等磁盘恢复正常，再从功能菜单选择“%1”");
+const QString ChooseOnceWell = QStringLiteral("请等磁盘恢复正常，再从“功能”菜单选择“%1”");
 const QString SaveOnceWell = QStringLiteral("请等磁盘恢复正常，再按“保存修改”");
 
 struct Call {
@@ -197,8 +197,8 @@ private slots:
         QCOMPARE(f.dialogs.texts(),
                  QStringList{
                      whenChosen ? notShown(
-                         row, cause, QStringLiteral("请让修改器有修改这个文件的权限，再从功能菜单选择“%1”"), pair.data)
-                                : notSaved(row, cause, QStringLiteral("请让修改器有修改这个文件的权限，再按“保存修改”"),
+                         row, cause, QStringLiteral("请给修改器修改这个文件的权限，再从“功能”菜单选择“%1”"), pair.data)
+                                : notSaved(row, cause, QStringLiteral("请给修改器修改这个文件的权限，再按“保存修改”"),
                                            pair.data)});
         QCOMPARE(readFile(pair.data), before);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);

@@ -130,11 +130,11 @@ private slots:
 #ifndef Q_OS_WIN // Windows has no mode without any permission
         QTest::newRow("no permissions") << "unreadable"
                                         << "无法显示回合数：存档文件被设成了只读。修改器没有改动存档文件。"
-                                           "请在存档文件的属性中取消“只读”，再从功能菜单选择“修改回合数”";
+                                           "请在存档文件的属性中取消“只读”，再从“功能”菜单选择“修改回合数”";
 #endif
         QTest::newRow("too short") << "short"
-                                   << "无法显示回合数：存档文件比游戏的存档短，缺了这部分数据。修改器没有改动存档文件。"
-                                      "请从“文件”菜单重新打开存档";
+                                   << "无法显示回合数：存档文件不完整，比正常的存档短。修改器没有改动存档文件。"
+                                      "请在游戏中重新存档，再从“功能”菜单选择“修改回合数”";
     }
     // clang-format on
 

@@ -294,9 +294,16 @@ private slots:
             activate(&f.window);
             QCOMPARE(f.dialogs.messages.size(), 1);
 
+            // Told as choosing the function tells it, saying too that the
+            // page keeps the entries (a missing companion save has its
+            // own one-line message).
             f.choose(row.menuEntry);
             QCOMPARE(f.dialogs.messages.size(), 2);
-            QCOMPARE(f.dialogs.texts().first(), f.dialogs.texts().last());
+            QString comingBack = f.dialogs.texts().first();
+            const QString kept = QStringLiteral("窗口中仍是你还没有保存的修改。");
+            const bool companionMissing = row.inCompanion && what != QLatin1String("cut short");
+            QCOMPARE(comingBack.contains(kept), pending && !companionMissing);
+            QCOMPARE(comingBack.remove(kept), f.dialogs.texts().last());
             QDir().rmdir(path);
         }
     }
@@ -496,7 +503,9 @@ private slots:
         leaveForAnotherProgram();
         activate(&f.window);
         QCOMPARE(f.dialogs.messages.size(), 4);
-        QCOMPARE(f.dialogs.texts()[3], f.dialogs.texts()[2]);
+        // The same, but for the entries, which choosing anew dropped.
+        QCOMPARE(f.dialogs.texts()[3],
+                 QString(f.dialogs.texts()[2]).remove(QStringLiteral("窗口中仍是你还没有保存的修改。")));
     }
 
     // After coming back, a box of the editor's own opened and closed is no

@@ -8,6 +8,7 @@
 // foreground back to the editor's window.
 
 #include "Functions.h"
+#include "PlayerTexts.h"
 
 #include <QProcess>
 
@@ -104,7 +105,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE(f.dialogs.messages.size(), 1);
-        QVERIFY(f.dialogs.texts().first().startsWith(QStringLiteral("存档文件已被其他程序（例如游戏）修改。")));
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{gameSavedPendingText(QStringLiteral("现金"), QStringLiteral("修改现金"), pair.data)});
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("7"));
     }
 };

@@ -24,17 +24,20 @@ const QString NotTheOpenedSave = QStringLiteral("存档位置上的文件已经�
                                                 "可能被换成了另一个游戏的存档或别的文件。");
 
 // What showing the function's data, and saving it, tell.
-QString notShownAsNotTheOpenedSave(const FunctionRow &row, const QString &path)
+// On coming back, the page may keep entries the player has not saved.
+QString notShownAsNotTheOpenedSave(const FunctionRow &row, const QString &path, bool entriesKept)
 {
     return atPath(QStringLiteral("无法显示%1：").arg(row.dataShown()) + NotTheOpenedSave
-                      + QStringLiteral("为免损坏，修改器没有读取也没有写入它。请从“文件”菜单重新打开存档"),
+                      + QStringLiteral("为免损坏，修改器没有读取也没有写入这个文件。")
+                      + (entriesKept ? QStringLiteral("窗口中仍是你还没有保存的修改。") : QString())
+                      + QStringLiteral("请从“文件”菜单重新打开存档"),
                   path);
 }
 
 QString notSavedAsNotTheOpenedSave(const FunctionRow &row, const QString &path)
 {
     return atPath(QStringLiteral("%1没有保存：").arg(row.dataNamed(ChosenGeneral)) + NotTheOpenedSave
-                      + QStringLiteral("为免损坏，修改器没有写入它。请从“文件”菜单重新打开存档"),
+                      + QStringLiteral("为免损坏，修改器没有写入这个文件。请从“文件”菜单重新打开存档"),
                   path);
 }
 
@@ -104,7 +107,9 @@ private slots:
                 f.pressSave();
         }
         const QString saving = notSavedAsNotTheOpenedSave(row, pair.data);
-        const QString told = moment == Moment::Saving ? saving : notShownAsNotTheOpenedSave(row, pair.data);
+        const QString told = moment == Moment::Saving
+            ? saving
+            : notShownAsNotTheOpenedSave(row, pair.data, pending && moment == Moment::ComingBack);
         QCOMPARE(f.dialogs.texts(), QStringList{told});
         QCOMPARE(screenShows(f), shown);
 
@@ -161,13 +166,18 @@ private slots:
         if (folderInItsPlace)
             QVERIFY(QDir().mkdir(path));
         f.pressSave();
-        const QString failed = folderInItsPlace ? QStringLiteral("存档的位置上现在不是文件，而是文件夹或别的东西")
-                                                : QStringLiteral("找不到存档文件，它可能已被删除或移走");
-        QCOMPARE(
-            f.dialogs.texts(),
-            QStringList{atPath(
-                QStringLiteral("%1没有保存：%2。请从“文件”菜单重新打开存档").arg(row.dataNamed(ChosenGeneral), failed),
-                path)});
+        // The game makes a companion save anew when it saves; opening
+        // again finds the data save.
+        QString failed = folderInItsPlace ? QStringLiteral("存档的位置上现在不是文件，而是文件夹或别的东西")
+                                          : QStringLiteral("找不到存档文件，它可能已被删除或移走");
+        QString whatToDo = QStringLiteral("请从“文件”菜单重新打开存档");
+        if (row.inCompanion) {
+            failed = QStringLiteral("未找到相应的Sv0?s.e5s存档文件");
+            whatToDo = QStringLiteral("请在游戏中重新存档，再从“功能”菜单选择“修改回合数”");
+        }
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{atPath(
+                     QStringLiteral("%1没有保存：%2。%3").arg(row.dataNamed(ChosenGeneral), failed, whatToDo), path)});
         QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);
         QCOMPARE(QFileInfo::exists(path), folderInItsPlace);
     }

@@ -35,7 +35,7 @@ const QList<DataRow> &dataRows()
 {
     static const QList<DataRow> rows{
         {"generals", PlayerData::Generals, {}, "武将的数据", "武將的資料"},
-        {"two generals", PlayerData::Generals, {"刘备", "关羽"}, "武将刘备、关羽的数据", "武將刘备、关羽的資料"},
+        {"two generals", PlayerData::Generals, {"曹操", "曹仁"}, "武将曹操、曹仁的数据", "武將曹操、曹仁的資料"},
         {"equipment stock", PlayerData::EquipStock, {}, "库存装备", "庫存裝備"},
         {"item stock", PlayerData::ItemStock, {}, "道具数量", "道具數量"},
         {"cash", PlayerData::Cash, {}, "现金", "現金"},
@@ -69,6 +69,15 @@ const QList<std::pair<const char *, FileFault>> &faults()
     return list;
 }
 
+// A save that failed so may have left part of its write in the file: not
+// when the file is gone, or was found changed before anything was written.
+bool mayLeavePartOfAWrite(FileFault fault)
+{
+    return fault != FileFault::Missing && fault != FileFault::NotAFile && fault != FileFault::NotTheOpenedGame
+        && fault != FileFault::ChangedSinceRead && fault != FileFault::ReplacedDuringSave
+        && fault != FileFault::RemovedDuringSave;
+}
+
 Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
 {
     Outcome outcome{.kind = kind, .function = QStringLiteral("修改现金"), .data = data.data};
@@ -82,7 +91,7 @@ Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
 const QStringList Misread{QStringLiteral("偏移"),     QStringLiteral("字节"),     QStringLiteral("位元組"),
                           QStringLiteral("该程序"),   QStringLiteral("該程式"),   QStringLiteral("这里还有没有"),
                           QStringLiteral("下面显示"), QStringLiteral("下面顯示"), QStringLiteral("读回"),
-                          QStringLiteral("讀回"),     QStringLiteral("其中")};
+                          QStringLiteral("位移"),     QStringLiteral("讀回"),     QStringLiteral("其中")};
 
 } // namespace
 
@@ -110,12 +119,23 @@ private slots:
                     const char *kindName = kind == Outcome::Kind::NotShown ? "not shown" : "not saved";
                     const Outcome outcome = fileOutcome(kind, data, fault);
                     QTest::addRow("%s, %s, %s", kindName, faultName, data.name) << outcome << QString(data.name);
-                    if (kind == Outcome::Kind::NotShown)
+                    if (kind == Outcome::Kind::NotShown) {
+                        Outcome comingBack = outcome;
+                        comingBack.entriesKept = true;
+                        QTest::addRow("coming back, %s, entries kept, %s", faultName, data.name)
+                            << comingBack << QString(data.name);
                         continue;
-                    Outcome damaged = outcome;
-                    damaged.file.mayBeDamaged = {{5343, 37}, {1, 1}};
-                    QTest::addRow("not saved, %s, part written, %s", faultName, data.name) << damaged
-                                                                                           << QString(data.name);
+                    }
+                    if (mayLeavePartOfAWrite(fault)) {
+                        Outcome damaged = outcome;
+                        damaged.file.mayBeDamaged = {{5343, 37}, {1, 1}};
+                        QTest::addRow("not saved, %s, part written, %s", faultName, data.name)
+                            << damaged << QString(data.name);
+                    }
+                    Outcome denied = outcome;
+                    denied.protectedFolder = fault == FileFault::AccessDenied;
+                    if (denied.protectedFolder)
+                        QTest::addRow("not saved, in a protected folder, %s", data.name) << denied << QString(data.name);
                     Outcome notLookedAt = outcome;
                     notLookedAt.file.notLookedAt = true;
                     QTest::addRow("not saved, %s, not looked at, %s", faultName, data.name) << notLookedAt
@@ -149,18 +169,36 @@ private slots:
         QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(text));
         for (const QString &misread : Misread)
             QVERIFY2(!text.contains(misread), qPrintable(text + QStringLiteral(" says ") + misread));
+
+        // What the file holds, truly: a save that may have left part of a
+        // write never says the file is as it was; entries the page keeps
+        // are never sent away by choosing the function anew.
+        const bool simplified = face == Face::Simplified;
+        if (!outcome.file.mayBeDamaged.isEmpty()) {
+            for (const QString &untrue : simplified
+                     ? QStringList{QStringLiteral("保持原样"), QStringLiteral("没有写入任何内容")}
+                     : QStringList{QStringLiteral("保持原樣"), QStringLiteral("沒有寫入任何內容")})
+                QVERIFY2(!text.contains(untrue), qPrintable(text));
+        }
+        if (outcome.entriesKept && outcome.kind == Outcome::Kind::NotShown
+            && outcome.file.fault != FileFault::NotTheOpenedGame && outcome.file.fault != FileFault::TooShort
+            && outcome.file.fault != FileFault::Missing && outcome.file.fault != FileFault::NotAFile)
+            QVERIFY2(!text.contains(simplified ? QStringLiteral("菜单选择") : QStringLiteral("選單選擇")),
+                     qPrintable(text));
     }
 
-    // What happened, and why: no two faults read the same.
+    // What happened, and why: no two faults give the same cause.
     void eachFaultHasItsOwnCause()
     {
         for (const Outcome::Kind kind : {Outcome::Kind::NotShown, Outcome::Kind::NotSaved}) {
-            QSet<QString> texts;
+            QSet<QString> causes;
             for (const auto &[faultName, fault] : faults()) {
                 Outcome outcome = fileOutcome(kind, dataRows()[4], fault);
                 outcome.file.reason.clear();
-                QVERIFY2(!texts.contains(messageText(outcome)), faultName);
-                texts.insert(messageText(outcome));
+                // The first sentence: what happened, then why.
+                const QString cause = messageText(outcome).section(QChar(0x3002), 0, 0);
+                QVERIFY2(!causes.contains(cause), faultName);
+                causes.insert(cause);
             }
         }
     }
@@ -173,7 +211,8 @@ private slots:
         const QString disk = face == Face::Simplified ? QStringLiteral("磁盘恢复正常") : QStringLiteral("磁碟恢復正常");
         for (const auto &[faultName, fault] : faults()) {
             Outcome outcome = fileOutcome(Outcome::Kind::NotSaved, dataRows()[4], fault);
-            outcome.file.mayBeDamaged = {{50, 3}};
+            if (mayLeavePartOfAWrite(fault))
+                outcome.file.mayBeDamaged = {{50, 3}};
             const bool diskFault = fault == FileFault::CannotOpen || fault == FileFault::ReadFailed
                 || fault == FileFault::WriteFailed || fault == FileFault::FlushFailed
                 || fault == FileFault::ReadBackFailed;

@@ -264,7 +264,7 @@ private slots:
         enterAndSave(f, QStringLiteral("1"));
         QCOMPARE(f.dialogs.texts(),
                  QStringList{QStringLiteral("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，"
-                                            "而回合数最小是1。存档保持原样")
+                                            "而回合数最小是1。存档文件保持原样")
                                  .arg(limit)});
         QCOMPARE(readFile(pair.companion), before);
     }

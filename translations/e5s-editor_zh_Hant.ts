@@ -1334,10 +1334,6 @@
         <translation>無法開啟存檔檔案，磁碟或網路可能出了問題</translation>
     </message>
     <message>
-        <source>存档文件比游戏的存档短，缺了这部分数据</source>
-        <translation>存檔檔案比遊戲的存檔短，少了這部分資料</translation>
-    </message>
-    <message>
         <source>存档位置上的文件已经不是当初打开的存档，它的大小变了，可能被换成了另一个游戏的存档或别的文件</source>
         <translation>存檔位置上的檔案已經不是當初開啟的存檔，它的大小變了，可能被換成了另一個遊戲的存檔或其他檔案</translation>
     </message>
@@ -1347,7 +1343,7 @@
     </message>
     <message>
         <source>你修改期间，游戏（或其他程序）保存了存档</source>
-        <translation>你修改期間，遊戲（或其他程式）儲存了存檔</translation>
+        <translation>在你修改的期間，遊戲（或其他程式）儲存了存檔</translation>
     </message>
     <message>
         <source>写入存档文件时出错，磁盘可能满了或出了问题</source>
@@ -1378,16 +1374,8 @@
         <translation>（%1）</translation>
     </message>
     <message>
-        <source>存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
-        <translation>存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改其中的檔案：請在修改器上按右鍵，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
-    </message>
-    <message>
         <source>请在存档文件的属性中取消“只读”，再%1</source>
         <translation>請在存檔檔案的內容中取消勾選「唯讀」，再%1</translation>
-    </message>
-    <message>
-        <source>请让修改器有修改这个文件的权限，再%1</source>
-        <translation>請讓修改器有修改這個檔案的權限，再%1</translation>
     </message>
     <message>
         <source>请等游戏保存完毕，或关闭正在使用存档的程序，再%1</source>
@@ -1402,20 +1390,12 @@
         <translation>從「檔案」選單重新開啟存檔</translation>
     </message>
     <message>
-        <source>从功能菜单选择“%1”</source>
-        <translation>從「功能」選單選擇「%1」</translation>
-    </message>
-    <message>
         <source>请从“文件”菜单重新打开存档</source>
         <translation>請從「檔案」選單重新開啟存檔</translation>
     </message>
     <message>
         <source>无法显示%1：%2</source>
         <translation>無法顯示%1：%2</translation>
-    </message>
-    <message>
-        <source>为免损坏，修改器没有读取也没有写入它</source>
-        <translation>為避免損壞，修改器沒有讀取也沒有寫入它</translation>
     </message>
     <message>
         <source>修改器没有改动存档文件</source>
@@ -1454,10 +1434,6 @@
         <translation>為保留遊戲儲存的內容，修改器沒有寫入任何內容</translation>
     </message>
     <message>
-        <source>为免损坏，修改器没有写入它</source>
-        <translation>為避免損壞，修改器沒有寫入它</translation>
-    </message>
-    <message>
         <source>存档中现在是游戏写入的内容，但这部分数据可能还留有这次写入的一部分，数值可能不对</source>
         <translation>存檔中現在是遊戲寫入的內容，但這部分資料可能還留有這次寫入的一部分，數值可能不正確</translation>
     </message>
@@ -1476,10 +1452,6 @@
     <message>
         <source>存档文件保持原样</source>
         <translation>存檔檔案保持原樣</translation>
-    </message>
-    <message>
-        <source>请从功能菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
-        <translation>請從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
     </message>
     <message>
         <source>按“保存修改”；在那之前请不要让游戏读取这个存档</source>
@@ -1506,16 +1478,60 @@
         <translation>上次儲存%1時發生錯誤，存檔中的這部分資料可能還留有那次寫入的一部分，數值可能不正確。視窗中顯示的是存檔檔案現在的內容，請核對後再按「儲存修改」</translation>
     </message>
     <message>
-        <source>游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，请从功能菜单重新选择“%2”（你没有保存的修改会丢失）</source>
+        <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
+        <translation>尚未在裝備清單中選取裝備，或庫存裝備已達上限。</translation>
+    </message>
+    <message>
+        <source>存档文件不完整，比正常的存档短</source>
+        <translation>存檔檔案不完整，比正常的存檔短</translation>
+    </message>
+    <message>
+        <source>请在游戏中重新存档，再从“功能”菜单选择“%1”</source>
+        <translation>請在遊戲中重新存檔，再從「功能」選單選擇「%1」</translation>
+    </message>
+    <message>
+        <source>存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改这个文件夹里的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
+        <translation>存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改這個資料夾裡的檔案：請在修改器上按右鍵，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
+    </message>
+    <message>
+        <source>请给修改器修改这个文件的权限，再%1</source>
+        <translation>請給予修改器修改這個檔案的權限，再%1</translation>
+    </message>
+    <message>
+        <source>从“功能”菜单选择“%1”</source>
+        <translation>從「功能」選單選擇「%1」</translation>
+    </message>
+    <message>
+        <source>为免损坏，修改器没有读取也没有写入这个文件</source>
+        <translation>為避免損壞，修改器沒有讀取也沒有寫入這個檔案</translation>
+    </message>
+    <message>
+        <source>窗口中仍是你还没有保存的修改</source>
+        <translation>視窗中仍是你尚未儲存的修改</translation>
+    </message>
+    <message>
+        <source>为免损坏，修改器没有写入这个文件</source>
+        <translation>為避免損壞，修改器沒有寫入這個檔案</translation>
+    </message>
+    <message>
+        <source>请等游戏保存完毕，再从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
+        <translation>請等遊戲儲存完畢，再從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
+    </message>
+    <message>
+        <source>请从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
+        <translation>請從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
+    </message>
+    <message>
+        <source>上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。窗口中仍是你还没有保存的修改，请核对后再按“保存修改”</source>
+        <translation>上次儲存%1時發生錯誤，存檔中的這部分資料可能還留有那次寫入的一部分，數值可能不正確。視窗中仍是你尚未儲存的修改，請核對後再按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，请从“功能”菜单重新选择“%2”（你没有保存的修改会丢失）</source>
         <translation>遊戲（或其他程式）儲存存檔時，也更動了你正在修改的%1。存檔中現在是遊戲儲存的內容；視窗中仍是你尚未儲存的修改，修改器沒有寫入任何內容。要看到遊戲儲存的內容，請從「功能」選單重新選擇「%2」（你尚未儲存的修改會遺失）</translation>
     </message>
     <message>
-        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档保持原样</source>
-        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔保持原樣</translation>
-    </message>
-    <message>
-        <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
-        <translation>尚未在裝備清單中選取裝備，或庫存裝備已達上限。</translation>
+        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档文件保持原样</source>
+        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔檔案保持原樣</translation>
     </message>
 </context>
 <context>

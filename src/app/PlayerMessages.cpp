@@ -32,14 +32,17 @@ QString dataName(const Outcome &outcome)
     return QString();
 }
 
-QString cause(FileFault fault)
+QString cause(const Outcome &outcome)
 {
-    switch (fault) {
+    switch (outcome.file.fault) {
     case FileFault::None:
         break;
     case FileFault::Missing:
-        return PlayerMessages::tr("找不到存档文件，它可能已被删除或移走");
     case FileFault::NotAFile:
+        if (outcome.companion)
+            return PlayerMessages::tr("未找到相应的Sv0?s.e5s存档文件");
+        if (outcome.file.fault == FileFault::Missing)
+            return PlayerMessages::tr("找不到存档文件，它可能已被删除或移走");
         return PlayerMessages::tr("存档的位置上现在不是文件，而是文件夹或别的东西");
     case FileFault::ReadOnly:
         return PlayerMessages::tr("存档文件被设成了只读");
@@ -50,7 +53,7 @@ QString cause(FileFault fault)
     case FileFault::CannotOpen:
         return PlayerMessages::tr("打不开存档文件，磁盘或网络可能出了问题");
     case FileFault::TooShort:
-        return PlayerMessages::tr("存档文件比游戏的存档短，缺了这部分数据");
+        return PlayerMessages::tr("存档文件不完整，比正常的存档短");
     case FileFault::NotTheOpenedGame:
         return PlayerMessages::tr("存档位置上的文件已经不是当初打开的存档，它的大小变了，"
                                   "可能被换成了另一个游戏的存档或别的文件");
@@ -75,11 +78,11 @@ QString cause(FileFault fault)
 }
 
 // The cause, with the system's own words for it after it.
-QString causeOf(const FileResult &file)
+QString causeOf(const Outcome &outcome)
 {
-    QString text = cause(file.fault);
-    if (!file.reason.isEmpty())
-        text += PlayerMessages::tr("（%1）").arg(file.reason);
+    QString text = cause(outcome);
+    if (!outcome.file.reason.isEmpty())
+        text += PlayerMessages::tr("（%1）").arg(outcome.file.reason);
     return text;
 }
 
@@ -88,10 +91,19 @@ bool noFileThere(FileFault fault)
     return fault == FileFault::Missing || fault == FileFault::NotAFile;
 }
 
-// Opening decides anew which save is at the path and which game it is of.
-bool toBeOpenedAgain(FileFault fault)
+// The file is gone or is no save of the game: opening decides anew which
+// save is at the path and which game it is of; a companion save, the game
+// makes anew when it saves.
+bool noSaveThere(FileFault fault)
 {
     return noFileThere(fault) || fault == FileFault::TooShort || fault == FileFault::NotTheOpenedGame;
+}
+
+QString makeItAgain(const Outcome &outcome)
+{
+    if (outcome.companion)
+        return PlayerMessages::tr("请在游戏中重新存档，再从“功能”菜单选择“%1”").arg(outcome.function);
+    return PlayerMessages::tr("请从“文件”菜单重新打开存档");
 }
 
 bool gameWrote(FileFault fault)
@@ -103,7 +115,7 @@ bool gameWrote(FileFault fault)
 QString protectedFolderAdvice()
 {
     return PlayerMessages::tr("存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），"
-                              "只有以管理员身份运行的程序才能修改其中的文件：请右键点击修改器，"
+                              "只有以管理员身份运行的程序才能修改这个文件夹里的文件：请右键点击修改器，"
                               "选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹");
 }
 
@@ -116,7 +128,7 @@ QString tryAgain(const Outcome &outcome, const QString &again)
     case FileFault::ReadOnly:
         return PlayerMessages::tr("请在存档文件的属性中取消“只读”，再%1").arg(again);
     case FileFault::AccessDenied:
-        return PlayerMessages::tr("请让修改器有修改这个文件的权限，再%1").arg(again);
+        return PlayerMessages::tr("请给修改器修改这个文件的权限，再%1").arg(again);
     case FileFault::HeldOpen:
         return PlayerMessages::tr("请等游戏保存完毕，或关闭正在使用存档的程序，再%1").arg(again);
     default:
@@ -124,27 +136,27 @@ QString tryAgain(const Outcome &outcome, const QString &again)
     }
 }
 
-// Doing again what could not show the data.
+// Doing again what could not show the data: once a page keeps the
+// player's entries, saving them, which checks the file first.
 QString showAgain(const Outcome &outcome)
 {
+    if (outcome.entriesKept)
+        return PlayerMessages::tr("按“保存修改”");
     if (outcome.opening)
         return PlayerMessages::tr("从“文件”菜单重新打开存档");
-    return PlayerMessages::tr("从功能菜单选择“%1”").arg(outcome.function);
-}
-
-QString openAgain()
-{
-    return PlayerMessages::tr("请从“文件”菜单重新打开存档");
+    return PlayerMessages::tr("从“功能”菜单选择“%1”").arg(outcome.function);
 }
 
 QString notShown(const Outcome &outcome)
 {
-    QStringList sentences{PlayerMessages::tr("无法显示%1：%2").arg(dataName(outcome), causeOf(outcome.file))};
+    QStringList sentences{PlayerMessages::tr("无法显示%1：%2").arg(dataName(outcome), causeOf(outcome))};
     if (outcome.file.fault == FileFault::NotTheOpenedGame)
-        sentences.append(PlayerMessages::tr("为免损坏，修改器没有读取也没有写入它"));
+        sentences.append(PlayerMessages::tr("为免损坏，修改器没有读取也没有写入这个文件"));
     else if (!noFileThere(outcome.file.fault))
         sentences.append(PlayerMessages::tr("修改器没有改动存档文件"));
-    sentences.append(toBeOpenedAgain(outcome.file.fault) ? openAgain() : tryAgain(outcome, showAgain(outcome)));
+    if (outcome.entriesKept)
+        sentences.append(PlayerMessages::tr("窗口中仍是你还没有保存的修改"));
+    sentences.append(noSaveThere(outcome.file.fault) ? makeItAgain(outcome) : tryAgain(outcome, showAgain(outcome)));
     return sentences.join(PlayerMessages::tr("。"));
 }
 
@@ -158,7 +170,7 @@ QString notSaved(const Outcome &outcome)
         what = PlayerMessages::tr("%1没能完整保存").arg(data);
     else if (file.fault == FileFault::ReplacedDuringSave)
         what = PlayerMessages::tr("%1没有保存到现在的存档中").arg(data);
-    QStringList sentences{PlayerMessages::tr("%1：%2").arg(what, causeOf(file))};
+    QStringList sentences{PlayerMessages::tr("%1：%2").arg(what, causeOf(outcome))};
 
     switch (file.fault) {
     case FileFault::Missing:
@@ -174,7 +186,7 @@ QString notSaved(const Outcome &outcome)
         sentences.append(PlayerMessages::tr("为保留游戏保存的内容，修改器没有写入任何内容"));
         break;
     case FileFault::NotTheOpenedGame:
-        sentences.append(PlayerMessages::tr("为免损坏，修改器没有写入它"));
+        sentences.append(PlayerMessages::tr("为免损坏，修改器没有写入这个文件"));
         break;
     case FileFault::OverwrittenDuringSave:
         sentences.append(damaged
@@ -192,11 +204,14 @@ QString notSaved(const Outcome &outcome)
         break;
     }
 
-    if (toBeOpenedAgain(file.fault))
-        sentences.append(openAgain());
+    if (noSaveThere(file.fault))
+        sentences.append(makeItAgain(outcome));
+    else if (file.fault == FileFault::RemovedDuringSave)
+        sentences.append(PlayerMessages::tr("请等游戏保存完毕，再从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改")
+                             .arg(outcome.function));
     else if (gameWrote(file.fault))
         sentences.append(
-            PlayerMessages::tr("请从功能菜单重新选择“%1”，看到游戏保存的内容后再修改").arg(outcome.function));
+            PlayerMessages::tr("请从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改").arg(outcome.function));
     else if (damaged)
         sentences.append(tryAgain(outcome, PlayerMessages::tr("按“保存修改”；在那之前请不要让游戏读取这个存档")));
     else
@@ -225,22 +240,25 @@ QString messageText(const Outcome &outcome)
         return withPath(notSaved(outcome), outcome.path);
     case Kind::MayHoldFailedSave:
         return withPath(
-            PlayerMessages::tr("上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。"
-                               "窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”")
+            (outcome.entriesKept
+                 ? PlayerMessages::tr("上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。"
+                                      "窗口中仍是你还没有保存的修改，请核对后再按“保存修改”")
+                 : PlayerMessages::tr("上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。"
+                                      "窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”"))
                 .arg(dataName(outcome)),
             outcome.path);
     case Kind::GameSavedPending:
         return withPath(
             PlayerMessages::tr("游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；"
                                "窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，"
-                               "请从功能菜单重新选择“%2”（你没有保存的修改会丢失）")
+                               "请从“功能”菜单重新选择“%2”（你没有保存的修改会丢失）")
                 .arg(dataName(outcome), outcome.function),
             outcome.path);
     case Kind::EntryRefused:
         return PlayerMessages::tr("%1：%2").arg(outcome.field, numberProblemText(outcome.problem));
     case Kind::NoTurnToEnter:
         return PlayerMessages::tr("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。"
-                                  "存档保持原样")
+                                  "存档文件保持原样")
             .arg(outcome.turnLimit);
     case Kind::NoEquipmentToAdd:
         return PlayerMessages::tr("没有在装备列表中选择，或者库存装备已经达到上限。");

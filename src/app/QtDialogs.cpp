@@ -34,7 +34,8 @@ void leaveRoomForTitle(QMessageBox &box)
         return;
     const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
     const int room = 2 * box.fontMetrics().horizontalAdvance(box.windowTitle()) + 6 * titleBar;
-    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+    // In the buttons' row, across every column: no row of its own.
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount() - 1, 0, 1,
                   grid->columnCount());
 }
 

@@ -20,6 +20,24 @@ bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
     return false;
 }
 
+// The failed save's file is still the one the block last read, as it was
+// then: neither gone nor written by another program.
+bool stillTheFileRead(FileFault fault)
+{
+    switch (fault) {
+    case FileFault::Missing:
+    case FileFault::NotAFile:
+    case FileFault::NotTheOpenedGame:
+    case FileFault::ChangedSinceRead:
+    case FileFault::OverwrittenDuringSave:
+    case FileFault::ReplacedDuringSave:
+    case FileFault::RemovedDuringSave:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 CommandResult Editor::show(const OpenedSave &opened)
@@ -79,7 +97,7 @@ Outcome Editor::outcome(Outcome::Kind kind, const QString &path) const
 CommandResult Editor::followFile(const OpenedSave &opened)
 {
     if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded())
-        return tellOnComingBack(fileFailed(Outcome::Kind::NotShown, opened, game, opened.path), {});
+        return tellOnComingBack(comingBackFailed(opened, game, opened.path), {});
     QList<std::pair<SaveBlock *, SaveBlock::FileCheck>> changed;
     std::optional<Outcome> pendingChanged; // where the game changed what pending entries save
     QByteArray fileNow;
@@ -89,7 +107,7 @@ CommandResult Editor::followFile(const OpenedSave &opened)
         if (check.result.fault == FileFault::HeldOpen)
             return result(true);
         if (!check.result.succeeded())
-            return tellOnComingBack(fileFailed(Outcome::Kind::NotShown, opened, check.result, block->path()), {});
+            return tellOnComingBack(comingBackFailed(opened, check.result, block->path()), {});
         fileNow += check.bytes;
         if (!check.otherBytes.isEmpty() || check.anotherFile)
             changed.append({block, check});
@@ -117,7 +135,7 @@ CommandResult Editor::followFile(const OpenedSave &opened)
     // bytes the game wrote since over the entries' without a word.
     for (const auto &[block, check] : std::as_const(changed)) {
         block->take(check);
-        tellRead(opened, *block, {}, block->path());
+        tellLeftByFailedSave(opened, *block, block->path(), true);
     }
     lastToldOf.reset();
     return result(true);
@@ -168,13 +186,29 @@ bool Editor::tellRead(const OpenedSave &save, const SaveBlock &block, const File
         tell(fileFailed(Outcome::Kind::NotShown, save, result, path));
         return false;
     }
-    if (const QList<ByteRange> unsettled = block.mayHoldFailedSave(); !unsettled.isEmpty()) {
-        Outcome left = outcome(Outcome::Kind::MayHoldFailedSave, path);
-        left.companion = path != save.path;
-        left.generals = generalsIn(block, unsettled);
-        tell(left);
-    }
+    tellLeftByFailedSave(save, block, path, false);
     return true;
+}
+
+void Editor::tellLeftByFailedSave(const OpenedSave &save, const SaveBlock &block, const QString &path, bool entriesKept)
+{
+    const QList<ByteRange> unsettled = block.mayHoldFailedSave();
+    if (unsettled.isEmpty())
+        return;
+    Outcome left = outcome(Outcome::Kind::MayHoldFailedSave, path);
+    left.companion = path != save.path;
+    left.generals = generalsIn(block, unsettled);
+    left.entriesKept = entriesKept;
+    tell(left);
+}
+
+// Coming back, a file that cannot be read is told of as choosing the
+// function would, but the page keeps any entries pending.
+Outcome Editor::comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path) const
+{
+    Outcome failed = fileFailed(Outcome::Kind::NotShown, save, result, path);
+    failed.entriesKept = !pendingBytes.isEmpty();
+    return failed;
 }
 
 bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change)
@@ -183,8 +217,15 @@ bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChan
     if (saved.succeeded())
         return true;
     Outcome failed = fileFailed(Outcome::Kind::NotSaved, save, saved, block.path());
-    // The data the save was of, or the part of it that may hold its bytes.
-    failed.generals = generalsIn(block, saved.mayBeDamaged.isEmpty() ? block.bytesSavedBy(change) : saved.mayBeDamaged);
+    // A save that left the file as it found it leaves there what an
+    // earlier failed save may have left: the data is no more saved than
+    // before.
+    if (failed.file.mayBeDamaged.isEmpty() && stillTheFileRead(saved.fault))
+        failed.file.mayBeDamaged = block.mayHoldFailedSave();
+    // The data the save was of, or the part of it that may hold the
+    // editor's bytes.
+    failed.generals = generalsIn(
+        block, failed.file.mayBeDamaged.isEmpty() ? block.bytesSavedBy(change) : failed.file.mayBeDamaged);
     tell(failed);
     return false;
 }

@@ -9,7 +9,6 @@
 #include "../save/SaveBlock.h"
 #include "Outcome.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <functional>
@@ -35,8 +34,6 @@ struct NumberRange {
 // reads and saves its blocks of that save on its own page, and returns what
 // the player must be told of a file that could not be read or written.
 class Editor {
-    Q_DECLARE_TR_FUNCTIONS(Editor)
-
 public:
     explicit Editor(const EditorContext &context)
         : screen(context.screen),
@@ -137,6 +134,11 @@ private:
     // Tells of a block read's failure, or of what a failed save may have
     // left in it. True when the read succeeded.
     bool tellRead(const OpenedSave &save, const SaveBlock &block, const FileResult &result, const QString &path);
+    // Tells of what a failed save may have left in the block's file, if
+    // anything; the page shows the file, or keeps the player's entries.
+    void tellLeftByFailedSave(const OpenedSave &save, const SaveBlock &block, const QString &path, bool entriesKept);
+    // Coming back found the file unreadable.
+    Outcome comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path) const;
     // What a command told, taken for returning.
     CommandResult result(bool done);
     // What coming back tells, unless the same was told last time and the

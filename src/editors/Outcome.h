@@ -30,7 +30,7 @@ struct Outcome {
         NotSaved,          // "保存修改" failed: `file` says why, and what the file holds now
         MayHoldFailedSave, // shown, but the data may still hold part of an earlier failed save
         GameSavedPending,  // coming back: the game saved what the pending entries save
-        EntryRefused,      // a field's entry is not a number: `field`, `problem`
+        EntryRefused,      // a field's entry breaks the number rule: `field`, `problem`
         NoTurnToEnter,     // the battle's turn limit (`turnLimit`) leaves no turn to enter
         NoEquipmentToAdd,  // nothing chosen in the equipment list, or the stock is full
     };
@@ -50,6 +50,8 @@ struct Outcome {
     bool protectedFolder = false;
     // The function was shown by opening the save.
     bool opening = false;
+    // On coming back: the page keeps entries the player has not saved.
+    bool entriesKept = false;
     QString field = {}; // the entry's field, by its caption
     NumberProblem problem = NumberProblem::None;
     int turnLimit = 0;

@@ -4,8 +4,6 @@
 
 #include "TurnCountEditor.h"
 
-// The companion may come and go between two commands; a folder of that
-// name is no companion save.
 bool TurnCountEditor::readAndShow(const OpenedSave &save)
 {
     // The caption shows the turn limit, so the block is read first.

@@ -5,8 +5,8 @@
 #include "GeneralPage.h"
 
 #include "NarrowArrowStyle.h"
-
 #include "NumberField.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>

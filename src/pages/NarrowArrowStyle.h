@@ -7,9 +7,9 @@
 #include <QProxyStyle>
 
 // The window's style, with a drop-down list's arrow as narrow as a scroll
-// bar's: the selectors were designed for the Windows look, whose arrow
-// leaves room in the field for a five-character name at its size; other
-// styles' wider arrows would cut it.
+// bar in Qt's Fusion style (14 pixels): the selectors' designed width and
+// font leave a five-character name only the room beside so narrow an
+// arrow. Fusion's own (19) and Qt's Windows style's (16) would cut it.
 class NarrowArrowStyle : public QProxyStyle {
     Q_OBJECT
 
