@@ -465,6 +465,31 @@ private slots:
         QCOMPARE(readFile(pair.data), byTheGame);
     }
 
+    // With nothing pending, the same: the file gone is told once; the
+    // function chosen anew once it is back, then the file gone again, is
+    // told again, word for word.
+    void toldAgainAfterChoosingAnew()
+    {
+        const FunctionRow &row = functionRow(QStringLiteral("editCashAction"));
+        const SavePair pair(folders.next());
+        const QByteArray original = readFile(pair.data);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose(row.menuEntry);
+        const auto comeBackWithTheFileGone = [&] {
+            leaveForAnotherProgram();
+            QVERIFY(QFile::remove(pair.data));
+            activate(&f.window);
+        };
+        comeBackWithTheFileGone();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        writeFile(pair.data, original);
+        f.choose(row.menuEntry);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        comeBackWithTheFileGone();
+        QCOMPARE(f.dialogs.texts(), QStringList(2, f.dialogs.texts().first()));
+    }
+
     // What coming back told is told again once something else came
     // between: the file as the page was shown from, or the function chosen
     // anew.
