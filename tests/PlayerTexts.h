@@ -7,6 +7,8 @@
 // The editor's own messages that several tests expect, in the Simplified
 // face, each naming the player's data and the file.
 
+#include "Functions.h"
+
 #include <QDir>
 #include <QString>
 
@@ -33,4 +35,21 @@ inline QString changedSinceReadText(const QString &data, const QString &function
                                  "请从“功能”菜单重新选择“%2”，看到游戏保存的内容后再修改")
                       .arg(data, function),
                   file);
+}
+
+// A read of the function's data failed: what the player is told; `%1` in
+// what to do stands for the function's caption.
+inline QString notShown(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
+{
+    return atPath(QStringLiteral("无法显示%1：%2。修改器没有改动存档文件。%3")
+                      .arg(row.dataShown(), cause, whatToDo.arg(QString::fromUtf8(row.caption))),
+                  file);
+}
+
+// A save that failed and left the file as it was.
+inline QString notSaved(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
+{
+    return atPath(
+        QStringLiteral("%1没有保存：%2。存档文件保持原样。%3").arg(QString::fromUtf8(row.editChanges), cause, whatToDo),
+        file);
 }

@@ -10,6 +10,7 @@
 
 #include "DiskFaults.h"
 #include "Functions.h"
+#include "PlayerTexts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,27 +22,6 @@ namespace {
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString atPath(const QString &text, const QString &file)
-{
-    return text + QStringLiteral("。\r\n\r\n存档文件：") + QDir::toNativeSeparators(file);
-}
-
-// A read of the function's data failed: what the player is told.
-QString notShown(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
-{
-    return atPath(QStringLiteral("无法显示%1：%2。修改器没有改动存档文件。%3")
-                      .arg(row.dataShown(), cause, whatToDo.arg(QString::fromUtf8(row.caption))),
-                  file);
-}
-
-// A save that failed and left the file as it was.
-QString notSaved(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
-{
-    return atPath(
-        QStringLiteral("%1没有保存：%2。存档文件保持原样。%3").arg(QString::fromUtf8(row.editChanges), cause, whatToDo),
-        file);
 }
 
 const QString ChooseOnceWell = QStringLiteral("请等磁盘恢复正常，再从“功能”菜单选择“%1”");

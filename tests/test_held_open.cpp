@@ -41,11 +41,8 @@ QString heldOpenMessage(const FunctionRow &row, const QString &path, Moment mome
         = QStringLiteral("另一个程序（例如游戏）正在使用存档文件（%1）").arg(windowsWords(ERROR_SHARING_VIOLATION));
     const QString wait = QStringLiteral("请等游戏保存完毕，或关闭正在使用存档的程序，再");
     if (moment == Moment::Choosing)
-        return atPath(QStringLiteral("无法显示%1：%2。修改器没有改动存档文件。%3从“功能”菜单选择“%4”")
-                          .arg(row.dataShown(), cause, wait, QString::fromUtf8(row.caption)),
-                      path);
-    return atPath(QStringLiteral("%1没有保存：%2。存档文件保持原样。%3按“保存修改”").arg(row.dataNamed(0), cause, wait),
-                  path);
+        return notShown(row, cause, wait + QStringLiteral("从“功能”菜单选择“%1”"), path);
+    return notSaved(row, cause, wait + QStringLiteral("按“保存修改”"), path);
 }
 
 // hold_open.exe holding a file from the moment it says so until released.
