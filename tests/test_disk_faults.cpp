@@ -421,6 +421,36 @@ private slots:
     // A save that failed and could not be put back: choosing the function
     // again shows what the file holds, says that it may be part of the
     // failed save, and saving then is not taken for the game's change.
+    // A save that fails before it writes, after one that could not be put
+    // back, leaves what that one left: the message says so, never that the
+    // file is as it was.
+    void saveThatWritesNothingStillNamesWhatAFailedOneLeft()
+    {
+        const SavePair pair = folders.newPair();
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
+        {
+            // The cash is written, the flush fails, and so does the put-back.
+            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+            f.pressSave();
+            QCOMPARE(faults.fired(), 2);
+        }
+        {
+            const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, EIO);
+            f.pressSave();
+            QVERIFY(faults.fired() > 0);
+        }
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(f.dialogs.texts()[1],
+                 atPath(QStringLiteral("现金没能完整保存：打不开存档文件，磁盘或网络可能出了问题（%1）。"
+                                       "存档中的这部分数据现在可能新旧混杂，数值可能不对。"
+                                       "请等磁盘恢复正常，再按“保存修改”；在那之前请不要让游戏读取这个存档")
+                            .arg(systemReason(EIO)),
+                        pair.data));
+    }
+
     void choosingAgainAfterAFailedPutBackSaysSo()
     {
         const SavePair pair = folders.newPair();
