@@ -155,8 +155,9 @@ CommandResult Editor::tellOnComingBack(const Outcome &told, const QByteArray &fi
     return result(true);
 }
 
-// Windows lets only a program run as administrator write in the folders it
-// protects; the games were made before that, and the player may not know.
+// Which file it was, and whether the system refused it in a folder Windows
+// protects: only a program run as administrator writes there, and the
+// player may not know.
 Outcome Editor::fileFailed(Outcome::Kind kind, const OpenedSave &save, const FileResult &result,
                            const QString &path) const
 {
@@ -195,8 +196,7 @@ void Editor::tellLeftByFailedSave(const OpenedSave &save, const SaveBlock &block
     const QList<ByteRange> unsettled = block.mayHoldFailedSave();
     if (unsettled.isEmpty())
         return;
-    Outcome left = outcome(Outcome::Kind::MayHoldFailedSave, path);
-    left.companion = path != save.path;
+    Outcome left = fileFailed(Outcome::Kind::MayHoldFailedSave, save, {}, path);
     left.generals = generalsIn(block, unsettled);
     left.entriesKept = entriesKept;
     tell(left);

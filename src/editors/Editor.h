@@ -129,7 +129,8 @@ protected:
     OutcomeTeller &teller;
 
 private:
-    // The file at path failed: the outcome of kind, with why.
+    // The outcome of kind about the file at path, with why it failed, if it
+    // did.
     Outcome fileFailed(Outcome::Kind kind, const OpenedSave &save, const FileResult &result, const QString &path) const;
     // Tells of a block read's failure, or of what a failed save may have
     // left in it. True when the read succeeded.
