@@ -301,6 +301,17 @@ private slots:
         QVERIFY(!file.reason().isEmpty());
     }
 
+    // An identity the system cannot give (here of a file never opened) is
+    // none, with the system's words, and the path's check cannot tell:
+    // the file at the path is not taken for another one.
+    void failingIdentityCallIsTold()
+    {
+        const SaveFile file(newFile());
+        QVERIFY(!file.identity());
+        QVERIFY(!file.reason().isEmpty());
+        QCOMPARE(file.pathNow(), PathNow::Unknown);
+    }
+
     // The path's check fails during the save (here the name became a link
     // to itself, which the system cannot follow): no new file is claimed,
     // and the bytes that landed are named.

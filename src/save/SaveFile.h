@@ -162,7 +162,7 @@ private:
     // Once flushed, reads come from the device (O_DIRECT) through a second
     // opening of the same file.
     bool readsFromDevice = false;
-    QFile deviceReads;
+    int deviceReads = -1;
     qint64 readSomeFromDevice(qint64 offset, char *data, qint64 length);
 #endif
 };

@@ -20,7 +20,11 @@ SaveFile::SaveFile(const QString &path)
 {
 }
 
-SaveFile::~SaveFile() = default;
+SaveFile::~SaveFile()
+{
+    if (deviceReads >= 0)
+        ::close(deviceReads);
+}
 
 namespace {
 
@@ -107,13 +111,10 @@ bool SaveFile::flush()
 qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
 {
     constexpr qint64 Block = 4096; // a page: a multiple of every device's block
-    if (!deviceReads.isOpen()) {
+    if (deviceReads < 0) {
         const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
-        const int direct = ::open(opened.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
-        if (direct < 0
-            || !deviceReads.open(direct, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-            if (direct >= 0)
-                ::close(direct);
+        deviceReads = ::open(opened.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+        if (deviceReads < 0) {
             readsFromDevice = false;
             return readSome(offset, data, length);
         }
@@ -126,7 +127,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     char *const blocks = memory.data() + (Block - qint64(quintptr(memory.data()) % Block)) % Block;
     qint64 count;
     do
-        count = ::pread(deviceReads.handle(), blocks, size_t(size), first);
+        count = ::pread(deviceReads, blocks, size_t(size), first);
     while (count < 0 && errno == EINTR);
     if (count < 0 && errno == EINVAL) {
         // The system refuses this read past its cache: the cache it is.
