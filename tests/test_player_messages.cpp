@@ -10,6 +10,7 @@
 
 #include "app/Face.h"
 #include "app/PlayerMessages.h"
+#include "editors/FunctionList.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,7 +26,7 @@ const QString Reason = QStringLiteral("Input/output error");
 
 struct DataRow {
     const char *name;
-    PlayerData data;
+    const char *data; // as the function's row names it
     QStringList generals;
     const char *simplified; // as each face names it
     const char *traditional;
@@ -34,13 +35,13 @@ struct DataRow {
 const QList<DataRow> &dataRows()
 {
     static const QList<DataRow> rows{
-        {"generals", PlayerData::Generals, {}, "武将的数据", "武將的資料"},
-        {"two generals", PlayerData::Generals, {"曹操", "曹仁"}, "武将曹操、曹仁的数据", "武將曹操、曹仁的資料"},
-        {"equipment stock", PlayerData::EquipStock, {}, "库存装备", "庫存裝備"},
-        {"item stock", PlayerData::ItemStock, {}, "道具数量", "道具數量"},
-        {"cash", PlayerData::Cash, {}, "现金", "現金"},
-        {"turn count", PlayerData::TurnCount, {}, "回合数", "回合數"},
-        {"loyalty", PlayerData::Loyalty, {}, "忠奸值", "忠奸值"},
+        {"generals", "武将的数据", {}, "武将的数据", "武將的資料"},
+        {"two generals", "武将的数据", {"曹操", "曹仁"}, "武将曹操、曹仁的数据", "武將曹操、曹仁的資料"},
+        {"equipment stock", "库存装备", {}, "库存装备", "庫存裝備"},
+        {"item stock", "道具数量", {}, "道具数量", "道具數量"},
+        {"cash", "现金", {}, "现金", "現金"},
+        {"turn count", "回合数", {}, "回合数", "回合數"},
+        {"loyalty", "忠奸值", {}, "忠奸值", "忠奸值"},
     };
     return rows;
 }
@@ -80,7 +81,7 @@ bool mayLeavePartOfAWrite(FileFault fault)
 
 Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
 {
-    Outcome outcome{.kind = kind, .function = QStringLiteral("修改现金"), .data = data.data};
+    Outcome outcome{.kind = kind, .function = QStringLiteral("修改现金"), .data = functionText(data.data)};
     outcome.generals = data.generals;
     outcome.file = FileResult(fault, Reason);
     outcome.path = SavePath;
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(messageText(missing),
                  face == Face::Simplified ? QStringLiteral("未找到相应的Sv0?s.e5s存档文件")
                                           : QStringLiteral("找不到對應的Sv0?s.e5s存檔檔案"));
-        Outcome noTurn{.kind = Outcome::Kind::NoTurnToEnter, .data = PlayerData::TurnCount};
+        Outcome noTurn{.kind = Outcome::Kind::NoTurnToEnter, .data = functionText("回合数")};
         noTurn.turnLimit = 1;
         QVERIFY(messageText(noTurn).contains(face == Face::Simplified ? QStringLiteral("回合数限制是1")
                                                                       : QStringLiteral("回合數限制是1")));

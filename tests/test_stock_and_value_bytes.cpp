@@ -20,13 +20,16 @@ private slots:
         QCOMPARE(EquipStockPlace.length, 600);
         QCOMPARE(ItemStockPlace.offset, 687);
         QCOMPARE(ItemStockPlace.length, 17);
-        QCOMPARE(CashPlace.offset, 50);
-        QCOMPARE(CashPlace.length, 3);
-        QCOMPARE(LoyaltyPlace.offset, 86);
-        QCOMPARE(LoyaltyPlace.length, 1);
-        QCOMPARE(TurnPlace.offset, 37);
-        QCOMPARE(TurnPlace.length, 2);
-        QCOMPARE(TurnPlace.headerCopies, QList<qint64>{2});
+        QCOMPARE(Cash.place.offset, 50);
+        QCOMPARE(Cash.place.length, 3);
+        QVERIFY(!Cash.inCompanionSave);
+        QCOMPARE(Loyalty.place.offset, 86);
+        QCOMPARE(Loyalty.place.length, 1);
+        QVERIFY(!Loyalty.inCompanionSave);
+        QCOMPARE(TurnCount.place.offset, 37);
+        QCOMPARE(TurnCount.place.length, 2);
+        QCOMPARE(TurnCount.place.headerCopies, QList<qint64>{2});
+        QVERIFY(TurnCount.inCompanionSave);
     }
 
     void stockListsThePiecesAndSkipsEmptySlots()
@@ -78,17 +81,22 @@ private slots:
     {
         QFETCH(int, amount);
         QFETCH(QList<int>, bytes);
-        const QByteArray stored = cashChange(QByteArray(3, '\0'), amount).bytes;
+        const QByteArray stored = numberChange(Cash, QByteArray(3, '\0'), amount).bytes;
         QCOMPARE((QList<int>{quint8(stored[0]), quint8(stored[1]), quint8(stored[2])}), bytes);
-        QCOMPARE(cashAmount(stored), amount);
+        QCOMPARE(numberIn(Cash, stored), amount);
     }
 
-    // The limit is MaxNewCash, or what the function showed when that is more.
+    // A player may enter MaxNewCash, or the cash shown when that is more;
+    // a negative entry is refused.
     void cashLimitIsTheLargerOfTheMostAndTheShown()
     {
-        QCOMPARE(cashLimit(0), MaxNewCash);
-        QCOMPARE(cashLimit(MaxNewCash), MaxNewCash);
-        QCOMPARE(cashLimit(1500000), 1500000);
+        const auto highestFor = [](qint64 shown) {
+            return highestEntry(Cash, numberChange(Cash, QByteArray(3, '\0'), shown).bytes);
+        };
+        QCOMPARE(highestFor(0), MaxNewCash);
+        QCOMPARE(highestFor(MaxNewCash), MaxNewCash);
+        QCOMPARE(highestFor(1500000), 1500000);
+        QCOMPARE(Cash.low, std::nullopt);
     }
 
     // clang-format off
@@ -115,9 +123,10 @@ private slots:
         QFETCH(int, lastToEnter);
         const char raw[] = {char(turnByte), char(limit)};
         const QByteArray bytes(raw, 2);
-        QCOMPARE(shownTurn(bytes), shown);
-        QCOMPARE(turnLimit(bytes), limit);
-        QCOMPARE(lastTurnToEnter(bytes), lastToEnter);
+        QCOMPARE(numberIn(TurnCount, bytes), shown);
+        QCOMPARE(TurnCount.captionNumber(bytes), limit);
+        QCOMPARE(highestEntry(TurnCount, bytes), lastToEnter);
+        QCOMPARE(TurnCount.low, std::optional<qint64>(1));
     }
 
     // Item counts and the loyalty are a byte each, written whole.
@@ -132,15 +141,17 @@ private slots:
         QCOMPARE(itemCountsChange(block, counts).bytes, block);
         QCOMPARE(itemCountsChange(block, counts).decidedLength, -1);
 
-        QCOMPARE(loyalty(QByteArray(1, char(200))), 200);
-        QCOMPARE(loyaltyChange(QByteArray(1, char(200)), 99).bytes, QByteArray(1, char(99)));
+        QCOMPARE(numberIn(Loyalty, QByteArray(1, char(200))), 200);
+        QCOMPARE(numberChange(Loyalty, QByteArray(1, char(200)), 99).bytes, QByteArray(1, char(99)));
+        QCOMPARE(highestEntry(Loyalty, QByteArray(1, char(200))), 99);
+        QCOMPARE(Loyalty.low, std::optional<qint64>(1));
     }
 
     // The turn's byte counts from 0, its header copy from 1; the limit is
     // not written.
     void turnChangeWritesTheTurnAndItsHeaderCopy()
     {
-        const BlockChange change = turnChange(QByteArray("\x03\x1e", 2), 7);
+        const BlockChange change = numberChange(TurnCount, QByteArray("\x03\x1e", 2), 7);
         QCOMPARE(change.at, 0);
         QCOMPARE(change.bytes, QByteArray(1, char(6)));
         QCOMPARE(change.headerCopies.size(), 1);

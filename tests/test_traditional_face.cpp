@@ -140,9 +140,7 @@ private slots:
                 verifyTraditional(line.trimmed(), message.title);
         }
         // The line naming every function, in the Traditional face's words.
-        const QStringList six{QStringLiteral("修改武將"), QStringLiteral("修改裝備"),   QStringLiteral("修改道具"),
-                              QStringLiteral("修改現金"), QStringLiteral("修改回合數"), QStringLiteral("修改忠奸值")};
-        QVERIFY(buildHelpText(six)
+        QVERIFY(buildHelpText()
                     .split(QStringLiteral("\r\n"))
                     .contains(
                         QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。")));

@@ -2,7 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
-    <name>CashEditor</name>
+    <name>EditingFunction</name>
+    <message>
+        <source>修改武将</source>
+        <translation>修改武將</translation>
+    </message>
+    <message>
+        <source>选择武将</source>
+        <translation>選擇武將</translation>
+    </message>
+    <message>
+        <source>武将的数据</source>
+        <translation>武將的資料</translation>
+    </message>
+    <message>
+        <source>修改装备</source>
+        <translation>修改裝備</translation>
+    </message>
+    <message>
+        <source>添加或删除装备</source>
+        <translation>新增或刪除裝備</translation>
+    </message>
+    <message>
+        <source>库存装备</source>
+        <translation>庫存裝備</translation>
+    </message>
+    <message>
+        <source>修改道具</source>
+        <translation>修改道具</translation>
+    </message>
+    <message>
+        <source>道具数量</source>
+        <translation>道具數量</translation>
+    </message>
     <message>
         <source>修改现金</source>
         <translation>修改現金</translation>
@@ -10,6 +42,30 @@
     <message>
         <source>现金</source>
         <translation>現金</translation>
+    </message>
+    <message>
+        <source>修改回合数</source>
+        <translation>修改回合數</translation>
+    </message>
+    <message>
+        <source>回合数</source>
+        <translation>回合數</translation>
+    </message>
+    <message>
+        <source>回合数(&lt;%1)</source>
+        <translation>回合數(&lt;%1)</translation>
+    </message>
+    <message>
+        <source>修改忠奸值</source>
+        <translation>修改忠奸值</translation>
+    </message>
+    <message>
+        <source>忠奸值</source>
+        <translation>忠奸值</translation>
+    </message>
+    <message>
+        <source>忠奸值(0~100)</source>
+        <translation>忠奸值(0~100)</translation>
     </message>
 </context>
 <context>
@@ -68,17 +124,6 @@
     <message>
         <source>存档修改器 %1 by tallowmere</source>
         <translation>存檔修改器 %1 by tallowmere</translation>
-    </message>
-</context>
-<context>
-    <name>EquipStockEditor</name>
-    <message>
-        <source>添加或删除装备</source>
-        <translation>新增或刪除裝備</translation>
-    </message>
-    <message>
-        <source>修改装备</source>
-        <translation>修改裝備</translation>
     </message>
 </context>
 <context>
@@ -977,14 +1022,6 @@
         <translation>防禦</translation>
     </message>
     <message>
-        <source>选择武将</source>
-        <translation>選擇武將</translation>
-    </message>
-    <message>
-        <source>修改武将</source>
-        <translation>修改武將</translation>
-    </message>
-    <message>
         <source>攻击</source>
         <translation>攻擊</translation>
     </message>
@@ -1243,24 +1280,6 @@
     </message>
 </context>
 <context>
-    <name>ItemStockEditor</name>
-    <message>
-        <source>修改道具</source>
-        <translation>修改道具</translation>
-    </message>
-</context>
-<context>
-    <name>LoyaltyEditor</name>
-    <message>
-        <source>修改忠奸值</source>
-        <translation>修改忠奸值</translation>
-    </message>
-    <message>
-        <source>忠奸值(0~100)</source>
-        <translation>忠奸值(0~100)</translation>
-    </message>
-</context>
-<context>
     <name>NumberRule</name>
     <message>
         <source>数值不能为空</source>
@@ -1278,36 +1297,12 @@
 <context>
     <name>PlayerMessages</name>
     <message>
-        <source>武将的数据</source>
-        <translation>武將的資料</translation>
-    </message>
-    <message>
         <source>武将%1的数据</source>
         <translation>武將%1的資料</translation>
     </message>
     <message>
         <source>、</source>
         <translation>、</translation>
-    </message>
-    <message>
-        <source>库存装备</source>
-        <translation>庫存裝備</translation>
-    </message>
-    <message>
-        <source>道具数量</source>
-        <translation>道具數量</translation>
-    </message>
-    <message>
-        <source>现金</source>
-        <translation>現金</translation>
-    </message>
-    <message>
-        <source>回合数</source>
-        <translation>回合數</translation>
-    </message>
-    <message>
-        <source>忠奸值</source>
-        <translation>忠奸值</translation>
     </message>
     <message>
         <source>找不到存档文件，它可能已被删除或移走</source>
@@ -1600,17 +1595,6 @@
     <message>
         <source>（这一份的大小不对，不是游戏的存档，无法修改）</source>
         <translation>（這一份的大小不對，不是遊戲的存檔，無法修改）</translation>
-    </message>
-</context>
-<context>
-    <name>TurnCountEditor</name>
-    <message>
-        <source>修改回合数</source>
-        <translation>修改回合數</translation>
-    </message>
-    <message>
-        <source>回合数(&lt;%1)</source>
-        <translation>回合數(&lt;%1)</translation>
     </message>
 </context>
 <context>

@@ -115,10 +115,7 @@ void EditorWindow::startUp()
     setWindowTitle(tr("存档修改器 %1 by tallowmere").arg(VersionTag));
     qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
     aboutText = buildAboutText();
-    QStringList captions;
-    for (const auto &function : functions)
-        captions.append(function->menuCaption());
-    helpText = buildHelpText(captions);
+    helpText = buildHelpText();
     showWelcomeScreen();
 }
 

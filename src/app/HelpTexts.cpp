@@ -4,7 +4,7 @@
 
 #include "HelpTexts.h"
 
-#include "../save/StockAndValueBytes.h"
+#include "../editors/FunctionList.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -23,8 +23,8 @@ QString blanks(int count)
     return QString(count, u' ');
 }
 
-// "六大个功能：修改武将，…和修改忠奸值。": how many functions there are, in a
-// Chinese numeral, and their captions.
+} // namespace
+
 QString functionsLine(const QStringList &captions)
 {
     const QString numerals = QStringLiteral("一二三四五六七八九十");
@@ -36,8 +36,6 @@ QString functionsLine(const QStringList &captions)
     return HelpTexts::tr("%1大个功能：%2。").arg(countWord, list);
 }
 
-} // namespace
-
 QString buildAboutText()
 {
     const QStringList lines{
@@ -48,30 +46,26 @@ QString buildAboutText()
     return lines.join(LineBreak);
 }
 
-QString buildHelpText(const QStringList &functionCaptions)
+QString buildHelpText()
 {
-    const QStringList lines{
+    QStringList captions;
+    QStringList paragraphs;
+    for (const EditingFunction &function : editingFunctions()) {
+        captions.append(functionText(function.caption));
+        // A paragraph's later lines are indented under its caption.
+        paragraphs.append(function.help().join(LineBreak + blanks(6)));
+        paragraphs.append(QString());
+    }
+    QStringList lines{
         HelpTexts::tr("存档修改器，适用于《新三国志英杰传》或《三国志曹操传》。"),
         QString(),
         QString(),
-        functionsLine(functionCaptions),
+        functionsLine(captions),
         QString(),
         QString(),
-        HelpTexts::tr("修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值"),
-        blanks(6) + HelpTexts::tr("以及装备，也可以通过启用武将使没有出场的武将为你所用。"),
-        QString(),
-        HelpTexts::tr("修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备"),
-        blanks(6) + HelpTexts::tr("列表，通过点击>>或者<<按钮添加或者删除库存的装备。"),
-        QString(),
-        HelpTexts::tr("修改道具： 该版本共有%1种道具可用，每种道具最大数量为%2个。（%3）")
-            .arg(QString::number(ItemKindCount), QString::number(MaxItemCount), VersionTag),
-        QString(),
-        HelpTexts::tr("修改现金： 最大数量为%1。（%2）").arg(QString::number(MaxNewCash), VersionTag),
-        QString(),
-        HelpTexts::tr("修改回合数： 修改的最大值不能大于该关卡的回合数限制。"),
-        QString(),
-        HelpTexts::tr("修改忠奸值： 修改的范围在0到100之间。"),
-        QString(),
+    };
+    lines += paragraphs;
+    lines += {
         QString(),
         blanks(25) + HelpTexts::tr("注意："),
         QString(),

@@ -4,14 +4,16 @@
 
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "../data/VersionTag.h"
 
-// The editor's version tag, shown in the caption and in both texts below.
-inline const QString VersionTag = QStringLiteral("A02");
+#include <QString>
 
 // The texts of "版本说明" and "使用说明": lines joined by CR LF, no final line
 // break. They are built once at start-up and never change. The help text
-// names the functions by their menu captions, in the menu's order.
+// names the editing functions by their menu captions and gives each one's
+// paragraph, in the menu's order.
 QString buildAboutText();
-QString buildHelpText(const QStringList &functionCaptions);
+QString buildHelpText();
+// The help text's line that names the functions: "六大个功能：修改武将，…和修改
+// 忠奸值。", how many there are, in a Chinese numeral, and their captions.
+QString functionsLine(const QStringList &captions);

@@ -13,23 +13,9 @@ using Kind = Outcome::Kind;
 // The data as the player knows it: the cash, the generals by name, ...
 QString dataName(const Outcome &outcome)
 {
-    switch (outcome.data) {
-    case PlayerData::Generals:
-        if (outcome.generals.isEmpty())
-            return PlayerMessages::tr("武将的数据");
+    if (!outcome.generals.isEmpty())
         return PlayerMessages::tr("武将%1的数据").arg(outcome.generals.join(PlayerMessages::tr("、")));
-    case PlayerData::EquipStock:
-        return PlayerMessages::tr("库存装备");
-    case PlayerData::ItemStock:
-        return PlayerMessages::tr("道具数量");
-    case PlayerData::Cash:
-        return PlayerMessages::tr("现金");
-    case PlayerData::TurnCount:
-        return PlayerMessages::tr("回合数");
-    case PlayerData::Loyalty:
-        return PlayerMessages::tr("忠奸值");
-    }
-    return QString();
+    return outcome.data;
 }
 
 QString cause(const Outcome &outcome)

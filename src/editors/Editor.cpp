@@ -4,6 +4,8 @@
 
 #include "Editor.h"
 
+#include "FunctionList.h"
+
 #include "../save/VirtualStore.h"
 #include "Numbers.h"
 
@@ -88,9 +90,19 @@ QStringList Editor::generalsIn(const SaveBlock &, const QList<ByteRange> &) cons
     return {};
 }
 
+const char *Editor::menuEntryName() const
+{
+    return function.menuEntryName;
+}
+
+QString Editor::menuCaption() const
+{
+    return functionText(function.caption);
+}
+
 Outcome Editor::outcome(Outcome::Kind kind, const QString &path) const
 {
-    return {.kind = kind, .function = menuCaption(), .data = shownData(), .path = path};
+    return {.kind = kind, .function = menuCaption(), .data = functionText(function.dataName), .path = path};
 }
 
 // One read of each shown block when nothing changed.

@@ -29,15 +29,18 @@ struct NumberRange {
     std::optional<qint64> lowest = std::nullopt;
 };
 
+struct EditingFunction;
+
 // The base of every editor: one entry of the function menu. The window
 // asks an editor only while a save is open, and hands it over; the editor
 // reads and saves its blocks of that save on its own page, and returns what
 // the player must be told of a file that could not be read or written.
 class Editor {
 public:
-    explicit Editor(const EditorContext &context)
+    Editor(const EditorContext &context, const EditingFunction &function)
         : screen(context.screen),
-          teller(context.teller)
+          teller(context.teller),
+          function(function)
     {
     }
     virtual ~Editor() = default;
@@ -45,8 +48,8 @@ public:
     Editor &operator=(const Editor &) = delete;
 
     // The menu entry's object name (for tests and tools) and caption.
-    virtual const char *menuEntryName() const = 0;
-    virtual QString menuCaption() const = 0;
+    const char *menuEntryName() const;
+    QString menuCaption() const;
 
     // Each of the three below first checks that the data save still has a
     // length of the game it was opened as; otherwise nothing is read or
@@ -107,9 +110,8 @@ protected:
     bool readCompanionBlock(const OpenedSave &save, SaveBlock &block);
     bool saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChange &change);
 
-    // The player's data the function shows, and the generals whose bytes
-    // lie in these ranges of a shown block (none but for the generals).
-    virtual PlayerData shownData() const = 0;
+    // The generals whose bytes lie in these ranges of a shown block (none
+    // but for the generals).
     virtual QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const;
     // An outcome of this function, on the file at path.
     Outcome outcome(Outcome::Kind kind, const QString &path = QString()) const;
@@ -127,6 +129,7 @@ protected:
 
     EditorScreen &screen;
     OutcomeTeller &teller;
+    const EditingFunction &function; // its row: captions, title, the data's name
 
 private:
     // The outcome of kind about the file at path, with why it failed, if it

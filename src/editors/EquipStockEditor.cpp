@@ -4,6 +4,8 @@
 
 #include "EquipStockEditor.h"
 
+#include "FunctionList.h"
+
 #include "../data/Equipment.h"
 #include "../pages/EquipStockPage.h"
 
@@ -24,7 +26,7 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
-    screen.showPage(shown, tr("添加或删除装备"));
+    screen.showPage(shown, functionText(function.title));
     QStringList names;
     for (int code = 0; code < NoEquipmentCode; ++code)
         names.append(equipmentCodeName(game, code));

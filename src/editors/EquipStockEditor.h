@@ -19,11 +19,7 @@ class EquipStockEditor : public Editor {
 public:
     using Editor::Editor;
 
-    const char *menuEntryName() const override { return "editEquipmentAction"; }
-    QString menuCaption() const override { return tr("修改装备"); }
-
 private:
-    PlayerData shownData() const override { return PlayerData::EquipStock; }
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&stockBlock}; }

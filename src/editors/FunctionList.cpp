@@ -4,21 +4,122 @@
 
 #include "FunctionList.h"
 
-#include "CashEditor.h"
+#include "../data/VersionTag.h"
+#include "../save/StockAndValueBytes.h"
 #include "EquipStockEditor.h"
 #include "GeneralEditor.h"
 #include "ItemStockEditor.h"
-#include "LoyaltyEditor.h"
-#include "TurnCountEditor.h"
+#include "NumberEditor.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+template <typename OwnEditor>
+std::unique_ptr<Editor> make(const EditorContext &context, const EditingFunction &function)
+{
+    return std::make_unique<OwnEditor>(context, function);
+}
+
+QString helpLine(const char *text)
+{
+    return QCoreApplication::translate("HelpTexts", text);
+}
+
+} // namespace
+
+QString functionText(const char *text)
+{
+    return QCoreApplication::translate("EditingFunction", text);
+}
+
+const QList<EditingFunction> &editingFunctions()
+{
+    static const QList<EditingFunction> functions{
+        {.menuEntryName = "editGeneralsAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改武将"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "选择武将"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "武将的数据"),
+         .help =
+             [] {
+                 return QStringList{
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts",
+                                                "修改武将： 包括修改武将的能力，属性，等级，生命最大值，魔法最大值")),
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts", "以及装备，也可以通过启用武将使没有出场的武将为你所用。")),
+                 };
+             },
+         .makeEditor = make<GeneralEditor>},
+        {.menuEntryName = "editEquipmentAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改装备"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "添加或删除装备"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "库存装备"),
+         .help =
+             [] {
+                 return QStringList{
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts",
+                                                "修改装备： 左边栏是该版本可用的装备列表，右边栏是存档中的库存装备")),
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts", "列表，通过点击>>或者<<按钮添加或者删除库存的装备。")),
+                 };
+             },
+         .makeEditor = make<EquipStockEditor>},
+        {.menuEntryName = "editItemsAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改道具"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "修改道具"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "道具数量"),
+         .help =
+             [] {
+                 return QStringList{
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts",
+                                                "修改道具： 该版本共有%1种道具可用，每种道具最大数量为%2个。（%3）"))
+                         .arg(QString::number(ItemKindCount), QString::number(MaxItemCount), VersionTag),
+                 };
+             },
+         .makeEditor = make<ItemStockEditor>},
+        {.menuEntryName = "editCashAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改现金"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "修改现金"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "现金"),
+         .help =
+             [] {
+                 return QStringList{helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改现金： 最大数量为%1。（%2）"))
+                                        .arg(QString::number(MaxNewCash), VersionTag)};
+             },
+         .number = &Cash,
+         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "现金")},
+        {.menuEntryName = "editTurnCountAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改回合数"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "修改回合数"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "回合数"),
+         .help =
+             [] {
+                 return QStringList{
+                     helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改回合数： 修改的最大值不能大于该关卡的回合数限制。"))};
+             },
+         .number = &TurnCount,
+         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "回合数(<%1)")},
+        // The game's own caption and help say 0 to 100; a save keeps 1 to 99.
+        {.menuEntryName = "editLoyaltyAction",
+         .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
+         .title = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
+         .dataName = QT_TRANSLATE_NOOP("EditingFunction", "忠奸值"),
+         .help =
+             [] {
+                 return QStringList{helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改忠奸值： 修改的范围在0到100之间。"))};
+             },
+         .number = &Loyalty,
+         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "忠奸值(0~100)")},
+    };
+    return functions;
+}
 
 Editors makeEditors(const EditorContext &context)
 {
-    Editors functions;
-    functions.push_back(std::make_unique<GeneralEditor>(context));
-    functions.push_back(std::make_unique<EquipStockEditor>(context));
-    functions.push_back(std::make_unique<ItemStockEditor>(context));
-    functions.push_back(std::make_unique<CashEditor>(context));
-    functions.push_back(std::make_unique<TurnCountEditor>(context));
-    functions.push_back(std::make_unique<LoyaltyEditor>(context));
-    return functions;
+    Editors editors;
+    for (const EditingFunction &function : editingFunctions()) {
+        if (function.makeEditor)
+            editors.push_back(function.makeEditor(context, function));
+        else
+            editors.push_back(std::make_unique<NumberEditor>(context, function));
+    }
+    return editors;
 }

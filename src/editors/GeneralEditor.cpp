@@ -4,6 +4,8 @@
 
 #include "GeneralEditor.h"
 
+#include "FunctionList.h"
+
 #include "../data/Equipment.h"
 #include "../data/Names.h"
 #include "../pages/GeneralPage.h"
@@ -55,7 +57,7 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, generalBlock()))
         return false;
     showNames();
-    screen.showPage(page(), tr("选择武将"));
+    screen.showPage(page(), functionText(function.title));
     page().chooseGeneral(0);
     showGeneral(0);
     return true;

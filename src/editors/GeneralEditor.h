@@ -20,9 +20,6 @@ class GeneralEditor : public Editor {
 public:
     using Editor::Editor;
 
-    const char *menuEntryName() const override { return "editGeneralsAction"; }
-    QString menuCaption() const override { return tr("修改武将"); }
-
 private:
     // Reads the whole block and shows general number 0.
     bool readAndShow(const OpenedSave &save) override;
@@ -32,7 +29,6 @@ private:
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
     QList<ByteRange> savedBytes(SaveBlock &block) override;
-    PlayerData shownData() const override { return PlayerData::Generals; }
     QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
 
     GeneralPage &page(); // made on first use

@@ -4,6 +4,8 @@
 
 #include "ItemStockEditor.h"
 
+#include "FunctionList.h"
+
 #include "../pages/ItemStockPage.h"
 
 ItemStockPage &ItemStockEditor::page()
@@ -18,7 +20,7 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     if (!readBlock(save, itemStockBlock))
         return false;
     ItemStockPage &shown = page();
-    screen.showPage(shown, tr("修改道具"));
+    screen.showPage(shown, functionText(function.title));
     const ItemCounts counts = itemCounts(itemStockBlock.bytes());
     QStringList names;
     for (int kind = 0; kind < ItemKindCount; ++kind)

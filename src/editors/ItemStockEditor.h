@@ -19,11 +19,7 @@ class ItemStockEditor : public Editor {
 public:
     using Editor::Editor;
 
-    const char *menuEntryName() const override { return "editItemsAction"; }
-    QString menuCaption() const override { return tr("修改道具"); }
-
 private:
-    PlayerData shownData() const override { return PlayerData::ItemStock; }
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&itemStockBlock}; }

@@ -11,16 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-// The player's data a function shows and saves, as the player knows it.
-enum class PlayerData {
-    Generals,
-    EquipStock,
-    ItemStock,
-    Cash,
-    TurnCount,
-    Loyalty,
-};
-
 // Something a function's command came to that the player must be told: the
 // facts only. The window puts them in the player's words and shows them
 // once the command has returned.
@@ -31,13 +21,16 @@ struct Outcome {
         MayHoldFailedSave, // shown, but the data may still hold part of an earlier failed save
         GameSavedPending,  // coming back: the game saved what the pending entries save
         EntryRefused,      // a field's entry breaks the number rule: `field`, `problem`
-        NoTurnToEnter,     // the battle's turn limit (`turnLimit`) leaves no turn to enter
+        NoTurnToEnter,     // the battle's turn limit (`turnLimit`) leaves no turn to enter (only the turn
+                           // count's limits can leave nothing to enter)
         NoEquipmentToAdd,  // nothing chosen in the equipment list, or the stock is full
     };
 
     Kind kind;
     QString function = {}; // the function, by its menu caption
-    PlayerData data = PlayerData::Generals;
+    // The function's data as the player knows it ("现金", "武将的数据"), in
+    // the face shown.
+    QString data = {};
     // For the generals: those the outcome concerns, by name; empty when it
     // concerns them all.
     QStringList generals = {};

@@ -49,51 +49,55 @@ BlockChange itemCountsChange(QByteArrayView block, const ItemCounts &counts)
     return {.bytes = bytes};
 }
 
-qint32 cashAmount(QByteArrayView block)
+qint64 numberIn(const NumberBlock &numberBlock, QByteArrayView block)
 {
-    return quint8(block[0]) + 256 * quint8(block[1]) + 65536 * quint8(block[2]);
+    if (numberBlock.number)
+        return numberBlock.number(block);
+    qint64 number = 0;
+    for (qsizetype i = block.size() - 1; i >= 0; --i)
+        number = 256 * number + quint8(block[i]);
+    return number;
 }
 
-qint32 cashLimit(qint32 shownAmount)
+qint64 highestEntry(const NumberBlock &numberBlock, QByteArrayView block)
 {
-    return std::max(MaxNewCash, shownAmount);
+    return numberBlock.highest ? numberBlock.highest(block) : numberBlock.high;
 }
 
-BlockChange cashChange(QByteArrayView block, qint32 amount)
+BlockChange numberChange(const NumberBlock &numberBlock, QByteArrayView block, qint64 number)
 {
-    Q_ASSERT(block.size() == CashPlace.length);
-    const char bytes[] = {char(amount % 256), char(amount / 256 % 256), char(amount / 65536)};
-    return {.bytes = QByteArray(bytes, sizeof bytes)};
+    Q_ASSERT(block.size() == numberBlock.place.length);
+    if (numberBlock.change)
+        return numberBlock.change(block, number);
+    QByteArray bytes(block.size(), Qt::Uninitialized);
+    for (char &byte : bytes) {
+        byte = char(number % 256);
+        number /= 256;
+    }
+    return {.bytes = bytes};
 }
 
-int shownTurn(QByteArrayView block)
+qint64 cashLimit(QByteArrayView block)
+{
+    return std::max(qint64(MaxNewCash), numberIn(Cash, block));
+}
+
+qint64 shownTurn(QByteArrayView block)
 {
     return quint8(block[0]) + 1;
 }
 
-int turnLimit(QByteArrayView block)
+qint64 turnLimit(QByteArrayView block)
 {
     return quint8(block[1]);
 }
 
-int lastTurnToEnter(QByteArrayView block)
+qint64 lastTurnToEnter(QByteArrayView block)
 {
     return turnLimit(block) - 1;
 }
 
-BlockChange turnChange(QByteArrayView block, int turn)
+BlockChange turnChange(QByteArrayView, qint64 turn)
 {
-    Q_ASSERT(block.size() == TurnPlace.length);
-    return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{TurnPlace.headerCopies[0], quint8(turn)}}};
-}
-
-int loyalty(QByteArrayView block)
-{
-    return quint8(block[0]);
-}
-
-BlockChange loyaltyChange(QByteArrayView block, int loyalty)
-{
-    Q_ASSERT(block.size() == LoyaltyPlace.length);
-    return {.bytes = QByteArray(1, char(loyalty))};
+    return {.bytes = QByteArray(1, char(turn - 1)), .headerCopies = {{TurnCount.place.headerCopies[0], quint8(turn)}}};
 }

@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <array>
+#include <optional>
 
 // The blocks of the equipment and item stock, the cash, the turn count and
 // the loyalty: where each lies, and what its bytes mean. A rule reads the
@@ -36,35 +37,58 @@ ItemCounts itemCounts(QByteArrayView block);
 // Every count is written, changed or not.
 BlockChange itemCountsChange(QByteArrayView block, const ItemCounts &counts);
 
-// Data save, offset 50: the cash, three bytes, least significant first.
-inline const BlockPlace CashPlace{50, 3};
-// The most a player may raise the cash to; a save that already holds more
-// may keep it or lower it.
+// A block that holds one number the player edits, with its rules. The
+// plain rule: the number is the block's bytes, least significant first, a
+// player may enter up to `high`, and a save stores at least `low` (an entry
+// below it becomes it); without a `low`, a negative entry is refused. A
+// block the game keeps otherwise gives its own rules in their place.
+struct NumberBlock {
+    BlockPlace place;
+    std::optional<qint64> low = std::nullopt;
+    qint64 high = 0;
+    bool inCompanionSave = false; // rather than in the data save
+    // The number as the game shows it.
+    qint64 (*number)(QByteArrayView block) = nullptr;
+    // The most a player may enter, against the block as the function showed
+    // it; below `low` when nothing may be entered.
+    qint64 (*highest)(QByteArrayView block) = nullptr;
+    // The save of a number within the limits.
+    BlockChange (*change)(QByteArrayView block, qint64 number) = nullptr;
+    // A number the field's caption names, if any.
+    qint64 (*captionNumber)(QByteArrayView block) = nullptr;
+};
+qint64 numberIn(const NumberBlock &numberBlock, QByteArrayView block);
+qint64 highestEntry(const NumberBlock &numberBlock, QByteArrayView block);
+BlockChange numberChange(const NumberBlock &numberBlock, QByteArrayView block, qint64 number);
+
+// Data save, offset 50: the cash, three bytes. A player may raise it to
+// MaxNewCash; a save that already holds more may keep it or lower it.
 constexpr qint32 MaxNewCash = 999999;
-qint32 cashAmount(QByteArrayView block);
-// The most a player may enter, against the amount the function showed
-// when it was opened: MaxNewCash, or that amount when it is more.
-qint32 cashLimit(qint32 shownAmount);
-BlockChange cashChange(QByteArrayView block, qint32 amount);
+qint64 cashLimit(QByteArrayView block); // MaxNewCash, or the cash shown when it is more
+inline const NumberBlock Cash{.place = {50, 3}, .high = MaxNewCash, .highest = &cashLimit};
 
 // Companion save, offset 37: the turn the battle has reached, counted from
 // 0, then the battle's turn limit. The header keeps the turn counted from
 // 1, as the game shows it, at offset 2.
-inline const BlockPlace TurnPlace{37, 2, {2}};
 constexpr int FirstTurn = 1;
-int shownTurn(QByteArrayView block); // counted from FirstTurn
-int turnLimit(QByteArrayView block);
+qint64 shownTurn(QByteArrayView block); // counted from FirstTurn
+qint64 turnLimit(QByteArrayView block);
 // The turn a player may enter stays below the battle's limit: a limit
 // below 2 leaves no turn to enter.
-int lastTurnToEnter(QByteArrayView block);
+qint64 lastTurnToEnter(QByteArrayView block);
 // The save of a turn counted from 1: the turn's byte and its header copy.
 // The limit stays as it is, though the entry was cut against it.
-BlockChange turnChange(QByteArrayView block, int turn);
+BlockChange turnChange(QByteArrayView block, qint64 turn);
+inline const NumberBlock TurnCount{.place = {37, 2, {2}},
+                                   .low = FirstTurn,
+                                   .inCompanionSave = true,
+                                   .number = &shownTurn,
+                                   .highest = &lastTurnToEnter,
+                                   .change = &turnChange,
+                                   .captionNumber = &turnLimit};
 
 // Data save, offset 86: the loyalty, one byte. A save takes it within
 // these, whatever the field's caption says.
-inline const BlockPlace LoyaltyPlace{86, 1};
 constexpr int MinLoyalty = 1;
 constexpr int MaxLoyalty = 99;
-int loyalty(QByteArrayView block);
-BlockChange loyaltyChange(QByteArrayView block, int loyalty);
+inline const NumberBlock Loyalty{.place = {86, 1}, .low = MinLoyalty, .high = MaxLoyalty};

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "NumberEditor.h"
+
+#include "FunctionList.h"
+
+#include "../pages/ValuePage.h"
+#include "../save/StockAndValueBytes.h"
+
+NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function)
+    : Editor(context, function),
+      number(*function.number),
+      block(number.place)
+{
+}
+
+bool NumberEditor::readAndShow(const OpenedSave &save)
+{
+    if (!(number.inCompanionSave ? readCompanionBlock(save, block) : readBlock(save, block)))
+        return false;
+    const QByteArrayView bytes = block.bytes();
+    highestShown = highestEntry(number, bytes);
+    QString caption = functionText(function.fieldCaption);
+    if (number.captionNumber)
+        caption = caption.arg(number.captionNumber(bytes));
+    ValuePage &page = screen.valuePage();
+    screen.showPage(page, functionText(function.title));
+    page.showValue(caption, numberIn(number, bytes));
+    return true;
+}
+
+bool NumberEditor::save(const OpenedSave &save)
+{
+    if (number.low && highestShown < *number.low) {
+        Outcome nothingToEnter = outcome(Outcome::Kind::NoTurnToEnter, block.path());
+        nothingToEnter.turnLimit = number.captionNumber ? int(number.captionNumber(block.bytes())) : 0;
+        tell(nothingToEnter);
+        return false;
+    }
+    return saveEntries(screen.valuePage(), {{highestShown, number.low}}, [&](const QList<qint64> &entered) {
+        return saveBlock(save, block, numberChange(number, block.bytes(), entered[0]));
+    });
+}

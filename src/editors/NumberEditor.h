@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Editor.h"
+
+struct NumberBlock;
+
+// A function that edits one number on the screen's shared value page: its
+// row gives the block and every text, so the cash, the turn count and the
+// loyalty are this one editor.
+class NumberEditor : public Editor {
+public:
+    NumberEditor(const EditorContext &context, const EditingFunction &function);
+
+private:
+    bool readAndShow(const OpenedSave &save) override;
+    bool save(const OpenedSave &save) override;
+    QList<SaveBlock *> shownBlocks() override { return {&block}; }
+
+    const NumberBlock &number;
+    SaveBlock block;
+    // The most a player may enter, against the number shown: a save that
+    // changed the number leaves it as it was.
+    qint64 highestShown = 0;
+};
