@@ -11,13 +11,20 @@
 #include "RandomEntries.h"
 #include "WindowFixture.h"
 #include "data/Names.h"
+#include "editors/FunctionList.h"
 
 #include <functional>
 
 struct FunctionRow {
-    const char *menuEntry;    // the object name of its entry in the function menu
-    const char *caption;      // that entry's caption
-    const char *title;        // the title its screen shows
+    // From the editor's own row of the function (EditingFunction), in the
+    // Simplified face: the object name of its entry in the function menu,
+    // that entry's caption, the title its screen shows and what messages
+    // call its data.
+    const char *menuEntry = nullptr;
+    const char *caption = nullptr;
+    const char *title = nullptr;
+    const char *dataName = nullptr;
+    // Written out from the game, not from the editor's rows:
     bool inCompanion = false; // saves to the companion rather than the data save
     // In the pair's file (SavePair), the bytes a save is decided on and
     // writes within, and the header copy it also writes, if any.
@@ -34,9 +41,6 @@ struct FunctionRow {
     // Random changes of every kind a player makes on the screen, some
     // beyond the limits.
     std::function<void(WindowFixture &, Random &)> changeRandomly;
-    // What the edit changes, as the editor's messages name it in the "LB"
-    // pair (the general on screen is general 0, 刘备).
-    const char *editChanges = "";
     // A number field on its screen, if it has one, and where a save stores
     // its value in the function's file (least significant byte first).
     const char *numberField = nullptr;
@@ -48,12 +52,13 @@ struct FunctionRow {
     std::optional<int> lowest = std::nullopt;
 
     // What a failed read names: the function's data, not one general.
-    QString dataShown() const { return perGeneral ? QStringLiteral("武将的数据") : QString::fromUtf8(editChanges); }
-    // What the messages name when general n of the "LB" pair is on screen.
+    QString dataShown() const { return QString::fromUtf8(dataName); }
+    // What the messages name when general n of the "LB" pair is on screen
+    // (the edit changes general 0, 刘备).
     QString dataNamed(int general) const
     {
         if (!perGeneral)
-            return QString::fromUtf8(editChanges);
+            return dataShown();
         return QStringLiteral("武将%1的数据").arg(generalName(Game::LB, qint16(general)));
     }
 
@@ -158,80 +163,73 @@ inline QStringList itemCountFields()
 
 } // namespace FunctionRows
 
+// The rows in the function menu's order, each given the names and
+// captions of the editor's row in the same place.
+inline QList<FunctionRow> withTheEditorsNames(QList<FunctionRow> rows)
+{
+    const QList<EditingFunction> &functions = editingFunctions();
+    if (rows.size() != functions.size())
+        qFatal("the editor has %d editing functions, the tests' table %d rows", int(functions.size()),
+               int(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        rows[i].menuEntry = functions[i].menuEntryName;
+        rows[i].caption = functions[i].caption;
+        rows[i].title = functions[i].title;
+        rows[i].dataName = functions[i].dataName;
+    }
+    return rows;
+}
+
 inline const QList<FunctionRow> &functionRows()
 {
     using namespace FunctionRows;
-    static const QList<FunctionRow> rows{
-        {.menuEntry = "editGeneralsAction",
-         .caption = "修改武将",
-         .title = "选择武将",
-         .block = {GeneralBlockOffset, 37},
+    static const QList<FunctionRow> rows = withTheEditorsNames({
+        {.block = {GeneralBlockOffset, 37},
          .headerCopy = LevelCopyOffset,
          .perGeneral = true,
          .makeEdit = typingSeven("levelField"),
          .editShown = textOf("levelField"),
          .changeRandomly = changeGeneralRandomly,
-         .editChanges = "武将刘备的数据",
          .numberField = "abilityFields[0]",
          .storedAt = {GeneralBlockOffset + 1, 2},
          .highest = 9999},
-        {.menuEntry = "editEquipmentAction",
-         .caption = "修改装备",
-         .title = "添加或删除装备",
-         .block = {EquipStockOffset, EquipStockLength},
+        {.block = {EquipStockOffset, EquipStockLength},
          .makeEdit = addEquipment,
          .editShown = equipmentStock,
-         .changeRandomly = changeEquipStockRandomly,
-         .editChanges = "库存装备"},
-        {.menuEntry = "editItemsAction",
-         .caption = "修改道具",
-         .title = "修改道具",
-         .block = {ItemStockOffset, 17},
+         .changeRandomly = changeEquipStockRandomly},
+        {.block = {ItemStockOffset, 17},
          .makeEdit = typingSeven("itemCountFields[2]"),
          .editShown = textOf("itemCountFields[2]"),
          .changeRandomly = enteringRandomly(itemCountFields()),
-         .editChanges = "道具数量",
          .numberField = "itemCountFields[0]",
          .storedAt = {ItemStockOffset, 1},
          .highest = 255},
-        {.menuEntry = "editCashAction",
-         .caption = "修改现金",
-         .title = "修改现金",
-         .block = {CashOffset, 3},
+        {.block = {CashOffset, 3},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "现金",
          .numberField = "valueField",
          .storedAt = {CashOffset, 3},
          .highest = 999999},
-        {.menuEntry = "editTurnCountAction",
-         .caption = "修改回合数",
-         .title = "修改回合数",
-         .inCompanion = true,
+        {.inCompanion = true,
          .block = {TurnOffset, 2},
          .headerCopy = TurnCopyOffset,
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "回合数",
          .numberField = "valueField",
          .storedAt = {TurnCopyOffset, 1},
          .highest = 29, // a battle of 30 turns, counted from 1
          .lowest = 1},
-        {.menuEntry = "editLoyaltyAction",
-         .caption = "修改忠奸值",
-         .title = "修改忠奸值",
-         .block = {LoyaltyOffset, 1},
+        {.block = {LoyaltyOffset, 1},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .editChanges = "忠奸值",
          .numberField = "valueField",
          .storedAt = {LoyaltyOffset, 1},
          .highest = 99,
          .lowest = 1},
-    };
+    });
     return rows;
 }
 

@@ -49,7 +49,5 @@ inline QString notShown(const FunctionRow &row, const QString &cause, const QStr
 // A save that failed and left the file as it was.
 inline QString notSaved(const FunctionRow &row, const QString &cause, const QString &whatToDo, const QString &file)
 {
-    return atPath(
-        QStringLiteral("%1没有保存：%2。存档文件保持原样。%3").arg(QString::fromUtf8(row.editChanges), cause, whatToDo),
-        file);
+    return atPath(QStringLiteral("%1没有保存：%2。存档文件保持原样。%3").arg(row.dataNamed(0), cause, whatToDo), file);
 }

@@ -326,7 +326,7 @@ private slots:
         QTest::addColumn<QString>("data");
         // What each edit changes, as the player knows it.
         for (const FunctionRow &row : functionRows())
-            QTest::addRow("%s", row.menuEntry) << QString(row.menuEntry) << QString::fromUtf8(row.editChanges);
+            QTest::addRow("%s", row.menuEntry) << QString(row.menuEntry) << row.dataNamed(0);
     }
     // clang-format on
 
@@ -565,7 +565,7 @@ private slots:
         }
         // Where the game's bytes equal the editor's new ones, the editor's
         // may still be there: the message then says so.
-        const QString data = QString::fromUtf8(functionRow(menu).editChanges);
+        const QString data = functionRow(menu).dataNamed(0);
         const QString told = replaces ? data
                 + QStringLiteral("没有保存到现在的存档中：保存的同时，游戏（或其他程序）把存档换成了一个新文件。"
                                  "新的存档文件中没有这次的修改")
