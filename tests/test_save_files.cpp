@@ -5,6 +5,7 @@
 // A save's version by its length, and the companion path.
 
 #include "SaveFiles.h"
+#include "save/GeneralRecord.h"
 #include "save/SaveVersion.h"
 
 #include <QTest>
@@ -39,16 +40,17 @@ private slots:
         QFETCH(QString, version);
         const std::optional<SaveVersion> found = classifySaveLength(length);
         QCOMPARE(found ? QString(found->game == Game::LB ? "LB" : "CC") : QString(), version);
+        // What follows from the game.
         if (version == QLatin1String("LB")) {
-            QCOMPARE(found->lastGeneralIndex, 42);
-            QCOMPARE(found->generalRecordSize, 37);
-            QCOMPARE(found->abilityMax, 9999);
-            QCOMPARE(found->attributeMax, 100);
+            QCOMPARE(generalCount(found->game), 43);
+            QCOMPARE(generalRecordSize(found->game), 37);
+            QCOMPARE(abilityMax(found->game), 9999);
+            QCOMPARE(attributeMax(found->game), 100);
         } else if (version == QLatin1String("CC")) {
-            QCOMPARE(found->lastGeneralIndex, 55);
-            QCOMPARE(found->generalRecordSize, 32);
-            QCOMPARE(found->abilityMax, 255);
-            QCOMPARE(found->attributeMax, 200);
+            QCOMPARE(generalCount(found->game), 56);
+            QCOMPARE(generalRecordSize(found->game), 32);
+            QCOMPARE(abilityMax(found->game), 255);
+            QCOMPARE(attributeMax(found->game), 200);
         }
     }
 

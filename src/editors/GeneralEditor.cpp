@@ -43,7 +43,7 @@ void GeneralEditor::showNames()
             entries.append(name(qint16(i)));
         return entries;
     };
-    names.generals = list(version.lastGeneralIndex + 1, [&](qint16 i) { return generalName(game, i); });
+    names.generals = list(generalCount(game), [&](qint16 i) { return generalName(game, i); });
     names.unitClasses = list(UnitClassCount, [&](qint16 i) { return unitClassName(game, i); });
     names.equipment = {list(WeaponCount + 1, [&](qint16 i) { return weaponName(game, i); }),
                        list(ArmourCount + 1, [&](qint16 i) { return armourName(game, i); }),
@@ -103,8 +103,8 @@ QStringList GeneralEditor::generalsIn(const SaveBlock &block, const QList<ByteRa
 // The range of each number field, in the page's order.
 QList<NumberRange> GeneralEditor::numberRanges() const
 {
-    QList<NumberRange> ranges(AbilityCount, {version.abilityMax});
-    ranges.append(QList<NumberRange>(AttributeCount, {version.attributeMax}));
+    QList<NumberRange> ranges(AbilityCount, {abilityMax(version.game)});
+    ranges.append(QList<NumberRange>(AttributeCount, {attributeMax(version.game)}));
     ranges.append({{MaxHp}, {MaxMp}, {MaxLevel}});
     return ranges;
 }

@@ -4,27 +4,15 @@
 
 #include "SaveVersion.h"
 
-#include "GeneralRecord.h"
-
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-SaveVersion versionOf(Game game)
-{
-    return {game, qint16(generalCount(game) - 1), qint16(generalRecordSize(game)), abilityMax(game),
-            attributeMax(game)};
-}
-
-} // namespace
 
 std::optional<SaveVersion> classifySaveLength(qint64 length)
 {
     if (length >= 20001 && length <= 24999)
-        return versionOf(Game::CC);
+        return SaveVersion{Game::CC};
     if (length >= 40001 && length <= 49999)
-        return versionOf(Game::LB);
+        return SaveVersion{Game::LB};
     return std::nullopt;
 }
 

@@ -10,13 +10,10 @@
 #include <QString>
 #include <optional>
 
-// What a save's length says about the game it belongs to.
+// What a save's length says: the game it belongs to, from which its
+// blocks and limits follow (GeneralRecord.h, Names.h, Items.h).
 struct SaveVersion {
     Game game;
-    qint16 lastGeneralIndex;
-    qint16 generalRecordSize;
-    qint32 abilityMax;
-    qint32 attributeMax;
 };
 
 // "CC" saves are 20001..24999 bytes, "LB" saves 40001..49999; any other
