@@ -12,21 +12,23 @@
 
 namespace {
 
-GeneralRecordBytes recordOf(const QByteArray &bytes)
-{
-    GeneralRecordBytes record{};
-    std::copy(bytes.cbegin(), bytes.cend(), record.begin());
-    return record;
-}
-
 Game gameOf(bool lb)
 {
     return lb ? Game::LB : Game::CC;
 }
 
-QByteArray bytesOf(const GeneralRecordBytes &record, bool lb)
+// A general block of patterned bytes with this record for general n.
+QByteArray blockWith(const QByteArray &record, bool lb, int generalNumber = 1)
 {
-    return QByteArray(reinterpret_cast<const char *>(record.data()), generalRecordSize(gameOf(lb)));
+    QByteArray block = patternBytes(int(generalBlockLength(gameOf(lb))));
+    block.replace(qsizetype(generalRecordSize(gameOf(lb))) * generalNumber, record.size(), record);
+    return block;
+}
+
+// The record general n's save of the values shown writes.
+QByteArray savedAgain(const QByteArray &block, bool lb, int generalNumber = 1)
+{
+    return generalChange(block, gameOf(lb), generalNumber, generalAt(block, gameOf(lb), generalNumber)).bytes;
 }
 
 } // namespace
@@ -53,7 +55,7 @@ private slots:
         QFETCH(bool, lb);
         QFETCH(QList<int>, abilities);
         QFETCH(QList<int>, attributes);
-        const General general = decodeGeneral(recordOf(saneGeneralRecord(lb)), gameOf(lb));
+        const General general = generalAt(blockWith(saneGeneralRecord(lb), lb), gameOf(lb), 1);
         QCOMPARE(general.flag, EnabledFlag);
         QCOMPARE(QList<int>(general.abilities.begin(), general.abilities.end()), abilities);
         QCOMPARE(QList<int>(general.attributes.begin(), general.attributes.end()), attributes);
@@ -80,18 +82,17 @@ private slots:
     void storingTheDecodedValuesKeepsTheRecord()
     {
         QFETCH(bool, lb);
-        const GeneralRecordBytes record = recordOf(saneGeneralRecord(lb));
         QByteArray expected = saneGeneralRecord(lb);
         const int auxiliary = generalRecordSize(gameOf(lb)) - 8 - 1;
         const EntryBytes defaults = equipmentEntryDefaults(EquipmentCategory::Auxiliary, 60 - FirstAuxiliaryCode);
         putBytes(expected, auxiliary + 1, {defaults.byte2, defaults.byte3});
-        QCOMPARE(bytesOf(encodeGeneral(record, gameOf(lb), decodeGeneral(record, gameOf(lb))), lb), expected);
+        QCOMPARE(savedAgain(blockWith(saneGeneralRecord(lb), lb), lb), expected);
     }
 
     void storesNewValues()
     {
-        const GeneralRecordBytes record = recordOf(saneGeneralRecord(true));
-        General values = decodeGeneral(record, Game::LB);
+        const QByteArray block = blockWith(saneGeneralRecord(true), true);
+        General values = generalAt(block, Game::LB, 1);
         values.flag = DisabledFlag;
         values.abilities[4] = 1000;
         values.maxHp = 300;
@@ -99,7 +100,7 @@ private slots:
         values.unitClass = -1; // kept
         values.weapon = 5;     // a new weapon: its defaults follow
         values.armour = -1;    // kept with its two bytes
-        const QByteArray bytes = bytesOf(encodeGeneral(record, Game::LB, values), true);
+        const QByteArray bytes = generalChange(block, Game::LB, 1, values).bytes;
         QCOMPARE(quint8(bytes[0]), DisabledFlag);
         QCOMPARE(bytes.mid(9, 2), QByteArray("\xE8\x03"));
         QCOMPARE(bytes.mid(16, 2), QByteArray("\x2C\x01"));
@@ -140,23 +141,27 @@ private slots:
         QCOMPARE(place.length, generalBlockLength(game));
         QCOMPARE(place.headerCopies, QList<qint64>{1});
         const QByteArray block = patternBytes(int(generalBlockLength(game)));
-        const GeneralRecordBytes record = recordInBlock(block, game, generalNumber);
-        QCOMPARE(bytesOf(record, lb), block.mid(size * generalNumber, size));
-
-        const BlockChange change = recordChange(record, game, generalNumber);
+        General values = generalAt(block, game, generalNumber);
+        values.level = 77;
+        const BlockChange change = generalChange(block, game, generalNumber, values);
         QCOMPARE(change.at, size * generalNumber);
-        QCOMPARE(change.bytes, block.mid(size * generalNumber, size));
+        // A new level changes the level's byte alone.
+        QByteArray expected = savedAgain(block, lb, generalNumber);
+        QCOMPARE(expected.size(), size);
+        expected[levelPosition(game) - 1] = char(77);
+        QCOMPARE(change.bytes, expected);
         QCOMPARE(change.decidedFrom, change.at);
         QCOMPARE(change.decidedLength, size);
         QCOMPARE(change.headerCopies.size(), headerCopy < 0 ? 0 : 1);
         if (headerCopy >= 0) {
             QCOMPARE(change.headerCopies[0].offset, qint64(headerCopy));
-            QCOMPARE(change.headerCopies[0].value, record[levelPosition(game) - 1]);
+            QCOMPARE(change.headerCopies[0].value, quint8(77));
         }
     }
 
     // Codes outside their category's range are moved into it before a
-    // record is shown or stored.
+    // record is shown or stored: a save of what was shown writes the moved
+    // code.
     // clang-format off
     void normalisesEquipmentCodes_data()
     {
@@ -182,9 +187,7 @@ private slots:
             QByteArray bytes = saneGeneralRecord(lb);
             const int index = generalRecordSize(gameOf(lb)) - fromEnd - 1;
             bytes[index] = char(code);
-            QByteArray expected = bytes;
-            expected[index] = char(normalised);
-            QCOMPARE(bytesOf(normalisedRecord(recordOf(bytes), gameOf(lb)), lb), expected);
+            QCOMPARE(quint8(savedAgain(blockWith(bytes, lb), lb)[index]), quint8(normalised));
         }
     }
 };

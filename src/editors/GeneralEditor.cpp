@@ -131,7 +131,8 @@ QString GeneralEditor::abilityCaption(Ability ability)
 QList<ByteRange> GeneralEditor::savedBytes(SaveBlock &block)
 {
     const int number = page().chosenGeneral();
-    return block.bytesSavedBy(recordChange(recordInBlock(block.bytes(), version.game, number), version.game, number));
+    const General shown = generalAt(block.bytes(), version.game, number);
+    return block.bytesSavedBy(generalChange(block.bytes(), version.game, number, shown));
 }
 
 // The general as the block holds it: the entries of the one shown before

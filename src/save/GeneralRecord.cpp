@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int MaxGeneralRecordSize = 37;
+using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
+
 constexpr int LbRecordSize = 37;
 constexpr int CcRecordSize = 32;
 constexpr qint64 GeneralBlockOffset = 5343;
@@ -76,6 +79,26 @@ int levelPosition(Game game)
     return generalRecordSize(game) - 16;
 }
 
+qsizetype generalBlockLength(Game game)
+{
+    return qsizetype(generalRecordSize(game)) * generalCount(game);
+}
+
+BlockPlace generalBlockPlace(Game game)
+{
+    return {GeneralBlockOffset, generalBlockLength(game), {LevelHeaderCopyOffset}};
+}
+
+std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game)
+{
+    if (game == Game::LB)
+        return {Ability::Attack, Ability::Spirit, Ability::Defence, Ability::Burst, Ability::Morale};
+    return {Ability::Attack, Ability::Defence, Ability::Spirit, Ability::Burst, Ability::Morale};
+}
+
+namespace {
+
+// The record with each equipment code moved into its category's range.
 GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, Game game)
 {
     RecordView b(record, game);
@@ -109,6 +132,7 @@ General decodeGeneral(const GeneralRecordBytes &record, Game game)
     return general;
 }
 
+// The normalised record with the values stored in it, every other byte kept.
 GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, const General &values)
 {
     const bool lb = game == Game::LB;
@@ -143,11 +167,8 @@ GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, 
     return record;
 }
 
-qsizetype generalBlockLength(Game game)
-{
-    return qsizetype(generalRecordSize(game)) * generalCount(game);
-}
-
+// General number n's record in the block's bytes; only its first
+// generalRecordSize(game) bytes are the save's.
 GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNumber)
 {
     const int size = generalRecordSize(game);
@@ -170,17 +191,7 @@ BlockChange recordChange(const GeneralRecordBytes &record, Game game, int genera
     return change;
 }
 
-BlockPlace generalBlockPlace(Game game)
-{
-    return {GeneralBlockOffset, generalBlockLength(game), {LevelHeaderCopyOffset}};
-}
-
-std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game)
-{
-    if (game == Game::LB)
-        return {Ability::Attack, Ability::Spirit, Ability::Defence, Ability::Burst, Ability::Morale};
-    return {Ability::Attack, Ability::Defence, Ability::Spirit, Ability::Burst, Ability::Morale};
-}
+} // namespace
 
 General generalAt(QByteArrayView block, Game game, int generalNumber)
 {

@@ -17,8 +17,6 @@
 // record is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with
 // one-byte abilities and halved attributes. Both end in the same 21-byte
 // tail, which is addressed from the record's end.
-constexpr int MaxGeneralRecordSize = 37;
-using GeneralRecordBytes = std::array<quint8, MaxGeneralRecordSize>;
 
 constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;
@@ -52,21 +50,6 @@ int abilityMax(Game game);
 // "CC" record keeps half of it in its byte, so there it is shown doubled.
 int attributeMax(Game game);
 
-// The record with each equipment code moved into its category's range: a
-// weapon code past the weapons becomes the first armour's, an armour code
-// outside the armour the first auxiliary's, an auxiliary code outside the
-// auxiliaries "none". The editor shows and saves a record so: decoding and
-// encoding normalise first.
-GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, Game game);
-
-General decodeGeneral(const GeneralRecordBytes &record, Game game);
-
-// The normalised record with the values stored in it, every other byte
-// kept. A weapon or armour that stays the same keeps the two bytes after its
-// code; a new one gets its defaults. The auxiliary's two bytes are always
-// reset.
-GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &record, Game game, const General &values);
-
 // Record position (from 1) of the level, which the file's header copies
 // for general 0.
 int levelPosition(Game game);
@@ -88,15 +71,15 @@ BlockPlace generalBlockPlace(Game game);
 enum class Ability { Attack, Spirit, Defence, Burst, Morale };
 std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game);
 
-// General number n as the block holds it, abilities in record order.
+// General number n as the block holds it, abilities in record order. Each
+// equipment code is first moved into its category's range: a weapon code
+// past the weapons becomes the first armour's, an armour code outside the
+// armour the first auxiliary's, an auxiliary code outside the auxiliaries
+// "none". The editor shows and saves a record so.
 General generalAt(QByteArrayView block, Game game, int generalNumber);
-// The save of general number n with these values, every other byte of its
-// record kept (encodeGeneral), decided on that record alone; general 0's
-// carries the header copy of its level.
+// The save of general number n with these values, decided on that record
+// alone; general 0's carries the header copy of its level. Every other byte
+// of the record is kept, its codes moved into range as above. A weapon or
+// armour that stays the same keeps the two bytes after its code; a new one
+// gets its defaults. The auxiliary's two bytes are always reset.
 BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const General &values);
-// General number n's record in the block's bytes; only its first
-// generalRecordSize(game) bytes are the save's.
-GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNumber);
-// The save of general number n's record, decided on that record alone; the
-// file's header keeps a copy of general 0's level.
-BlockChange recordChange(const GeneralRecordBytes &record, Game game, int generalNumber);
