@@ -90,7 +90,8 @@ private slots:
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkpath(path));
         } else if (how == QLatin1String("short")) {
-            expected = patternBytes(40);
+            // Cut inside the function's block, wherever that lies.
+            expected = readFile(path).first(functionRow(menu).block.offset + 1);
             writeFile(path, expected);
         } else {
             expected = readFile(path);
