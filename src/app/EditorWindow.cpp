@@ -52,7 +52,7 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A function is on screen only while a save is open.
-    screen->onSave([this] {
+    connect(screen, &EditorScreen::saveClicked, this, [this] {
         if (shownFunction)
             messages.tell(shownFunction->saveChanges(*currentSave).told);
     });

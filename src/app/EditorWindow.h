@@ -25,7 +25,7 @@ class QMenu;
 // The editor's one window: a menu bar over one client area, which shows the
 // page of one editing function at a time.
 class EditorWindow : public QMainWindow {
-    Q_DECLARE_TR_FUNCTIONS(EditorWindow)
+    Q_OBJECT
 
 public:
     // Without dialogs of its own the window shows Qt's message boxes and
@@ -54,7 +54,10 @@ private:
     // as the command left it.
     CommandResult showFunction(Editor &function, const OpenedSave &save);
     void openSave();
-    void openSaveFrom(const std::function<std::optional<QString>()> &choose);
+    // The last save is done with: the welcome screen, and no names of its
+    // game left on the pages.
+    void closeSave();
+    void openChosen(const QString &chosen);
     void startUp();
     void createMenus();
     // The player came back from another program: the function on screen

@@ -20,7 +20,7 @@ class QAction;
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked.
 class LeaveFieldCheck : public QObject {
-    Q_DECLARE_TR_FUNCTIONS(LeaveFieldCheck)
+    Q_OBJECT
 
 public:
     LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
@@ -42,6 +42,8 @@ private:
 // in every state: an edit field with the focus must not claim them (Ctrl+X
 // exits rather than cuts).
 class KeepMenuShortcuts : public QObject {
+    Q_OBJECT
+
 public:
     KeepMenuShortcuts(QWidget *window, const QList<QAction *> &entries)
         : QObject(window),

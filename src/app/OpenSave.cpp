@@ -11,25 +11,28 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+// Opening goes the same way whether the save was chosen in the dialog or
+// dropped on the window. Whatever is chosen, the last save is done with
+// before the dialog shows.
 void EditorWindow::openSave()
 {
-    openSaveFrom([this] { return opener.chooseFile(); });
+    closeSave();
+    if (const std::optional<QString> chosen = opener.chooseFile())
+        openChosen(*chosen);
 }
 
-// Opening goes the same way whether the save was chosen in the dialog or
-// dropped on the window; only the choosing differs. Whatever is chosen,
-// the last save is done with; a save comes up in the first function, and
-// when its block cannot be read (the player was told), the welcome screen
-// stays, with no save open. The player is told once the window shows how
-// the opening ended.
-void EditorWindow::openSaveFrom(const std::function<std::optional<QString>()> &choose)
+void EditorWindow::closeSave()
 {
     showWelcomeScreen();
     screen->forgetNames();
-    const std::optional<QString> chosen = choose();
-    if (!chosen)
-        return;
-    std::optional<OpenedSave> opened = opener.open(*chosen);
+}
+
+// A save comes up in the first function; when its block cannot be read
+// (the player was told), the welcome screen stays, with no save open. The
+// player is told once the window shows how the opening ended.
+void EditorWindow::openChosen(const QString &chosen)
+{
+    std::optional<OpenedSave> opened = opener.open(chosen);
     if (!opened)
         return;
     CommandResult shown = showFunction(*functions.front(), *opened);
@@ -57,6 +60,8 @@ void EditorWindow::dropEvent(QDropEvent *event)
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
-    if (const std::optional<QString> path = opener.droppedFile(urls))
-        openSaveFrom([&path] { return path; });
+    if (const std::optional<QString> path = opener.droppedFile(urls)) {
+        closeSave();
+        openChosen(*path);
+    }
 }

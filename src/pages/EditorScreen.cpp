@@ -31,6 +31,7 @@ EditorScreen::EditorScreen(QWidget *parent)
     saveButton = makeControl<QPushButton>(this, QStringLiteral("saveButton"), songFont(10.5, true));
     saveButton->setText(tr("保存修改"));
     saveButton->hide();
+    connect(saveButton, &QPushButton::clicked, this, &EditorScreen::saveClicked);
 
     // In twips: left, top, width, height. The title and the notice move
     // from there per screen.
@@ -116,11 +117,6 @@ void EditorScreen::forgetNames()
 {
     for (Page *page : pages)
         page->forgetNames();
-}
-
-void EditorScreen::onSave(const std::function<void()> &save)
-{
-    QObject::connect(saveButton, &QPushButton::clicked, saveButton, save);
 }
 
 void EditorScreen::setTitle(const QString &caption, int leftTwips)

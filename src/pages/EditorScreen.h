@@ -6,8 +6,6 @@
 
 #include "Page.h"
 
-#include <QCoreApplication>
-#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -44,10 +42,9 @@ public:
     // The page on screen; none on the welcome screen.
     Page *shownPage() const { return pageShown; }
 
-    // What "保存修改" does.
-    void onSave(const std::function<void()> &save);
-
 signals:
+    // The player pressed "保存修改".
+    void saveClicked();
     // The player changed an entry on the page on screen.
     void shownPageEdited();
 
