@@ -48,7 +48,7 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
 
     screen = new EditorScreen(this);
     setCentralWidget(screen);
-    functions = makeEditors({*screen, messages});
+    functions = makeEditors({*screen, messages}, this);
     createMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A function is on screen only while a save is open.
@@ -71,13 +71,7 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
     startUp();
 }
 
-// The pages go first, with the connections of their controls to the
-// functions; then the functions and the screen, which hold only pointers to
-// them.
-EditorWindow::~EditorWindow()
-{
-    delete takeCentralWidget();
-}
+EditorWindow::~EditorWindow() = default;
 
 void EditorWindow::createMenus()
 {
@@ -94,11 +88,11 @@ void EditorWindow::createMenus()
     // entry of a disabled group, not even from code.
     functionEntries = new QActionGroup(this);
     functionEntries->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (const std::unique_ptr<Editor> &function : functions) {
+    for (Editor *function : std::as_const(functions)) {
         QAction *entry = addEntry(functionMenu, function->menuEntryName(), function->menuCaption());
         functionEntries->addAction(entry);
         connect(entry, &QAction::triggered, this,
-                [this, chosen = function.get()] { messages.tell(showFunction(*chosen, *currentSave).told); });
+                [this, chosen = function] { messages.tell(showFunction(*chosen, *currentSave).told); });
     }
 
     QMenu *helpMenu = addMenu(bar, "helpMenu", tr("帮助(&H)"));

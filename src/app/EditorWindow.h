@@ -70,8 +70,8 @@ private:
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
     SaveOpener opener;
-    EditorScreen *screen; // the central widget
-    Editors functions;
+    EditorScreen *screen;                    // the central widget
+    QList<Editor *> functions;               // children of the window, in the menu's order
     Editor *shownFunction = nullptr;         // the one "保存修改" saves
     bool awayFromEditor = false;             // another program had the focus since the window was last active
     QMenu *functionMenu = nullptr;           // "功能(&E)"

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <functional>
 #include <optional>
 
@@ -35,17 +36,19 @@ struct EditingFunction;
 // asks an editor only while a save is open, and hands it over; the editor
 // reads and saves its blocks of that save on its own page, and returns what
 // the player must be told of a file that could not be read or written.
-class Editor {
+class Editor : public QObject {
+    Q_OBJECT
+
 public:
-    Editor(const EditorContext &context, const EditingFunction &function)
-        : screen(context.screen),
+    // Owned by the parent (the window); the connections it makes to its
+    // page's signals go with whichever of the two goes first.
+    Editor(const EditorContext &context, const EditingFunction &function, QObject *parent)
+        : QObject(parent),
+          screen(context.screen),
           teller(context.teller),
           function(function)
     {
     }
-    virtual ~Editor() = default;
-    Editor(const Editor &) = delete;
-    Editor &operator=(const Editor &) = delete;
 
     // The menu entry's object name (for tests and tools) and caption.
     const char *menuEntryName() const;

@@ -14,8 +14,8 @@ EquipStockPage &EquipStockEditor::page()
 {
     if (!stockPage) {
         stockPage = screen.makePage<EquipStockPage>();
-        QObject::connect(stockPage, &EquipStockPage::addClicked, stockPage, [this] { addSelectedEquipment(); });
-        QObject::connect(stockPage, &EquipStockPage::removeClicked, stockPage, [this] { removeSelectedStock(); });
+        connect(stockPage, &EquipStockPage::addClicked, this, &EquipStockEditor::addSelectedEquipment);
+        connect(stockPage, &EquipStockPage::removeClicked, this, &EquipStockEditor::removeSelectedStock);
     }
     return *stockPage;
 }

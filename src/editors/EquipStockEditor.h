@@ -6,7 +6,6 @@
 
 #include "../save/StockAndValueBytes.h"
 #include "Editor.h"
-#include <QCoreApplication>
 
 class EquipStockPage;
 
@@ -14,7 +13,7 @@ class EquipStockPage;
 // slot. Slots whose code names no equipment are empty wherever they lie; a
 // save packs the stock into the first slots and fills the rest with FF.
 class EquipStockEditor : public Editor {
-    Q_DECLARE_TR_FUNCTIONS(EquipStockEditor)
+    Q_OBJECT
 
 public:
     using Editor::Editor;

@@ -16,9 +16,9 @@
 namespace {
 
 template <typename OwnEditor>
-std::unique_ptr<Editor> make(const EditorContext &context, const EditingFunction &function)
+Editor *make(const EditorContext &context, const EditingFunction &function, QObject *parent)
 {
-    return std::make_unique<OwnEditor>(context, function);
+    return new OwnEditor(context, function, parent);
 }
 
 QString helpLine(const char *text)
@@ -112,14 +112,14 @@ const QList<EditingFunction> &editingFunctions()
     return functions;
 }
 
-Editors makeEditors(const EditorContext &context)
+QList<Editor *> makeEditors(const EditorContext &context, QObject *parent)
 {
-    Editors editors;
+    QList<Editor *> editors;
     for (const EditingFunction &function : editingFunctions()) {
         if (function.makeEditor)
-            editors.push_back(function.makeEditor(context, function));
+            editors.append(function.makeEditor(context, function, parent));
         else
-            editors.push_back(std::make_unique<NumberEditor>(context, function));
+            editors.append(new NumberEditor(context, function, parent));
     }
     return editors;
 }

@@ -8,8 +8,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <memory>
-#include <vector>
 
 struct NumberBlock;
 
@@ -27,8 +25,8 @@ struct EditingFunction {
     // (%1: the number the block's caption names). It needs nothing else.
     const NumberBlock *number = nullptr;
     const char *fieldCaption = nullptr;
-    // A function with a page of its own: its editor.
-    std::unique_ptr<Editor> (*makeEditor)(const EditorContext &context, const EditingFunction &function) = nullptr;
+    // A function with a page of its own: its editor, owned by the parent.
+    Editor *(*makeEditor)(const EditorContext &context, const EditingFunction &function, QObject *parent) = nullptr;
 };
 
 // A text of a function's row in the installed face.
@@ -38,5 +36,5 @@ QString functionText(const char *text);
 // opened, comes up in the first.
 const QList<EditingFunction> &editingFunctions();
 
-using Editors = std::vector<std::unique_ptr<Editor>>;
-Editors makeEditors(const EditorContext &context);
+// Every function's editor, in the list's order, owned by the parent.
+QList<Editor *> makeEditors(const EditorContext &context, QObject *parent);

@@ -18,8 +18,7 @@ GeneralPage &GeneralEditor::page()
 {
     if (!generalPage) {
         generalPage = screen.makePage<GeneralPage>();
-        QObject::connect(generalPage, &GeneralPage::generalChosen, generalPage,
-                         [this](int number) { showGeneral(number); });
+        connect(generalPage, &GeneralPage::generalChosen, this, [this](int number) { showGeneral(number); });
     }
     return *generalPage;
 }

@@ -6,7 +6,6 @@
 
 #include "../save/GeneralRecord.h"
 #include "Editor.h"
-#include <QCoreApplication>
 #include <map>
 
 class GeneralPage;
@@ -15,7 +14,7 @@ class GeneralPage;
 // bytes are read and written by GeneralRecord; this editor moves its numbers
 // between the page's fields and the save.
 class GeneralEditor : public Editor {
-    Q_DECLARE_TR_FUNCTIONS(GeneralEditor)
+    Q_OBJECT
 
 public:
     using Editor::Editor;

@@ -7,14 +7,13 @@
 #include "../data/Items.h"
 #include "../save/StockAndValueBytes.h"
 #include "Editor.h"
-#include <QCoreApplication>
 
 class ItemStockPage;
 
 // "修改道具": how many of each item kind the player holds, one
 // byte each.
 class ItemStockEditor : public Editor {
-    Q_DECLARE_TR_FUNCTIONS(ItemStockEditor)
+    Q_OBJECT
 
 public:
     using Editor::Editor;

@@ -9,8 +9,8 @@
 #include "../pages/ValuePage.h"
 #include "../save/StockAndValueBytes.h"
 
-NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function)
-    : Editor(context, function),
+NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function, QObject *parent)
+    : Editor(context, function, parent),
       number(*function.number),
       block(number.place)
 {

@@ -12,8 +12,10 @@ struct NumberBlock;
 // row gives the block and every text, so the cash, the turn count and the
 // loyalty are this one editor.
 class NumberEditor : public Editor {
+    Q_OBJECT
+
 public:
-    NumberEditor(const EditorContext &context, const EditingFunction &function);
+    NumberEditor(const EditorContext &context, const EditingFunction &function, QObject *parent);
 
 private:
     bool readAndShow(const OpenedSave &save) override;
