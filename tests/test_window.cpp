@@ -297,6 +297,27 @@ private slots:
         QVERIFY(f.dialogs.messages.isEmpty());
     }
 
+    // Choosing another function hides the field that has the focus, which
+    // hands it on along the tab chain to the control still shown,
+    // "保存修改"; choosing the function on screen again keeps it where it is.
+    void focusLeavesAHiddenPageForSaveChanges()
+    {
+        WindowFixture f;
+        f.open(lbSave());
+        QWidget *saveButton = f.control(QStringLiteral("saveButton"));
+        for (const char *menu : {"editCashAction", "editItemsAction", "editEquipmentAction", "editGeneralsAction"}) {
+            // Tab from "保存修改" goes on into the page on screen.
+            saveButton->setFocus();
+            QTest::keyClick(saveButton, Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != saveButton);
+            f.choose(menu);
+            QCOMPARE(QApplication::focusWidget(), saveButton);
+        }
+        f.field(QStringLiteral("levelField"))->setFocus();
+        f.choose("editGeneralsAction");
+        QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("levelField")));
+    }
+
     void tabFollowsTheDesignedOrder()
     {
         WindowFixture f;

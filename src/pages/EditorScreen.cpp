@@ -38,6 +38,15 @@ EditorScreen::EditorScreen(QWidget *parent)
     place(titleLabel, 600, 150, 3525, 405);
     place(noticeLabel, 0, 600, 6375, 270);
     place(saveButton, 4200, 100, 1450, 405);
+
+    // The pages lie over the title and the notice, which stay visible
+    // through them; the page's own controls (the general selector) take
+    // clicks there. "保存修改" stays on top.
+    pageStack = new QStackedWidget(this);
+    pageStack->setObjectName(QStringLiteral("pageStack"));
+    pageStack->setGeometry(rect());
+    pageStack->stackUnder(saveButton);
+    pageStack->hide();
 }
 
 void EditorScreen::addPage(Page *page)
@@ -47,10 +56,7 @@ void EditorScreen::addPage(Page *page)
         if (page == pageShown)
             emit shownPageEdited();
     });
-    // Pages lie over the title and the notice, which stay visible through
-    // them; the page's own controls (the general selector) take clicks
-    // there. "保存修改" stays on top.
-    page->stackUnder(saveButton);
+    pageStack->addWidget(page);
     const QList<QWidget *> order = page->tabOrder(saveButton);
     // A page's controls follow one another in the window's tab chain, so
     // Tab goes round the page's controls and the shared button.
@@ -60,14 +66,14 @@ void EditorScreen::addPage(Page *page)
 
 void EditorScreen::showOnly(Page *shown)
 {
-    // Hide first, so the field that has the focus never hands it to a
-    // control that is about to be hidden too.
-    for (Page *page : pages) {
-        if (page != shown)
-            page->hide();
-    }
+    // The page going is hidden first: a field of it that has the focus hands
+    // it on as a hidden control does, along the tab chain to the next
+    // control still shown ("保存修改"), not to the coming page's first.
+    if (pageShown && pageShown != shown)
+        pageShown->hide();
     if (shown)
-        shown->show();
+        pageStack->setCurrentWidget(shown);
+    pageStack->setVisible(shown);
     pageShown = shown;
 
     // A screen reader finds a control's label only beside the control, so

@@ -6,6 +6,8 @@
 
 #include "Page.h"
 
+#include <QStackedWidget>
+
 #include <vector>
 
 class QPushButton;
@@ -13,7 +15,7 @@ class ValuePage;
 
 // The window's client area, of its designed size: the controls every
 // screen shares (the title, the red notice and "保存修改") and the pages,
-// one shown at a time. The screen places the shared controls for each
+// one shown at a time in a stack that covers the screen. The screen places the shared controls for each
 // state; start-up makes only what the welcome screen shows, and each page
 // is made on first use by the editor that owns it.
 class EditorScreen : public QWidget {
@@ -56,7 +58,8 @@ private:
     QLabel *titleLabel;
     QLabel *noticeLabel;       // red
     QPushButton *saveButton;   // "保存修改", hidden until a save is open
-    std::vector<Page *> pages; // children of the screen
+    QStackedWidget *pageStack; // the pages, over the title and the notice
+    std::vector<Page *> pages; // in the stack
     ValuePage *sharedValuePage = nullptr;
     Page *pageShown = nullptr;
 };
@@ -68,7 +71,7 @@ constexpr int ClientHeightTwips = 4455;
 template <typename P>
 P *EditorScreen::makePage()
 {
-    auto *page = new P(this);
+    auto *page = new P(pageStack);
     addPage(page);
     return page;
 }
