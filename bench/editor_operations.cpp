@@ -17,6 +17,8 @@
 #include "SaveFiles.h"
 #include "app/Dialogs.h"
 #include "app/EditorWindow.h"
+#include "editors/FunctionList.h"
+#include "save/StockAndValueBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +122,17 @@ void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
     ::close(fd);
 }
 
+// Whether the function of this menu entry saves to the companion save, as
+// its row says.
+bool savesToTheCompanion(const QString &menuEntryName)
+{
+    for (const EditingFunction &function : editingFunctions()) {
+        if (menuEntryName == QLatin1String(function.menuEntryName))
+            return function.number && function.number->inCompanionSave;
+    }
+    return false;
+}
+
 qint64 median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
@@ -160,7 +173,7 @@ int main(int argc, char *argv[])
         }
         if (field) {
             const auto change = [&](int run) { field->setText(QString::number(1 + run % 2)); };
-            const QString file = name == QLatin1String("editTurnCountAction") ? pair.companion : pair.data;
+            const QString file = savesToTheCompanion(name) ? pair.companion : pair.data;
             // The bytes a changed save writes, each way round.
             change(0);
             save->click();
