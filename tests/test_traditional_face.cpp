@@ -12,6 +12,7 @@
 #include "Translations.h"
 #include "app/Face.h"
 #include "app/HelpTexts.h"
+#include "editors/FunctionList.h"
 
 #include <QLocale>
 #include <QMenuBar>
@@ -140,10 +141,14 @@ private slots:
                 verifyTraditional(line.trimmed(), message.title);
         }
         // The line naming every function, in the Traditional face's words.
-        QVERIFY(buildHelpText()
-                    .split(QStringLiteral("\r\n"))
-                    .contains(
-                        QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。")));
+        const QStringList six{QStringLiteral("修改武將"), QStringLiteral("修改裝備"),   QStringLiteral("修改道具"),
+                              QStringLiteral("修改現金"), QStringLiteral("修改回合數"), QStringLiteral("修改忠奸值")};
+        QCOMPARE(functionsLine(six),
+                 QStringLiteral("六大功能：修改武將、修改裝備、修改道具、修改現金、修改回合數和修改忠奸值。"));
+        QStringList captions;
+        for (const EditingFunction &function : editingFunctions())
+            captions.append(functionText(function.caption));
+        QVERIFY(buildHelpText().split(QStringLiteral("\r\n")).contains(functionsLine(captions)));
     }
 
     void messagesAreTraditional()

@@ -199,6 +199,10 @@ private slots:
                              << QStringLiteral("二大个功能：甲和乙。");
         QTest::newRow("seven") << QStringList(7, QStringLiteral("丙"))
                                << QStringLiteral("七大个功能：丙，丙，丙，丙，丙，丙和丙。");
+        QTest::newRow("the six of the first release")
+            << QStringList{QStringLiteral("修改武将"), QStringLiteral("修改装备"),   QStringLiteral("修改道具"),
+                           QStringLiteral("修改现金"), QStringLiteral("修改回合数"), QStringLiteral("修改忠奸值")}
+            << QStringLiteral("六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。");
     }
 
     void helpNamesAsManyFunctionsAsThereAre()
@@ -208,13 +212,13 @@ private slots:
         QCOMPARE(functionsLine(captions), line);
     }
 
-    // The help text names the six of the first release.
+    // The help text's line names every function of the list.
     void helpNamesEveryFunction()
     {
-        QVERIFY(buildHelpText()
-                    .split(QStringLiteral("\r\n"))
-                    .contains(QStringLiteral(
-                        "六大个功能：修改武将，修改装备，修改道具，修改现金，修改回合数和修改忠奸值。")));
+        QStringList captions;
+        for (const EditingFunction &function : editingFunctions())
+            captions.append(functionText(function.caption));
+        QVERIFY(buildHelpText().split(QStringLiteral("\r\n")).contains(functionsLine(captions)));
     }
 
     void helpAndAboutShowTheirTextsInEveryState()
