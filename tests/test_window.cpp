@@ -322,6 +322,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.field(QStringLiteral("levelField")));
     }
 
+    // Opening a save again, or choosing a function after the welcome screen,
+    // shows the page that was on screen before.
+    void pageOnScreenBeforeShowsAgain()
+    {
+        WindowFixture f;
+        f.open(lbSave());
+        f.open(lbSave());
+        QVERIFY(f.field(QStringLiteral("levelField"))->isVisible());
+        f.choose("editCashAction");
+        f.open(lbSave());
+        f.choose("editCashAction");
+        QVERIFY(f.field(QStringLiteral("valueField"))->isVisible());
+    }
+
     void tabFollowsTheDesignedOrder()
     {
         WindowFixture f;

@@ -71,8 +71,10 @@ void EditorScreen::showOnly(Page *shown)
     // control still shown ("保存修改"), not to the coming page's first.
     if (pageShown && pageShown != shown)
         pageShown->hide();
-    if (shown)
+    if (shown) {
         pageStack->setCurrentWidget(shown);
+        shown->show(); // hidden above when it was already the current page
+    }
     pageStack->setVisible(shown);
     pageShown = shown;
 
