@@ -63,8 +63,13 @@ OVERLAPPED at(qint64 offset)
 
 std::optional<FileIdentity> identityOf(HANDLE handle)
 {
+    if (handle == INVALID_HANDLE_VALUE) {
+        // No file was opened: the system's own words for a handle that is none.
+        SetLastError(ERROR_INVALID_HANDLE);
+        return std::nullopt;
+    }
     BY_HANDLE_FILE_INFORMATION info;
-    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &info))
+    if (!GetFileInformationByHandle(handle, &info))
         return std::nullopt;
     return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
