@@ -70,6 +70,15 @@ class TestDiskFaults : public QObject {
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save on a well disk
     QHash<QString, QString> shownEdits;    // by function: its screen after the edit
 
+    // "保存修改" on the cash page: the cash is written, the flush fails, and
+    // so does the put-back. How many faults fired (2).
+    static int saveCashThatCannotBePutBack(WindowFixture &f)
+    {
+        const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
+        f.pressSave();
+        return faults.fired();
+    }
+
 private slots:
     // Each function's edit saved on a well disk: what every row compares with.
     void initTestCase()
@@ -418,9 +427,6 @@ private slots:
         QCOMPARE(readFile(pair.companion), companion);
     }
 
-    // A save that failed and could not be put back: choosing the function
-    // again shows what the file holds, says that it may be part of the
-    // failed save, and saving then is not taken for the game's change.
     // A save that fails before it writes, after one that could not be put
     // back, leaves what that one left: the message says so, never that the
     // file is as it was.
@@ -431,12 +437,7 @@ private slots:
         f.open(pair.data);
         f.choose("editCashAction");
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
-        {
-            // The cash is written, the flush fails, and so does the put-back.
-            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
-            f.pressSave();
-            QCOMPARE(faults.fired(), 2);
-        }
+        QCOMPARE(saveCashThatCannotBePutBack(f), 2);
         {
             const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, EIO);
             f.pressSave();
@@ -451,6 +452,9 @@ private slots:
                         pair.data));
     }
 
+    // A save that failed and could not be put back: choosing the function
+    // again shows what the file holds, says that it may be part of the
+    // failed save, and saving then is not taken for the game's change.
     void choosingAgainAfterAFailedPutBackSaysSo()
     {
         const SavePair pair = folders.newPair();
@@ -461,12 +465,7 @@ private slots:
         const QByteArray before = readFile(pair.data);
         const QByteArray companion = readFile(pair.companion);
         const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(CashOffset, 3, bytes); };
-        {
-            // The cash is written, the flush fails, and so does the put-back.
-            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
-            f.pressSave();
-            QCOMPARE(faults.fired(), 2);
-        }
+        QCOMPARE(saveCashThatCannotBePutBack(f), 2);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("现金没能完整保存")));
         QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
