@@ -251,18 +251,17 @@ bool Editor::saveEntries(Page &page, const QList<NumberRange> &ranges,
     QList<bool> cut;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const NumberRange &range = ranges[i];
-        const NumberProblem problem = numberProblem(entries[i].text,
-                                                    range.lowest ? Negatives::Allowed : Negatives::Refused);
-        if (problem != NumberProblem::None) {
+        const NumberEntry entry = readNumberEntry(entries[i].text,
+                                                  range.lowest ? Negatives::Allowed : Negatives::Refused);
+        if (entry.problem != NumberProblem::None) {
             Outcome refused = outcome(Outcome::Kind::EntryRefused);
             refused.field = entries[i].name;
-            refused.problem = problem;
+            refused.problem = entry.problem;
             tell(refused);
             return false;
         }
-        const double number = *parseNumber(entries[i].text);
-        const LimitedNumber value = range.lowest ? cutToRange(number, *range.lowest, range.highest)
-                                                 : cutToLimit(number, range.highest);
+        const LimitedNumber value = range.lowest ? cutToRange(entry.value, *range.lowest, range.highest)
+                                                 : cutToLimit(entry.value, range.highest);
         values.append(value.value);
         cut.append(value.cut);
     }

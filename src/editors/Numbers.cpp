@@ -42,16 +42,21 @@ std::optional<double> parseNumber(const QString &text)
     return value;
 }
 
-NumberProblem numberProblem(const QString &text, Negatives negatives)
+NumberEntry readNumberEntry(const QString &text, Negatives negatives)
 {
     if (trimBlanks(text).isEmpty())
-        return NumberProblem::Empty;
+        return {NumberProblem::Empty};
     const std::optional<double> number = parseNumber(text);
     if (!number)
-        return NumberProblem::NotANumber;
+        return {NumberProblem::NotANumber};
     if (negatives == Negatives::Refused && roundHalfEven(*number) < 0)
-        return NumberProblem::BelowZero;
-    return NumberProblem::None;
+        return {NumberProblem::BelowZero};
+    return {NumberProblem::None, *number};
+}
+
+NumberProblem numberProblem(const QString &text, Negatives negatives)
+{
+    return readNumberEntry(text, negatives).problem;
 }
 
 QString numberProblemText(NumberProblem problem)
