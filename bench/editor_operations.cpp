@@ -9,9 +9,11 @@
 // function with a number field, once with its first field changed each
 // time, which writes a byte and puts it on the device. Beside that save,
 // its floor: the same bytes written at the same offsets, flushed to the
-// device and read back from the device, with no check (Linux's calls, as
-// the editor makes them). Prints one line per operation: name, median,
-// fastest, slowest; and the ratio of each changed save to its floor.
+// device, and as many bytes read back from the device as the kernel
+// counted for the editor's save, with no check (Linux's calls, as the
+// editor makes them). Prints one line per operation: name, median,
+// fastest, slowest; for a changed save the bytes its look fetched from
+// storage, and its ratio to its floor.
 
 #include "PlatformFocus.h"
 #include "SaveFiles.h"
@@ -98,10 +100,25 @@ QList<std::pair<qint64, char>> changedBytes(const QByteArray &before, const QByt
     return changed;
 }
 
+// The bytes the kernel has fetched from storage for this process so far
+// (0 where it does not count them).
+qint64 fetchedFromStorage()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("read_bytes:"))
+            return line.mid(11).trimmed().toLongLong();
+    }
+    return 0;
+}
+
 // The floor of a save: opens the file, writes each byte at its offset,
-// flushes it to the device, reads the blocks that hold the bytes back from
-// the device (O_DIRECT, as the editor's look does) and closes the file.
-void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
+// flushes it to the device, reads back from the device (O_DIRECT, as the
+// editor's look does) as many whole blocks as the editor's look fetched,
+// ending with the block of the last byte written, and closes the file.
+void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes, qint64 blocksToRead)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
     for (const auto &[offset, byte] : bytes)
@@ -109,15 +126,11 @@ void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes)
     ::fsync(fd);
     constexpr qint64 Block = 4096;
     const int direct = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT);
-    void *block = std::aligned_alloc(Block, Block);
-    qint64 lastRead = -1;
-    for (const auto &[offset, byte] : bytes) {
-        if (offset / Block == lastRead)
-            continue;
-        lastRead = offset / Block;
-        (void)::pread(direct, block, Block, lastRead * Block);
-    }
-    std::free(block);
+    const qint64 length = blocksToRead * Block;
+    void *blocks = std::aligned_alloc(Block, length);
+    const qint64 lastBlock = bytes.last().first / Block;
+    (void)::pread(direct, blocks, length, qMax<qint64>(0, lastBlock - blocksToRead + 1) * Block);
+    std::free(blocks);
     ::close(direct);
     ::close(fd);
 }
@@ -179,8 +192,11 @@ int main(int argc, char *argv[])
             save->click();
             const QByteArray one = readFile(file);
             change(1);
+            const qint64 fetchedBefore = fetchedFromStorage();
             save->click();
+            const qint64 fetchedBySave = fetchedFromStorage() - fetchedBefore;
             const QByteArray two = readFile(file);
+            const qint64 blocksToRead = qMax<qint64>(1, fetchedBySave / 4096);
             const QList<std::pair<qint64, char>> toOne = changedBytes(two, one);
             const QList<std::pair<qint64, char>> toTwo = changedBytes(one, two);
             // Interleaved, so that both meet the device in the same state;
@@ -195,9 +211,11 @@ int main(int argc, char *argv[])
                 save->click();
                 saves.append(timer.nsecsElapsed());
                 timer.start();
-                bareSave(file, run % 2 == 0 ? toOne : toTwo);
+                bareSave(file, run % 2 == 0 ? toOne : toTwo, blocksToRead);
                 floors.append(timer.nsecsElapsed());
             }
+            std::printf("%-40s %10lld\n", qPrintable(QStringLiteral("bytes its look fetched: %1").arg(name)),
+                        fetchedBySave);
             report(qPrintable(QStringLiteral("save changed: %1").arg(name)), saves);
             report(qPrintable(QStringLiteral("floor of that save: %1").arg(name)), floors);
             std::printf("%-40s %10.2f\n", qPrintable(QStringLiteral("ratio to its floor: %1").arg(name)),
