@@ -70,10 +70,10 @@ if(UNIX AND NOT APPLE)
 存档修改器 edits the saves of 新三国志英杰传 and 三国志曹操传, two
 turn-based tactics games of the Three Kingdoms period, which it tells
 apart by the length of the save. In one Chinese window the player
-changes a general's abilities, attributes, HP and MP maximum,
-level, unit class, equipment and whether the general fights for the
-player; the equipment in store; the item counts; the cash; the turn the
-saved battle has reached; and the loyalty value.
+changes the generals, the equipment in store, the item counts, the cash,
+the turn the saved battle has reached and the loyalty value. Of a
+general: the abilities, attributes, HP and MP maximum, level, unit
+class, equipment and whether the general fights for the player.
 
 The editor writes only the bytes of the block being edited, in place,
 and never changes a file's length. If the game saved to the same file

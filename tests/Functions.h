@@ -24,6 +24,9 @@ struct FunctionRow {
     const char *caption = nullptr;
     const char *title = nullptr;
     const char *dataName = nullptr;
+    // What the player descriptions in English (README, the manual page, the
+    // package's and the store's descriptions) call the function's data.
+    const char *describedAs = nullptr;
     // Written out from the game, not from the editor's rows:
     bool inCompanion = false; // saves to the companion rather than the data save
     // In the pair's file (SavePair), the bytes a save is decided on and
@@ -184,7 +187,8 @@ inline const QList<FunctionRow> &functionRows()
 {
     using namespace FunctionRows;
     static const QList<FunctionRow> rows = withTheEditorsNames({
-        {.block = {GeneralBlockOffset, 37},
+        {.describedAs = "the generals",
+         .block = {GeneralBlockOffset, 37},
          .headerCopy = LevelCopyOffset,
          .perGeneral = true,
          .makeEdit = typingSeven("levelField"),
@@ -193,25 +197,29 @@ inline const QList<FunctionRow> &functionRows()
          .numberField = "abilityFields[0]",
          .storedAt = {GeneralBlockOffset + 1, 2},
          .highest = 9999},
-        {.block = {EquipStockOffset, EquipStockLength},
+        {.describedAs = "the equipment in store",
+         .block = {EquipStockOffset, EquipStockLength},
          .makeEdit = addEquipment,
          .editShown = equipmentStock,
          .changeRandomly = changeEquipStockRandomly},
-        {.block = {ItemStockOffset, 17},
+        {.describedAs = "the item counts",
+         .block = {ItemStockOffset, 17},
          .makeEdit = typingSeven("itemCountFields[2]"),
          .editShown = textOf("itemCountFields[2]"),
          .changeRandomly = enteringRandomly(itemCountFields()),
          .numberField = "itemCountFields[0]",
          .storedAt = {ItemStockOffset, 1},
          .highest = 255},
-        {.block = {CashOffset, 3},
+        {.describedAs = "the cash",
+         .block = {CashOffset, 3},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
          .numberField = "valueField",
          .storedAt = {CashOffset, 3},
          .highest = 999999},
-        {.inCompanion = true,
+        {.describedAs = "the turn the saved battle has reached",
+         .inCompanion = true,
          .block = {TurnOffset, 2},
          .headerCopy = TurnCopyOffset,
          .makeEdit = typingSeven("valueField"),
@@ -221,7 +229,8 @@ inline const QList<FunctionRow> &functionRows()
          .storedAt = {TurnCopyOffset, 1},
          .highest = 29, // a battle of 30 turns, counted from 1
          .lowest = 1},
-        {.block = {LoyaltyOffset, 1},
+        {.describedAs = "the loyalty value",
+         .block = {LoyaltyOffset, 1},
          .makeEdit = typingSeven("valueField"),
          .editShown = textOf("valueField"),
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
