@@ -81,7 +81,8 @@ void EditorWindow::createMenus()
     QAction *exitAction = addEntry(fileMenu, "exitAction", tr("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    qApp->installEventFilter(new KeepMenuShortcuts(this, {openAction, exitAction}));
+    auto *keepShortcuts = new KeepMenuShortcuts(this, {openAction, exitAction});
+    connect(screen, &EditorScreen::pageAdded, keepShortcuts, &KeepMenuShortcuts::watchFieldsOf);
 
     functionMenu = addMenu(bar, "functionMenu", tr("功能(&E)"));
     // The entries are enabled only while a save is open; Qt triggers no
@@ -107,7 +108,8 @@ void EditorWindow::createMenus()
 void EditorWindow::startUp()
 {
     setWindowTitle(tr("存档修改器 %1 by tallowmere").arg(VersionTag));
-    qApp->installEventFilter(new LeaveFieldCheck(this, dialogs));
+    auto *leaveCheck = new LeaveFieldCheck(this, dialogs);
+    connect(screen, &EditorScreen::pageAdded, leaveCheck, &LeaveFieldCheck::watchFieldsOf);
     aboutText = buildAboutText();
     helpText = buildHelpText();
     showWelcomeScreen();

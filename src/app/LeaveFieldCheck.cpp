@@ -23,6 +23,12 @@ NumberField *fieldOf(QObject *watched, const QWidget *window)
     return field && field->window() == window ? field : nullptr;
 }
 
+void filterNumberFields(QWidget *page, QObject *filter)
+{
+    for (NumberField *field : page->findChildren<NumberField *>())
+        field->installEventFilter(filter);
+}
+
 } // namespace
 
 LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
@@ -30,6 +36,19 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
       window(window),
       dialogs(dialogs)
 {
+    // The window's QWindow, which presses reach first, is made when the
+    // window is first shown.
+    window->installEventFilter(this);
+}
+
+void LeaveFieldCheck::watchFieldsOf(QWidget *page)
+{
+    filterNumberFields(page, this);
+}
+
+void KeepMenuShortcuts::watchFieldsOf(QWidget *page)
+{
+    filterNumberFields(page, this);
 }
 
 bool LeaveFieldCheck::allows(const NumberField *field)
@@ -63,6 +82,11 @@ QWidget *LeaveFieldCheck::focusTakerAt(QWidget *pressed) const
 bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Show:
+        // Installed again on each showing: Qt keeps a filter once.
+        if (watched == window && window->windowHandle())
+            window->windowHandle()->installEventFilter(this);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         // Caught where the press reaches the window, before Qt hands the
@@ -95,7 +119,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
 
 bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && fieldOf(watched, window)) {
+    if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QKeySequence pressed(key->keyCombination());
         const auto isEntrys = [&](const QAction *entry) { return entry->shortcut() == pressed; };

@@ -18,12 +18,17 @@ class QAction;
 // control that takes focus, Tab, Shift+Tab), the field's text is checked. When it is
 // empty or not a number a message says so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
-// shortcuts do not move the focus and are not checked.
+// shortcuts do not move the focus and are not checked. It watches the
+// presses where they reach the window, and the keys of each number field
+// of the pages it is given.
 class LeaveFieldCheck : public QObject {
     Q_OBJECT
 
 public:
     LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
+
+    // Checks the number fields of this page from now on.
+    void watchFieldsOf(QWidget *page);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,15 +52,16 @@ class KeepMenuShortcuts : public QObject {
 public:
     KeepMenuShortcuts(QWidget *window, const QList<QAction *> &entries)
         : QObject(window),
-          window(window),
           entries(entries)
     {
     }
+
+    // Keeps the shortcuts from the number fields of this page from now on.
+    void watchFieldsOf(QWidget *page);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *window;
     QList<QAction *> entries;
 };

@@ -62,6 +62,7 @@ void EditorScreen::addPage(Page *page)
     // Tab goes round the page's controls and the shared button.
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+    emit pageAdded(page);
 }
 
 void EditorScreen::showOnly(Page *shown)

@@ -49,6 +49,8 @@ signals:
     void saveClicked();
     // The player changed an entry on the page on screen.
     void shownPageEdited();
+    // A page was made, with all its controls, and added to the stack.
+    void pageAdded(QWidget *page);
 
 private:
     void addPage(Page *page);
