@@ -100,6 +100,9 @@ QList<std::pair<qint64, char>> changedBytes(const QByteArray &before, const QByt
     return changed;
 }
 
+// The unit O_DIRECT reads in.
+constexpr qint64 DirectBlock = 4096;
+
 // The bytes the kernel has fetched from storage for this process so far
 // (0 where it does not count them).
 qint64 fetchedFromStorage()
@@ -124,12 +127,11 @@ void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes, 
     for (const auto &[offset, byte] : bytes)
         (void)::pwrite(fd, &byte, 1, offset);
     ::fsync(fd);
-    constexpr qint64 Block = 4096;
     const int direct = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT);
-    const qint64 length = blocksToRead * Block;
-    void *blocks = std::aligned_alloc(Block, length);
-    const qint64 lastBlock = bytes.last().first / Block;
-    (void)::pread(direct, blocks, length, qMax<qint64>(0, lastBlock - blocksToRead + 1) * Block);
+    const qint64 length = blocksToRead * DirectBlock;
+    void *blocks = std::aligned_alloc(DirectBlock, length);
+    const qint64 lastBlock = bytes.last().first / DirectBlock;
+    (void)::pread(direct, blocks, length, qMax<qint64>(0, lastBlock - blocksToRead + 1) * DirectBlock);
     std::free(blocks);
     ::close(direct);
     ::close(fd);
@@ -196,7 +198,7 @@ int main(int argc, char *argv[])
             save->click();
             const qint64 fetchedBySave = fetchedFromStorage() - fetchedBefore;
             const QByteArray two = readFile(file);
-            const qint64 blocksToRead = qMax<qint64>(1, fetchedBySave / 4096);
+            const qint64 blocksToRead = qMax<qint64>(1, fetchedBySave / DirectBlock);
             const QList<std::pair<qint64, char>> toOne = changedBytes(two, one);
             const QList<std::pair<qint64, char>> toTwo = changedBytes(one, two);
             // Interleaved, so that both meet the device in the same state;
