@@ -30,14 +30,14 @@ inline bool isNumeric(const QString &text)
 enum class NumberProblem { None, Empty, NotANumber, BelowZero };
 enum class Negatives { Allowed, Refused };
 NumberProblem numberProblem(const QString &text, Negatives negatives = Negatives::Allowed);
+// What the player is told of it: "数值不能为空", ...
+QString numberProblemText(NumberProblem problem);
 // The same rule with the number read, so that an entry is parsed once.
 struct NumberEntry {
     NumberProblem problem;
     double value = 0; // when there is no problem
 };
 NumberEntry readNumberEntry(const QString &text, Negatives negatives);
-// What the player is told of it: "数值不能为空", ...
-QString numberProblemText(NumberProblem problem);
 
 // To the nearest whole number, an exact half to the even neighbour
 // (12.5 -> 12, 13.5 -> 14). qRound would round halves away from zero.
