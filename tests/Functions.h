@@ -236,8 +236,8 @@ inline const QList<FunctionRow> &functionRows()
          .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
          .numberField = "valueField",
          .storedAt = {LoyaltyOffset, 1},
-         .highest = 99,
-         .lowest = 1},
+         .highest = 100,
+         .lowest = 0},
     });
     return rows;
 }

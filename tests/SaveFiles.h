@@ -140,6 +140,98 @@ inline QByteArray dataSave(int length, int seed = 0)
     return bytes;
 }
 
+// What the game itself writes, and the editor's own tests never did: an
+// empty equipment slot is FF FF FF; the two bytes after a code are the
+// piece's level and experience (an auxiliary's often 01 00); the stock has
+// empty slots between pieces; the loyalty is 0 or 100; the item counts run
+// high. Each general is one of four kinds, by number modulo 4: every slot
+// empty; pieces with levels and experience; disabled with an auxiliary
+// reset to FF FF; values past the editor's limits, an odd flag and codes
+// outside their slot's category (the game never writes these, but a save
+// of another general must keep them).
+inline QByteArray gameWrittenGeneralRecord(bool lb, int generalNumber)
+{
+    QByteArray r = saneGeneralRecord(lb);
+    const int size = int(r.size());
+    const auto slot = [&](int fromEnd, std::initializer_list<int> bytes) { putBytes(r, size - fromEnd - 1, bytes); };
+    const int weapon = 14;
+    const int armour = 11;
+    const int auxiliary = 8;
+    switch (generalNumber % 4) {
+    case 0:
+        slot(weapon, {0xFF, 0xFF, 0xFF});
+        slot(armour, {0xFF, 0xFF, 0xFF});
+        slot(auxiliary, {0xFF, 0xFF, 0xFF});
+        break;
+    case 1:
+        slot(weapon, {5, 2, 0});
+        slot(armour, {40, 3, 0xFF});
+        slot(auxiliary, {68, 1, 0});
+        break;
+    case 2:
+        r[0] = char(0xFF);
+        slot(weapon, {20, 2, 27});
+        slot(armour, {0xFF, 0xFF, 0xFF});
+        slot(auxiliary, {68, 0xFF, 0xFF});
+        break;
+    default:
+        r[0] = char(7); // neither enabled nor disabled
+        if (lb) {
+            putBytes(r, 1, {10000 % 256, 10000 / 256}); // ability 攻击 past 9999
+            r[11] = char(120);                          // attribute 武力 past 100
+        } else {
+            r[6] = char(110); // attribute 武力 220, past 200
+        }
+        putBytes(r, size - 21, {10000 % 256, 10000 / 256}); // HP past 9999
+        r[size - 18] = char(60);                            // a unit class past the table
+        r[size - 17] = char(120);                           // level past 99
+        slot(weapon, {40, 1, 0});                           // an armour code in the weapon slot
+        slot(armour, {2, 9, 99});                           // a weapon code in the armour slot
+        slot(auxiliary, {87, 0, 0});                        // "none" with other bytes
+        break;
+    }
+    return r;
+}
+
+// A pair as the game writes it, of either game (by the data save's
+// length): general records of the four kinds above, general 0's level in
+// the header, loyalty 0 unless told, high item counts, a stock with empty
+// slots between pieces of every level, and a companion whose header holds
+// the turn counted from 1.
+inline QByteArray gameWrittenDataSave(int length, int loyalty = 0)
+{
+    QByteArray bytes = dataSave(length);
+    const bool lb = length > 40000;
+    const int count = lb ? 43 : 56;
+    for (int n = 0; n < count; ++n) {
+        const QByteArray record = gameWrittenGeneralRecord(lb, n);
+        bytes.replace(GeneralBlockOffset + n * record.size(), record.size(), record);
+    }
+    bytes[LevelCopyOffset] = gameWrittenGeneralRecord(lb, 0)[int(saneGeneralRecord(lb).size()) - 17];
+    putBytes(bytes, CashOffset, {0xFF, 0x5F, 0x0D}); // 876543
+    bytes[LoyaltyOffset] = char(loyalty);
+    bytes.replace(EquipStockOffset, EquipStockLength, QByteArray(EquipStockLength, char(0xFF)));
+    putBytes(bytes, EquipStockOffset, {76,   0xFF, 0xFF,                   // an auxiliary as new
+                                       20,   2,    27,                     // a weapon at level 2 with 27 experience
+                                       0xFF, 0xFF, 0xFF,                   // an empty slot between pieces
+                                       68,   1,    0,                      // an auxiliary at 01 00
+                                       42,   1,    45,                     // armour at level 1
+                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // two empty slots
+                                       5,    3,    0xFF});                 // a weapon at its group's top level
+    putBytes(bytes, ItemStockOffset,
+             {60, 200, 230, 247, 212, 255, 250, 255, 255, 255, 228, 240, 254, 243, 252, 255, 255});
+    return bytes;
+}
+
+inline QByteArray gameWrittenCompanion()
+{
+    QByteArray bytes = patternBytes(5891, 5);
+    bytes[TurnCopyOffset] = char(13);
+    bytes[TurnOffset] = char(12);
+    bytes[TurnOffset + 1] = char(40);
+    return bytes;
+}
+
 // A companion save in a battle at the given turn (counted from 0) of the
 // given limit.
 inline QByteArray companionSave(int turn = 4, int turnLimit = 30)

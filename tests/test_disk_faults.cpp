@@ -70,9 +70,10 @@ class TestDiskFaults : public QObject {
     QHash<QString, QByteArray> savedFiles; // by function: its file after a save on a well disk
     QHash<QString, QString> shownEdits;    // by function: its screen after the edit
 
-    // "保存修改" on the cash page: the cash is written, the flush fails, and
-    // so does the put-back. How many faults fired (2).
-    static int saveCashThatCannotBePutBack(WindowFixture &f)
+    // "保存修改" of a block without header copies (the cash): the block is
+    // written, the flush fails, and so does the put-back. How many faults
+    // fired (2).
+    static int saveThatCannotBePutBack(WindowFixture &f)
     {
         const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 1, false, -1}});
         f.pressSave();
@@ -437,7 +438,7 @@ private slots:
         f.open(pair.data);
         f.choose("editCashAction");
         f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("999999"));
-        QCOMPARE(saveCashThatCannotBePutBack(f), 2);
+        QCOMPARE(saveThatCannotBePutBack(f), 2);
         {
             const DiskFaults faults({{"posix/io/oc/open", InQt::open}}, EIO);
             f.pressSave();
@@ -465,7 +466,7 @@ private slots:
         const QByteArray before = readFile(pair.data);
         const QByteArray companion = readFile(pair.companion);
         const auto withCash = [&](const QByteArray &bytes) { return QByteArray(before).replace(CashOffset, 3, bytes); };
-        QCOMPARE(saveCashThatCannotBePutBack(f), 2);
+        QCOMPARE(saveThatCannotBePutBack(f), 2);
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("现金没能完整保存")));
         QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
@@ -487,6 +488,39 @@ private slots:
         QCOMPARE(readFile(pair.companion), companion);
         f.choose("editCashAction");
         QCOMPARE(f.dialogs.messages.size(), 3);
+    }
+
+    // clang-format off
+    void savingAgainUnchangedSettlesWhatAFailedSaveLeft_data()
+    {
+        QTest::addColumn<QString>("menu");
+        for (const char *menu : {"editCashAction", "editEquipmentAction", "editItemsAction", "editLoyaltyAction"})
+            QTest::newRow(menu) << QString(menu);
+    }
+    // clang-format on
+
+    // After a failed save that could not be put back, the page shown again
+    // holds the editor's own bytes: "保存修改" with nothing changed writes
+    // them once more, so that they reach the disk, and the warning ends.
+    void savingAgainUnchangedSettlesWhatAFailedSaveLeft()
+    {
+        QFETCH(QString, menu);
+        const FunctionRow &row = functionRow(menu);
+        const SavePair pair = folders.newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        const QByteArray before = readFile(row.fileOf(pair));
+        QVERIFY(saveThatCannotBePutBack(f) >= 2);
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        const QByteArray left = readFile(row.fileOf(pair));
+        QVERIFY(left != before);
+        f.choose(row.menuEntry);
+        QCOMPARE(f.dialogs.messages.size(), 2); // it may hold part of the failed save
+        f.pressSave();
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        f.choose(row.menuEntry);
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QCOMPARE(readFile(row.fileOf(pair)), left);
     }
 
     // What a failed save left is known for as long as the editor runs: after

@@ -98,6 +98,7 @@ private slots:
             makeReadOnly(path);
         }
 
+        functionRow(menu).makeEdit(f);
         f.pressSave();
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY(f.dialogs.messages[0].text.endsWith(QDir::toNativeSeparators(path)));

@@ -85,16 +85,16 @@ QString refusedMessage(const FunctionRow &row, const QString &path, int general 
     return changedSinceReadText(row.dataNamed(general), QString::fromUtf8(row.caption), path);
 }
 
-// A data save of these bytes after general n's attack was entered and
+// A data save of these bytes after an entry of general n was made and
 // saved on it, nothing else touching it.
-QByteArray attackSavedAlone(const QByteArray &dataBytes, int general, const QString &attack)
+QByteArray entrySavedAlone(const QByteArray &dataBytes, int general, const QString &field, const QString &entry)
 {
     QTemporaryDir dir;
     const SavePair pair(dir.path(), dataBytes);
     WindowFixture f;
     f.open(pair.data);
     f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
-    f.enter(f.field(QStringLiteral("abilityFields[0]")), attack);
+    f.enter(f.field(field), entry);
     f.pressSave();
     if (!f.dialogs.messages.isEmpty())
         qFatal("general %d alone: %s", general, qPrintable(f.dialogs.texts().join(u'\n')));
@@ -366,45 +366,62 @@ private slots:
     }
 
     // clang-format off
-    void pendingGeneralCoversItsRecord_data()
+    void pendingGeneralCoversItsEntries_data()
     {
         QTest::addColumn<int>("pendingGeneral");
-        QTest::addColumn<int>("changedGeneral"); // whose attack the game changes; -1 none
+        QTest::addColumn<QString>("pendingField"); // the entry the player changed
+        QTest::addColumn<int>("changedGeneral");   // whose entry the game changes; -1 none
+        QTest::addColumn<QString>("changedField");
         QTest::addColumn<bool>("levelCopyChanged");
         QTest::addColumn<bool>("told");
-        QTest::newRow("another general changed") << 3 << 5 << false << false;
-        QTest::newRow("general 0's level copy changed, general 3 pending") << 3 << -1 << true << false;
-        QTest::newRow("the same general changed") << 3 << 3 << false << true;
-        QTest::newRow("general 0 pending, another general changed") << 0 << 5 << false << false;
-        QTest::newRow("general 0 pending, its level copy changed") << 0 << -1 << true << true;
+        const QString attack = QStringLiteral("abilityFields[0]");
+        const QString level = QStringLiteral("levelField");
+        QTest::newRow("another general changed") << 3 << attack << 5 << attack << false << false;
+        QTest::newRow("general 0's level copy changed, general 3 pending") << 3 << attack << -1 << QString() << true << false;
+        QTest::newRow("the same entry changed") << 3 << attack << 3 << attack << false << true;
+        QTest::newRow("another entry of the same general changed") << 3 << attack << 3 << level << false << false;
+        QTest::newRow("general 0 pending, another general changed") << 0 << attack << 5 << attack << false << false;
+        QTest::newRow("general 0's attack pending, its level copy changed") << 0 << attack << -1 << QString() << true << false;
+        QTest::newRow("general 0's level pending, its level copy changed") << 0 << level << -1 << QString() << true << true;
     }
     // clang-format on
 
-    // An entry pending on one general covers what its save compares and
-    // writes: that general's record, and general 0's the header's copy of
-    // its level. When the game changed other bytes only, they are taken
-    // without a word: the save goes through, and another general shows and
-    // saves what the game saved. Otherwise the player is told and the save
-    // refuses.
-    void pendingGeneralCoversItsRecord()
+    // An entry pending on one general covers what its save writes: its own
+    // bytes, and for general 0's level the header's copy of it. When the
+    // game changed other bytes only, they are taken without a word: the
+    // save goes through and keeps them, and the entry the game changed
+    // shows and saves what the game saved. Otherwise the player is told and
+    // the save refuses.
+    void pendingGeneralCoversItsEntries()
     {
         QFETCH(int, pendingGeneral);
+        QFETCH(QString, pendingField);
         QFETCH(int, changedGeneral);
+        QFETCH(QString, changedField);
         QFETCH(bool, levelCopyChanged);
         QFETCH(bool, told);
         const SavePair pair(folders.next());
+        // The game's value in the changed entry ("LB" records), as the field
+        // shows it, and what the player enters there afterwards.
+        const bool changesLevel = changedField == QLatin1String("levelField");
+        const QString gameShows = changesLevel ? QStringLiteral("97") : QStringLiteral("997");
+        const QString enteredAfter = changesLevel ? QStringLiteral("98") : QStringLiteral("998");
         QByteArray byTheGame = readFile(pair.data);
-        if (changedGeneral >= 0)
+        if (changedGeneral >= 0 && changesLevel)
+            byTheGame[GeneralBlockOffset + 37 * changedGeneral + 20] = char(97);
+        else if (changedGeneral >= 0)
             putBytes(byTheGame, GeneralBlockOffset + 37 * changedGeneral + 1, {997 % 256, 997 / 256});
         if (levelCopyChanged)
             byTheGame[LevelCopyOffset] = char(byTheGame[LevelCopyOffset] + 1);
-        const QByteArray saved = attackSavedAlone(byTheGame, pendingGeneral, QStringLiteral("123"));
-        const QByteArray savedToo = attackSavedAlone(saved, qMax(changedGeneral, 0), QStringLiteral("998"));
+        const QByteArray saved = entrySavedAlone(byTheGame, pendingGeneral, pendingField, QStringLiteral("12"));
+        const QByteArray savedToo = changedGeneral < 0
+            ? QByteArray()
+            : entrySavedAlone(saved, changedGeneral, changedField, enteredAfter);
 
         WindowFixture f;
         f.open(pair.data);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(pendingGeneral);
-        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("123"));
+        f.enter(f.field(pendingField), QStringLiteral("12"));
         const QStringList typed = screenShows(f);
         leaveForAnotherProgram();
         writeFile(pair.data, byTheGame);
@@ -427,8 +444,8 @@ private slots:
         if (changedGeneral < 0)
             return;
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(changedGeneral);
-        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("997"));
-        f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("998"));
+        QCOMPARE(f.field(changedField)->text(), gameShows);
+        f.enter(f.field(changedField), enteredAfter);
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList());
         QCOMPARE(readFile(pair.data), savedToo);

@@ -62,35 +62,34 @@ private slots:
         QCOMPARE(quint8(after[5380 + 11]), quint8(100));
     }
 
+    // A general saved with nothing edited leaves the save as the game wrote
+    // it, whichever of the four kinds of record the fixture holds: empty
+    // slots, pieces with levels, an odd flag, values past the limits.
     // clang-format off
-    void savingUnchangedWritesTheSameBytes_data()
+    void savingUnchangedWritesNothing_data()
     {
         QTest::addColumn<bool>("lb");
         QTest::addColumn<int>("general");
-        QTest::addColumn<QList<int>>("changed");
-        // General 0 also writes its level (42) as the header copy at offset 1.
-        QTest::newRow("LB general 0") << true << 0 << QList<int>{1};
-        QTest::newRow("LB general 42") << true << 42 << QList<int>{};
-        QTest::newRow("CC general 0") << false << 0 << QList<int>{1};
-        QTest::newRow("CC general 55") << false << 55 << QList<int>{};
+        for (const bool lb : {true, false}) {
+            for (const int general : {0, 1, 2, 3, lb ? 42 : 55})
+                QTest::addRow("%s general %d", lb ? "LB" : "CC", general) << lb << general;
+        }
     }
     // clang-format on
 
-    void savingUnchangedWritesTheSameBytes()
+    void savingUnchangedWritesNothing()
     {
         QFETCH(bool, lb);
         QFETCH(int, general);
-        QFETCH(QList<int>, changed);
         WindowFixture f;
-        const Save save = makeSave(lb);
-        const QByteArray before = readFile(save.path);
-        f.open(save.path);
+        const SavePair pair = folders.newPair(gameWrittenDataSave(lb ? 45000 : 21724), gameWrittenCompanion());
+        const QByteArray before = readFile(pair.data);
+        f.open(pair.data);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(general);
         f.pressSave();
-        const QByteArray after = readFile(save.path);
-        QCOMPARE(differingOffsets(before, after), changed);
-        if (!changed.isEmpty())
-            QCOMPARE(quint8(after[1]), quint8(42));
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(readFile(pair.data), before);
+        QCOMPARE(readFile(pair.companion), gameWrittenCompanion());
     }
 
     // clang-format off
@@ -147,7 +146,7 @@ private slots:
         QTest::newRow("level 12.5 to even") << false << "levelField" << "12.5" << "12" << -16 << QList<int>{12};
         QTest::newRow("level 13.5 to even") << false << "levelField" << "13.5" << "14" << -16 << QList<int>{14};
         QTest::newRow("level -0.4") << true << "levelField" << "-0.4" << "0" << -16 << QList<int>{0};
-        QTest::newRow("level with blanks") << true << "levelField" << " 42 " << "42" << -16 << QList<int>{42};
+        QTest::newRow("level with blanks") << true << "levelField" << " 43 " << "43" << -16 << QList<int>{43};
     }
     // clang-format on
 
@@ -189,6 +188,10 @@ private slots:
         QCOMPARE(f.field(QStringLiteral("attributeFields[0]"))->text(), QStringLiteral("150"));
     }
 
+    // A selector left alone keeps the slot's three bytes, whatever they
+    // are, while the general's level is saved; a piece put on the slot
+    // gets a new piece's two bytes, and the blank entry empties the slot as
+    // the game does.
     // clang-format off
     void equipment_data()
     {
@@ -198,19 +201,23 @@ private slots:
         QTest::addColumn<int>("shownEntry");
         QTest::addColumn<int>("pickedEntry"); // -1 leaves the selection alone
         QTest::addColumn<QList<int>>("written");
-        QTest::newRow("weapon 255 shows blank, keeps bytes") << -14 << QList<int>{255, 1, 2} << "equipmentSelectors[0]" << 38 << -1 << QList<int>{38, 1, 2};
+        QTest::newRow("empty weapon slot shows blank, kept") << -14 << QList<int>{255, 255, 255} << "equipmentSelectors[0]" << 38 << -1 << QList<int>{255, 255, 255};
+        QTest::newRow("weapon 255 shows blank, kept") << -14 << QList<int>{255, 1, 2} << "equipmentSelectors[0]" << 38 << -1 << QList<int>{255, 1, 2};
         QTest::newRow("weapon 0 to 4") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 4 << QList<int>{4, 6, 99};
         QTest::newRow("weapon 0 to 25") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 25 << QList<int>{25, 9, 99};
-        QTest::newRow("weapon to blank") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 38 << QList<int>{38, 9, 99};
-        QTest::newRow("weapon unchanged keeps bytes") << -14 << QList<int>{5, 1, 2} << "equipmentSelectors[0]" << 5 << 5 << QList<int>{5, 1, 2};
-        QTest::newRow("armour 0 shows blank") << -11 << QList<int>{0, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{53, 1, 2};
-        QTest::newRow("armour 60 shows blank") << -11 << QList<int>{60, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{53, 1, 2};
+        QTest::newRow("weapon to blank") << -14 << QList<int>{0, 1, 2} << "equipmentSelectors[0]" << 0 << 38 << QList<int>{255, 255, 255};
+        QTest::newRow("weapon left alone keeps its level") << -14 << QList<int>{5, 2, 0} << "equipmentSelectors[0]" << 5 << -1 << QList<int>{5, 2, 0};
+        QTest::newRow("weapon chosen again keeps its level") << -14 << QList<int>{5, 3, 255} << "equipmentSelectors[0]" << 5 << 5 << QList<int>{5, 3, 255};
+        QTest::newRow("armour 0 shows blank, kept") << -11 << QList<int>{0, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{0, 1, 2};
+        QTest::newRow("armour 60 shows blank, kept") << -11 << QList<int>{60, 1, 2} << "equipmentSelectors[1]" << 15 << -1 << QList<int>{60, 1, 2};
         QTest::newRow("armour to entry 5") << -11 << QList<int>{38, 1, 2} << "equipmentSelectors[1]" << 0 << 5 << QList<int>{43, 9, 99};
         QTest::newRow("armour to entry 3") << -11 << QList<int>{38, 1, 2} << "equipmentSelectors[1]" << 0 << 3 << QList<int>{41, 3, 99};
-        QTest::newRow("auxiliary 10 shows blank") << -8 << QList<int>{10, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
-        QTest::newRow("auxiliary 200 shows blank") << -8 << QList<int>{200, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
-        QTest::newRow("auxiliary unchanged gets 255 255") << -8 << QList<int>{60, 1, 2} << "equipmentSelectors[2]" << 7 << -1 << QList<int>{60, 255, 255};
-        QTest::newRow("auxiliary 87 stays blank") << -8 << QList<int>{87, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 255, 255};
+        QTest::newRow("armour to blank") << -11 << QList<int>{40, 1, 0} << "equipmentSelectors[1]" << 2 << 15 << QList<int>{255, 255, 255};
+        QTest::newRow("auxiliary 10 shows blank, kept") << -8 << QList<int>{10, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{10, 1, 2};
+        QTest::newRow("auxiliary left alone keeps 01 00") << -8 << QList<int>{68, 1, 0} << "equipmentSelectors[2]" << 15 << -1 << QList<int>{68, 1, 0};
+        QTest::newRow("auxiliary 87 stays") << -8 << QList<int>{87, 1, 2} << "equipmentSelectors[2]" << 34 << -1 << QList<int>{87, 1, 2};
+        QTest::newRow("auxiliary to entry 7") << -8 << QList<int>{68, 1, 0} << "equipmentSelectors[2]" << 15 << 7 << QList<int>{60, 255, 255};
+        QTest::newRow("auxiliary to blank") << -8 << QList<int>{68, 1, 0} << "equipmentSelectors[2]" << 15 << 34 << QList<int>{255, 255, 255};
     }
     // clang-format on
 
@@ -231,8 +238,11 @@ private slots:
             QCOMPARE(f.combo(combo)->currentText(), QString());
         if (pickedEntry >= 0)
             f.combo(combo)->setCurrentIndex(pickedEntry);
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("50"));
         f.pressSave();
+        QVERIFY(f.dialogs.messages.isEmpty());
         const QByteArray after = readFile(save.path);
+        QCOMPARE(quint8(after[save.offset(3, save.recordSize() - 16)]), quint8(50));
         const int p = save.recordSize() + slot;
         QCOMPARE((QList<int>{quint8(after[save.offset(3, p)]), quint8(after[save.offset(3, p + 1)]),
                              quint8(after[save.offset(3, p + 2)])}),
@@ -249,7 +259,8 @@ private slots:
         QTest::newRow("0 checked") << 0 << int(Qt::Checked) << 0 << 0;
         QTest::newRow("255 unchecked") << 255 << int(Qt::Unchecked) << 0 << 255;
         QTest::newRow("255 clicked") << 255 << int(Qt::Unchecked) << 1 << 0;
-        QTest::newRow("1 grayed") << 1 << int(Qt::PartiallyChecked) << 0 << 255;
+        QTest::newRow("0 clicked twice, kept") << 0 << int(Qt::Checked) << 2 << 0;
+        QTest::newRow("1 grayed, kept") << 1 << int(Qt::PartiallyChecked) << 0 << 1;
         QTest::newRow("128 grayed, clicked") << 128 << int(Qt::PartiallyChecked) << 1 << 0;
         QTest::newRow("grayed, clicked twice") << 7 << int(Qt::PartiallyChecked) << 2 << 255;
         QTest::newRow("grayed, clicked three times") << 7 << int(Qt::PartiallyChecked) << 3 << 0;
@@ -272,6 +283,7 @@ private slots:
             f.click(box);
             QVERIFY(box->checkState() != Qt::PartiallyChecked);
         }
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("50"));
         f.pressSave();
         QCOMPARE(quint8(readFile(save.path)[save.offset(2, 1)]), quint8(written));
     }
@@ -291,16 +303,33 @@ private slots:
         QCOMPARE(quint8(readFile(save.path)[save.offset(4, 37 - 17)]), quint8(5));
     }
 
-    void lbValuesAboveInt16AreShownUnsigned()
+    // Numbers past the field's limit are shown unsigned and kept while the
+    // player leaves their fields alone, also when the general is saved;
+    // the limit applies to what the player enters.
+    void valuesPastTheLimitsAreKeptUntilEdited()
     {
         WindowFixture f;
         const Save save = makeSave(true, 0, {{2, 0xFF}, {3, 0xFF}, {17, 0x00}, {18, 0x90}});
         f.open(save.path);
-        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("65535"));
-        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("36864"));
+        QLineEdit *attack = f.field(QStringLiteral("abilityFields[0]"));
+        QLineEdit *hp = f.field(QStringLiteral("maxHpField"));
+        QCOMPARE(attack->text(), QStringLiteral("65535"));
+        QCOMPARE(hp->text(), QStringLiteral("36864"));
+        f.enter(attack, QStringLiteral("65535.0")); // the same number
+        f.enter(f.field(QStringLiteral("maxMpField")), QStringLiteral("7"));
         f.pressSave();
-        QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("9999"));
-        QCOMPARE(f.field(QStringLiteral("maxHpField"))->text(), QStringLiteral("9999"));
+        QByteArray after = readFile(save.path);
+        QCOMPARE(after.mid(save.offset(0, 2), 2), QByteArray("\xFF\xFF"));
+        QCOMPARE(after.mid(save.offset(0, 17), 2), QByteArray("\x00\x90", 2));
+        QCOMPARE(attack->text(), QStringLiteral("65535"));
+        f.enter(attack, QStringLiteral("65536"));
+        f.enter(hp, QStringLiteral("36865"));
+        f.pressSave();
+        QCOMPARE(attack->text(), QStringLiteral("9999"));
+        QCOMPARE(hp->text(), QStringLiteral("9999"));
+        after = readFile(save.path);
+        QCOMPARE(after.mid(save.offset(0, 2), 2), QByteArray("\x0F\x27"));
+        QCOMPARE(after.mid(save.offset(0, 17), 2), QByteArray("\x0F\x27"));
     }
 
     // clang-format off
@@ -312,7 +341,8 @@ private slots:
     }
     // clang-format on
 
-    // The header keeps a copy of general 0's level, in both games.
+    // The header keeps a copy of general 0's level, in both games, written
+    // with the level.
     void headerCopyOnlyForGeneralZero()
     {
         QFETCH(bool, lb);
@@ -325,6 +355,9 @@ private slots:
         f.pressSave();
         QCOMPARE(readFile(save.path)[1], header);
         f.combo(QStringLiteral("generalSelector"))->setCurrentIndex(0);
+        f.enter(f.field(QStringLiteral("maxMpField")), QStringLiteral("5"));
+        f.pressSave();
+        QCOMPARE(readFile(save.path)[1], header); // the header copies the level alone
         f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("66"));
         f.pressSave();
         const QByteArray after = readFile(save.path);

@@ -22,13 +22,15 @@ class TestInputMatrix : public QObject {
 
     FreshFolders folders;
 
-    // An "LB" save pair: cash 500, loyalty 40, turn 5 of 30.
+    // An "LB" save pair: cash 500, loyalty 40, turn 7 of 30. No entry of
+    // eachFunctionStoresTheEntry is a number shown, which a save would
+    // leave alone.
     SavePair lbPair()
     {
         QByteArray data = dataSave(45000);
         putBytes(data, CashOffset, {0xF4, 0x01, 0x00});
         data[LoyaltyOffset] = char(40);
-        return folders.newPair(data, companionSave(4, 30));
+        return folders.newPair(data, companionSave(6, 30));
     }
 
     QString ccSave() { return folders.newDataSave(22000); }

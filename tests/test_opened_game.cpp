@@ -66,6 +66,9 @@ private slots:
             for (const auto &[replacementName, replacement] : replacements) {
                 for (const auto &[momentName, moment] : moments) {
                     for (const bool pending : {false, true}) {
+                        // A save with no entry changed has nothing to write.
+                        if (moment == Moment::Saving && !pending)
+                            continue;
                         QTest::addRow("%s, %s, %s%s", row.menuEntry, replacementName, momentName,
                                       pending ? ", entries pending" : "")
                             << QString(row.menuEntry) << replacement << moment << pending;
@@ -77,7 +80,8 @@ private slots:
     // clang-format on
 
     // The player is told once for each try, and the screen stays as it was:
-    // a save pressed afterwards writes nothing either.
+    // a save pressed afterwards writes nothing either (and, with no entry
+    // pending, has nothing to write and says nothing).
     void anotherLengthIsNeitherShownNorWritten()
     {
         QFETCH(QString, menu);
@@ -114,7 +118,7 @@ private slots:
         QCOMPARE(screenShows(f), shown);
 
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), (QStringList{told, saving}));
+        QCOMPARE(f.dialogs.texts(), pending ? (QStringList{told, saving}) : QStringList{told});
         QCOMPARE(screenShows(f), shown);
         QCOMPARE(readFile(pair.data), replacement);
         QCOMPARE(readFile(pair.companion), companion);

@@ -110,6 +110,7 @@ private slots:
         WindowFixture f;
         f.open(pair.data);
         f.choose("editCashAction");
+        f.enter(f.field(QStringLiteral("valueField")), QStringLiteral("1234"));
         changeByte(pair.data, CashOffset);
         const QByteArray otherWrote = readFile(pair.data);
         f.pressSave();

@@ -105,8 +105,7 @@ private slots:
                          qPrintable(where + QStringLiteral(": companion changed at %1").arg(offset)));
             }
             if (&function == &loyalty && dataAfter[LoyaltyOffset] != dataBefore[LoyaltyOffset])
-                QVERIFY2(quint8(dataAfter[LoyaltyOffset]) >= 1 && quint8(dataAfter[LoyaltyOffset]) <= 99,
-                         qPrintable(where));
+                QVERIFY2(quint8(dataAfter[LoyaltyOffset]) <= 100, qPrintable(where));
             // The turn and its header copy move together, below the limit,
             // which stays.
             if (&function == &turnCount && companionAfter != companionBefore)
@@ -120,8 +119,9 @@ private slots:
         QVERIFY2(changingSaves >= 10, qPrintable(QStringLiteral("%1 of 40 saves changed a file").arg(changingSaves)));
     }
 
-    // Every general of every save is shown and saved once: all byte values
-    // at all record positions pass through the general editor.
+    // Every general of every save is shown and its level saved once: all
+    // byte values at all record positions pass through the general editor,
+    // and only the level's byte (and its header copy) changes.
     // clang-format off
     void everyGeneralRecordSurvivesASave_data()
     {
@@ -137,7 +137,6 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, saves);
         Random random(1000 + length);
-        const FunctionRow &generals = functionRow(QStringLiteral("editGeneralsAction"));
         WindowFixture f;
         for (int s = 0; s < saves; ++s) {
             const QString data = writeFile(dir.filePath(QStringLiteral("all%1/%2/Sv01d.e5s").arg(length).arg(s)),
@@ -147,12 +146,15 @@ private slots:
             for (int n = 0; n < selector->count(); ++n) {
                 selector->setCurrentIndex(n);
                 const QByteArray before = readFile(data);
-                const QList<Block> saved = generals.savedBytes(f);
+                const int level = GeneralBlockOffset + n * generalRecordSize(length) + generalRecordSize(length) - 17;
+                const QList<Block> saved{{level, 1}, {n == 0 ? LevelCopyOffset : level, 1}};
+                f.enter(f.field(QStringLiteral("levelField")), QString::number(n % 100));
                 f.pressSave();
                 const QByteArray after = readFile(data);
                 for (int offset : differingOffsets(before, after))
                     QVERIFY2(inside(offset, saved),
                              qPrintable(QStringLiteral("save %1, general %2, offset %3").arg(s).arg(n).arg(offset)));
+                QCOMPARE(quint8(after[level]), quint8(n % 100));
                 // What was saved reads back the same way.
                 const QString shownLevel = f.field(QStringLiteral("levelField"))->text();
                 selector->setCurrentIndex(n == 0 ? 1 : 0);

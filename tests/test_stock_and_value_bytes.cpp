@@ -5,6 +5,7 @@
 // The blocks of the equipment and item stock, the cash, the turn count and
 // the loyalty, without the window.
 
+#include "SaveFiles.h"
 #include "data/Equipment.h"
 #include "save/StockAndValueBytes.h"
 
@@ -32,37 +33,43 @@ private slots:
         QVERIFY(TurnCount.inCompanionSave);
     }
 
+    // Each piece comes with its level and experience, wherever empty slots
+    // lie between pieces.
     void stockListsThePiecesAndSkipsEmptySlots()
     {
         QByteArray block(EquipStockPlace.length, char(0xFF));
-        block[0] = 5;
-        block[3] = char(NoEquipmentCode); // empty
-        block[6] = 40;
-        block[3 * 199] = 86; // the last slot counts too
-        QCOMPARE(equipStockCodes(block), (QList<qint16>{5, 40, 86}));
+        putBytes(block, 0, {5, 2, 0});
+        putBytes(block, 3, {NoEquipmentCode, 1, 0}); // empty, whatever follows the code
+        putBytes(block, 6, {68, 1, 0});
+        putBytes(block, 3 * 199, {86, 0xFF, 0xFF}); // the last slot counts too
+        QCOMPARE(equipStockPieces(block), (QList<StockPiece>{{5, 2, 0}, {68, 1, 0}, {86, 0xFF, 0xFF}}));
     }
 
-    void stockChangeHoldsEachCodeWithItsTwoBytes()
+    // A changed stock is packed in list order, each piece with its own two
+    // bytes; a new piece gets a new piece's.
+    void stockChangeKeepsEachPiecesBytes()
     {
-        const QByteArray old(EquipStockPlace.length, '\0');
-        const BlockChange change = equipStockChange(old, {5, 40});
         const EntryBytes weapon = equipmentEntryDefaultsForCode(5);
         const EntryBytes armour = equipmentEntryDefaultsForCode(40);
+        QCOMPARE(newStockPiece(5), (StockPiece{5, weapon.byte2, weapon.byte3}));
+        QCOMPARE(newStockPiece(40), (StockPiece{40, armour.byte2, armour.byte3}));
+        QCOMPARE(newStockPiece(68), (StockPiece{68, 0xFF, 0xFF}));
+        const QByteArray old(EquipStockPlace.length, '\0');
+        const BlockChange change = equipStockChange(old, {{20, 2, 27}, newStockPiece(40), {68, 1, 0}});
         const QByteArray &block = change.bytes;
         QCOMPARE(block.size(), EquipStockPlace.length);
-        const char firstTwo[] = {5, char(weapon.byte2), char(weapon.byte3), 40, char(armour.byte2), char(armour.byte3)};
-        QCOMPARE(block.first(6), QByteArray(firstTwo, 6));
-        QCOMPARE(block.sliced(6), QByteArray(EquipStockPlace.length - 6, char(0xFF)));
-        QCOMPARE(equipStockCodes(block), (QList<qint16>{5, 40}));
+        const char firstThree[] = {20, 2, 27, 40, char(armour.byte2), char(armour.byte3), 68, 1, 0};
+        QCOMPARE(block.first(9), QByteArray(firstThree, 9));
+        QCOMPARE(block.sliced(9), QByteArray(EquipStockPlace.length - 9, char(0xFF)));
         QCOMPARE(change.at, 0);
         QCOMPARE(change.decidedLength, -1);
     }
 
     void stockChangeLeavesOutPiecesBeyondTheLastSlot()
     {
-        const QList<qint16> codes(EquipStockSlots + 1, qint16(7));
-        const BlockChange change = equipStockChange(QByteArray(EquipStockPlace.length, '\0'), codes);
-        QCOMPARE(equipStockCodes(change.bytes).size(), EquipStockSlots);
+        const QList<StockPiece> pieces(EquipStockSlots + 1, newStockPiece(7));
+        const BlockChange change = equipStockChange(QByteArray(EquipStockPlace.length, '\0'), pieces);
+        QCOMPARE(equipStockPieces(change.bytes).size(), EquipStockSlots);
     }
 
     // clang-format off
@@ -129,22 +136,32 @@ private slots:
         QCOMPARE(TurnCount.low, std::optional<qint64>(1));
     }
 
-    // Item counts and the loyalty are a byte each, written whole.
-    void itemCountsAndLoyaltyAreOneByteEach()
+    // Item counts are a byte each; a count left alone keeps its byte.
+    void itemCountsAreOneByteEach()
     {
-        QByteArray block(ItemKindCount, '\0');
+        QByteArray block(ItemKindCount, char(200));
         block[0] = char(255);
         block[16] = char(7);
         const ItemCounts counts = itemCounts(block);
         QCOMPARE(counts[0], 255);
         QCOMPARE(counts[16], 7);
-        QCOMPARE(itemCountsChange(block, counts).bytes, block);
-        QCOMPARE(itemCountsChange(block, counts).decidedLength, -1);
+        QCOMPARE(itemCountsChange(block, {}).bytes, block);
+        ItemCountEdit edit;
+        edit[16] = 9;
+        QByteArray expected = block;
+        expected[16] = char(9);
+        QCOMPARE(itemCountsChange(block, edit).bytes, expected);
+        QCOMPARE(itemCountsChange(block, edit).decidedLength, -1);
+    }
 
+    // The loyalty is one byte, 0 to 100 as the field's caption says.
+    void loyaltyRunsFromZeroToAHundred()
+    {
         QCOMPARE(numberIn(Loyalty, QByteArray(1, char(200))), 200);
-        QCOMPARE(numberChange(Loyalty, QByteArray(1, char(200)), 99).bytes, QByteArray(1, char(99)));
-        QCOMPARE(highestEntry(Loyalty, QByteArray(1, char(200))), 99);
-        QCOMPARE(Loyalty.low, std::optional<qint64>(1));
+        QCOMPARE(numberChange(Loyalty, QByteArray(1, char(200)), 100).bytes, QByteArray(1, char(100)));
+        QCOMPARE(numberChange(Loyalty, QByteArray(1, char(5)), 0).bytes, QByteArray(1, char(0)));
+        QCOMPARE(highestEntry(Loyalty, QByteArray(1, char(0))), 100);
+        QCOMPARE(Loyalty.low, std::optional<qint64>(0));
     }
 
     // The turn's byte counts from 0, its header copy from 1; the limit is

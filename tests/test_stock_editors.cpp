@@ -59,10 +59,42 @@ private slots:
         QVERIFY(!f.combo(QStringLiteral("generalSelector"))->isVisible());
         QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("stockList"))),
                  (QStringList{QStringLiteral("亮银枪"), QStringLiteral("精钢甲")}));
+        // Left alone, the stock is not written: its empty slot stays.
         f.pressSave();
-        QCOMPARE(stockBytes(path), packed({{5, 9, 99}, {40, 9, 99}}));
+        QCOMPARE(readFile(path), before);
+        // Changed, it is packed, each piece keeping its level and
+        // experience, the new one with a new piece's.
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 4);
+        f.click(f.control(QStringLiteral("addButton")));
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{5, 1, 0}, {40, 7, 7}, {4, 6, 99}}));
         for (int offset : differingOffsets(before, readFile(path)))
             QVERIFY(offset >= EquipStockOffset && offset < EquipStockOffset + EquipStockLength);
+    }
+
+    // A piece added and removed again leaves the stock as it was shown:
+    // nothing is written. A piece removed and put back is a new piece.
+    void aStockBackAsShownIsNotWritten()
+    {
+        WindowFixture f;
+        const QString path = stockSave(true, {{5, 2, 0}, {0xFF, 0xFF, 0xFF}, {68, 1, 0}});
+        const QByteArray before = readFile(path);
+        f.open(path);
+        f.choose("editEquipmentAction");
+        QListWidget *stock = f.control<QListWidget>(QStringLiteral("stockList"));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 9);
+        f.click(f.control(QStringLiteral("addButton")));
+        f.clickRow(stock, 2);
+        f.click(f.control(QStringLiteral("removeButton")));
+        f.pressSave();
+        QVERIFY(f.dialogs.messages.isEmpty());
+        QCOMPARE(readFile(path), before);
+        f.clickRow(stock, 1);
+        f.click(f.control(QStringLiteral("removeButton")));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("allEquipmentList")), 68);
+        f.click(f.control(QStringLiteral("addButton")));
+        f.pressSave();
+        QCOMPARE(stockBytes(path), packed({{5, 2, 0}, {68, 255, 255}}));
     }
 
     void emptySlotsAnywhereAreSkipped()
@@ -73,8 +105,10 @@ private slots:
         f.choose("editEquipmentAction");
         QCOMPARE(rows(f.control<QListWidget>(QStringLiteral("stockList"))),
                  (QStringList{QStringLiteral("短剑"), QStringLiteral("爪黄飞电")}));
+        f.clickRow(f.control<QListWidget>(QStringLiteral("stockList")), 0);
+        f.click(f.control(QStringLiteral("removeButton")));
         f.pressSave();
-        QCOMPARE(stockBytes(path), packed({{0, 3, 99}, {60, 255, 255}}));
+        QCOMPARE(stockBytes(path), packed({{60, 0, 0}}));
     }
 
     // clang-format off
@@ -135,10 +169,15 @@ private slots:
         f.click(f.control(QStringLiteral("addButton")));
         QCOMPARE(f.dialogs.texts(), QStringList{message});
         QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 200);
+        f.clickRow(f.control<QListWidget>(QStringLiteral("stockList")), 199);
+        f.click(f.control(QStringLiteral("removeButton")));
+        f.click(f.control(QStringLiteral("addButton")));
+        QCOMPARE(f.control<QListWidget>(QStringLiteral("stockList"))->count(), 200);
         f.pressSave();
         const QByteArray block = stockBytes(fullPath);
-        for (int s = 0; s < 200; ++s)
+        for (int s = 0; s < 199; ++s)
             QCOMPARE(quint8(block[3 * s]), quint8(s % 87));
+        QCOMPARE(block.sliced(3 * 199), QByteArray("\x03\x03\x63"));
     }
 
     void removeKeepsTheOthersInOrder()
@@ -186,9 +225,11 @@ private slots:
     void emptyStockSavesAllFiller()
     {
         WindowFixture f;
-        const QString path = stockSave(true, {{90, 1, 2}, {255, 0, 0}});
+        const QString path = stockSave(true, {{90, 1, 2}, {3, 1, 0}, {255, 0, 0}});
         f.open(path);
         f.choose("editEquipmentAction");
+        f.clickRow(f.control<QListWidget>(QStringLiteral("stockList")), 0);
+        f.click(f.control(QStringLiteral("removeButton")));
         f.pressSave();
         QCOMPARE(stockBytes(path), QByteArray(EquipStockLength, char(0xFF)));
     }

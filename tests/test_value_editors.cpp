@@ -261,7 +261,7 @@ private slots:
         const QByteArray before = readFile(pair.companion);
         f.open(pair.data);
         f.choose("editTurnCountAction");
-        enterAndSave(f, QStringLiteral("1"));
+        enterAndSave(f, QStringLiteral("2"));
         QCOMPARE(f.dialogs.texts(),
                  QStringList{QStringLiteral("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，"
                                             "而回合数最小是1。存档文件保持原样")
@@ -276,16 +276,21 @@ private slots:
         QTest::addColumn<QString>("entered");   // empty: saved as shown
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("written");
-        QTest::newRow("0 saved as is") << 0 << "" << "1" << 1;
-        QTest::newRow("200 saved as is") << 200 << "" << "99" << 99;
-        QTest::newRow("100") << 40 << "100" << "99" << 99;
-        QTest::newRow("0") << 40 << "0" << "1" << 1;
+        QTest::newRow("0 saved as is") << 0 << "" << "0" << 0;
+        QTest::newRow("100 saved as is") << 100 << "" << "100" << 100;
+        QTest::newRow("200 saved as is") << 200 << "" << "200" << 200;
+        QTest::newRow("200 entered again") << 200 << "200" << "200" << 200;
+        QTest::newRow("100") << 40 << "100" << "100" << 100;
+        QTest::newRow("101") << 40 << "101" << "100" << 100;
+        QTest::newRow("100.5") << 40 << "100.5" << "100" << 100;
+        QTest::newRow("0") << 40 << "0" << "0" << 0;
         QTest::newRow("50") << 40 << "50" << "50" << 50;
-        QTest::newRow("99.5") << 40 << "99.5" << "99" << 99;
-        QTest::newRow("0.5") << 40 << "0.5" << "1" << 1;
+        QTest::newRow("99.5 to even") << 40 << "99.5" << "99.5" << 100;
+        QTest::newRow("0.5 to even") << 40 << "0.5" << "0.5" << 0;
         QTest::newRow("2.5") << 40 << "2.5" << "2.5" << 2;
         QTest::newRow("3.5") << 40 << "3.5" << "3.5" << 4;
-        QTest::newRow("-3") << 40 << "-3" << "1" << 1;
+        QTest::newRow("-3") << 40 << "-3" << "0" << 0;
+        QTest::newRow("-0.6") << 40 << "-0.6" << "0" << 0;
     }
     // clang-format on
 

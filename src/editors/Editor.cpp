@@ -9,6 +9,8 @@
 #include "../save/VirtualStore.h"
 #include "Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
@@ -58,10 +60,14 @@ CommandResult Editor::show(const OpenedSave &opened)
 
 CommandResult Editor::saveChanges(const OpenedSave &opened)
 {
+    if (nothingToSave()) {
+        pageShowsTheFile();
+        return result(true);
+    }
     if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
         Outcome failed = fileFailed(Outcome::Kind::NotSaved, opened, game, opened.path);
         for (SaveBlock *block : shownBlocks())
-            failed.generals += generalsIn(*block, savedBytes(*block));
+            failed.generals += generalsIn(*block, changedBytes(*block));
         tell(failed);
         return result(false);
     }
@@ -73,16 +79,33 @@ CommandResult Editor::saveChanges(const OpenedSave &opened)
 
 void Editor::entriesEdited()
 {
-    if (!pendingBytes.isEmpty())
-        return;
-    for (SaveBlock *block : shownBlocks())
-        pendingBytes.insert(block, savedBytes(*block));
+    edited = true;
 }
 
 void Editor::pageShowsTheFile()
 {
-    pendingBytes.clear();
+    edited = false;
     lastToldOf.reset();
+}
+
+QList<ByteRange> Editor::pendingBytes(SaveBlock &block)
+{
+    return edited ? changedBytes(block) : QList<ByteRange>();
+}
+
+bool Editor::anyPending()
+{
+    const QList<SaveBlock *> blocks = shownBlocks();
+    return std::any_of(blocks.cbegin(), blocks.cend(),
+                       [this](SaveBlock *block) { return !pendingBytes(*block).isEmpty(); });
+}
+
+bool Editor::nothingToSave()
+{
+    const QList<SaveBlock *> blocks = shownBlocks();
+    return std::none_of(blocks.cbegin(), blocks.cend(), [this](SaveBlock *block) {
+        return !changedBytes(*block).isEmpty() || !block->mayHoldFailedSave().isEmpty();
+    });
 }
 
 QStringList Editor::generalsIn(const SaveBlock &, const QList<ByteRange> &) const
@@ -113,6 +136,7 @@ CommandResult Editor::followFile(const OpenedSave &opened)
     QList<std::pair<SaveBlock *, SaveBlock::FileCheck>> changed;
     std::optional<Outcome> pendingChanged; // where the game changed what pending entries save
     QByteArray fileNow;
+    bool pending = false;
     for (SaveBlock *block : shownBlocks()) {
         const SaveBlock::FileCheck check = block->check();
         // The game holds the file while it saves: the next save tells.
@@ -123,17 +147,18 @@ CommandResult Editor::followFile(const OpenedSave &opened)
         fileNow += check.bytes;
         if (!check.otherBytes.isEmpty() || check.anotherFile)
             changed.append({block, check});
-        const QList<ByteRange> pending = pendingBytes.value(block);
-        if (!pendingChanged && overlap(pending, check.otherBytes)) {
+        const QList<ByteRange> blockPending = pendingBytes(*block);
+        pending = pending || !blockPending.isEmpty();
+        if (!pendingChanged && overlap(blockPending, check.otherBytes)) {
             pendingChanged = outcome(Outcome::Kind::GameSavedPending, block->path());
-            pendingChanged->generals = generalsIn(*block, pending);
+            pendingChanged->generals = generalsIn(*block, blockPending);
         }
     }
     if (changed.isEmpty()) {
         lastToldOf.reset();
         return result(true);
     }
-    if (pendingBytes.isEmpty()) {
+    if (!pending) {
         if (showAgain(opened))
             pageShowsTheFile();
         return result(true);
@@ -216,10 +241,10 @@ void Editor::tellLeftByFailedSave(const OpenedSave &save, const SaveBlock &block
 
 // Coming back, a file that cannot be read is told of as choosing the
 // function would, but the page keeps any entries pending.
-Outcome Editor::comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path) const
+Outcome Editor::comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path)
 {
     Outcome failed = fileFailed(Outcome::Kind::NotShown, save, result, path);
-    failed.entriesKept = !pendingBytes.isEmpty();
+    failed.entriesKept = anyPending();
     return failed;
 }
 
@@ -242,14 +267,29 @@ bool Editor::saveBlock(const OpenedSave &save, SaveBlock &block, const BlockChan
     return false;
 }
 
-bool Editor::saveEntries(Page &page, const QList<NumberRange> &ranges,
-                         const std::function<bool(const QList<qint64> &)> &save)
+QList<bool> Editor::numbersChanged(const Page &page, const QList<qint64> &shown)
 {
     const QList<NumberText> entries = page.numberTexts();
+    Q_ASSERT(entries.size() == shown.size());
+    QList<bool> changed;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        changed.append(parseNumber(entries[i].text) != double(shown[i]));
+    return changed;
+}
+
+bool Editor::saveEntries(Page &page, const QList<NumberRange> &ranges, const QList<qint64> &shown,
+                         const std::function<bool(const QList<std::optional<qint64>> &)> &save)
+{
+    const QList<NumberText> entries = page.numberTexts();
+    const QList<bool> changed = numbersChanged(page, shown);
     Q_ASSERT(entries.size() == ranges.size());
-    QList<qint64> values;
+    QList<std::optional<qint64>> values;
     QList<bool> cut;
     for (qsizetype i = 0; i < entries.size(); ++i) {
+        values.append(std::nullopt);
+        cut.append(false);
+        if (!changed[i])
+            continue;
         const NumberRange &range = ranges[i];
         const NumberEntry entry = readNumberEntry(entries[i].text,
                                                   range.lowest ? Negatives::Allowed : Negatives::Refused);
@@ -262,14 +302,14 @@ bool Editor::saveEntries(Page &page, const QList<NumberRange> &ranges,
         }
         const LimitedNumber value = range.lowest ? cutToRange(entry.value, *range.lowest, range.highest)
                                                  : cutToLimit(entry.value, range.highest);
-        values.append(value.value);
-        cut.append(value.cut);
+        values.last() = value.value;
+        cut.last() = value.cut;
     }
     if (!save(values))
         return false;
     for (qsizetype i = 0; i < cut.size(); ++i) {
         if (cut[i])
-            page.showNumber(i, values[i]);
+            page.showNumber(i, *values[i]);
     }
     return true;
 }

@@ -63,7 +63,8 @@ public:
     // done when the file failed: the screen stays as it was.
     CommandResult show(const OpenedSave &save);
 
-    // "保存修改" while the function is on screen.
+    // "保存修改" while the function is on screen: writes the entries the
+    // player changed, and nothing when there are none.
     CommandResult saveChanges(const OpenedSave &save);
 
     // The player came back from another program (the game) while the
@@ -94,9 +95,11 @@ protected:
     // Shows what the file holds now, as the menu command does, but keeping
     // which general or row the player chose. False when the file failed.
     virtual bool showAgain(const OpenedSave &save) { return readAndShow(save); }
-    // Where in a shown block's file a save of the page's entries compares
-    // and writes: by default the whole block and its header copies.
-    virtual QList<ByteRange> savedBytes(SaveBlock &block) { return block.fileBytes(); }
+    // Where in a shown block's file a save of the entries the player
+    // changed writes, with any byte their cut rests on; empty while every
+    // entry holds what the page showed from the file. A save writes these
+    // bytes and no others, and entries pending on coming back cover them.
+    virtual QList<ByteRange> changedBytes(SaveBlock &block) = 0;
     // The page now shows what the file holds, as read or saved: nothing of
     // it is pending.
     void pageShowsTheFile();
@@ -121,14 +124,20 @@ protected:
     // Something for the player to be told once the command has returned.
     void tell(const Outcome &told) { toTell.append(told); }
 
+    // Which of a page's number fields, in the page's order, hold another
+    // number than the one shown from the file there (or no number).
+    static QList<bool> numbersChanged(const Page &page, const QList<qint64> &shown);
+
     // "保存修改" for a page's number fields, the one way every function
-    // saves them: each entry, in the page's order, must pass the number
-    // rule (otherwise a message names its field and nothing is saved), is
-    // cut into its range and rounded, and `save` writes the values. Once it
-    // has, a field whose entry was cut shows the value written. False when
+    // saves them. A field that still holds the number shown there is left
+    // alone (empty): its bytes are kept, also above the field's limit.
+    // Every other entry, in the page's order, must pass the number rule
+    // (otherwise a message names its field and nothing is saved), is cut
+    // into its range and rounded, and `save` writes the values. Once it has,
+    // a field whose entry was cut shows the value written. False when
     // nothing was saved.
-    bool saveEntries(Page &page, const QList<NumberRange> &ranges,
-                     const std::function<bool(const QList<qint64> &)> &save);
+    bool saveEntries(Page &page, const QList<NumberRange> &ranges, const QList<qint64> &shown,
+                     const std::function<bool(const QList<std::optional<qint64>> &)> &save);
 
     EditorScreen &screen;
     OutcomeTeller &teller;
@@ -145,17 +154,23 @@ private:
     // anything; the page shows the file, or keeps the player's entries.
     void tellLeftByFailedSave(const OpenedSave &save, const SaveBlock &block, const QString &path, bool entriesKept);
     // Coming back found the file unreadable.
-    Outcome comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path) const;
+    Outcome comingBackFailed(const OpenedSave &save, const FileResult &result, const QString &path);
     // What a command told, taken for returning.
     CommandResult result(bool done);
     // What coming back tells, unless the same was told last time and the
     // file still holds the same.
     CommandResult tellOnComingBack(const Outcome &told, const QByteArray &fileNow);
+    // Where in a shown block's file the pending entries' save writes: none
+    // unless the player edited since the page showed the file.
+    QList<ByteRange> pendingBytes(SaveBlock &block);
+    bool anyPending();
+    // Nothing to write: no entry changed, and no shown block may hold a
+    // failed save's bytes, which a save of the same entries writes again.
+    bool nothingToSave();
 
     QList<Outcome> toTell; // by the command running
-    // While entries are pending: by shown block, where in its file their
-    // save compares and writes, as it was when the player edited.
-    QHash<const SaveBlock *, QList<ByteRange>> pendingBytes;
+    // The player edited an entry since the page showed the file.
+    bool edited = false;
     // What coming back last told, and what the file held then.
     std::optional<std::pair<Outcome, QByteArray>> lastToldOf;
 };

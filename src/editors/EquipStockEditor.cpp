@@ -31,7 +31,7 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
     for (int code = 0; code < NoEquipmentCode; ++code)
         names.append(equipmentCodeName(game, code));
     shown.showAllEquipment(names);
-    stockCodes = equipStockCodes(stockBlock.bytes());
+    shownPieces = stockPieces = equipStockPieces(stockBlock.bytes());
     shown.showStock(stockNames());
     return true;
 }
@@ -40,7 +40,7 @@ bool EquipStockEditor::showAgain(const OpenedSave &save)
 {
     if (!readBlock(save, stockBlock))
         return false;
-    stockCodes = equipStockCodes(stockBlock.bytes());
+    shownPieces = stockPieces = equipStockPieces(stockBlock.bytes());
     page().showStockAgain(stockNames());
     return true;
 }
@@ -48,8 +48,8 @@ bool EquipStockEditor::showAgain(const OpenedSave &save)
 QStringList EquipStockEditor::stockNames() const
 {
     QStringList names;
-    for (const qint16 code : stockCodes)
-        names.append(equipmentCodeName(game, code));
+    for (const StockPiece &piece : stockPieces)
+        names.append(equipmentCodeName(game, piece.code));
     return names;
 }
 
@@ -62,7 +62,7 @@ void EquipStockEditor::addSelectedEquipment()
         return;
     }
     shown.addStockRow(equipmentCodeName(game, code));
-    stockCodes.append(qint16(code));
+    stockPieces.append(newStockPiece(code));
 }
 
 void EquipStockEditor::removeSelectedStock()
@@ -71,11 +71,25 @@ void EquipStockEditor::removeSelectedStock()
     const int row = shown.selectedStockRow();
     if (row < 0)
         return;
-    stockCodes.removeAt(row);
+    stockPieces.removeAt(row);
     shown.removeStockRow(row);
 }
 
+// A stock left as it was shown is not written, so its empty slots between
+// pieces stay; a changed one is written whole.
+QList<ByteRange> EquipStockEditor::changedBytes(SaveBlock &block)
+{
+    return stockPieces == shownPieces ? QList<ByteRange>() : block.fileBytes();
+}
+
+// A stock left alone is saved again only over what a failed save may have
+// left: as the block holds it, empty slots where they are.
 bool EquipStockEditor::save(const OpenedSave &save)
 {
-    return saveBlock(save, stockBlock, equipStockChange(stockBlock.bytes(), stockCodes));
+    const BlockChange change = stockPieces == shownPieces ? BlockChange{.bytes = stockBlock.bytes().toByteArray()}
+                                                          : equipStockChange(stockBlock.bytes(), stockPieces);
+    if (!saveBlock(save, stockBlock, change))
+        return false;
+    shownPieces = stockPieces;
+    return true;
 }

@@ -11,7 +11,8 @@ class EquipStockPage;
 
 // "修改装备": the up to 200 pieces of equipment held in store, three bytes a
 // slot. Slots whose code names no equipment are empty wherever they lie; a
-// save packs the stock into the first slots and fills the rest with FF.
+// save of a changed stock packs it into the first slots, each piece with
+// its own level and experience, and fills the rest with FF.
 class EquipStockEditor : public Editor {
     Q_OBJECT
 
@@ -24,14 +25,16 @@ private:
     QList<SaveBlock *> shownBlocks() override { return {&stockBlock}; }
     // The stock list keeps its chosen row; the list of all equipment stays.
     bool showAgain(const OpenedSave &save) override;
+    QList<ByteRange> changedBytes(SaveBlock &block) override;
 
     EquipStockPage &page();         // made on first use
-    QStringList stockNames() const; // of stockCodes
+    QStringList stockNames() const; // of stockPieces
     void addSelectedEquipment();    // ">>": add the piece selected in allEquipmentList
     void removeSelectedStock();     // "<<": remove the selected stock row
 
     EquipStockPage *stockPage = nullptr;
     Game game = Game::CC; // the open save's, whose names the lists show
     SaveBlock stockBlock{EquipStockPlace};
-    QList<qint16> stockCodes; // one code per stock row; its size is the stock count
+    QList<StockPiece> stockPieces; // one per stock row; its size is the stock count
+    QList<StockPiece> shownPieces; // the stock as the file held it, or as last saved
 };

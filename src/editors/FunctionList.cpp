@@ -97,7 +97,6 @@ const QList<EditingFunction> &editingFunctions()
              },
          .number = &TurnCount,
          .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "回合数(<%1)")},
-        // The game's own caption and help say 0 to 100; a save keeps 1 to 99.
         {.menuEntryName = "editLoyaltyAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),

@@ -125,64 +125,91 @@ QString GeneralEditor::abilityCaption(Ability ability)
     return tr("士气");
 }
 
-// A save of the general on screen compares and writes its record, and
-// general 0's the header's copy of its level.
-QList<ByteRange> GeneralEditor::savedBytes(SaveBlock &block)
+// A flag the game left that is neither enabled nor disabled shows grayed.
+Qt::CheckState GeneralEditor::enabledState(quint8 flag)
 {
-    const int number = page().chosenGeneral();
-    const General shown = generalAt(block.bytes(), version.game, number);
-    return block.bytesSavedBy(generalChange(block.bytes(), version.game, number, shown));
+    return flag == EnabledFlag ? Qt::Checked : flag == DisabledFlag ? Qt::Unchecked : Qt::PartiallyChecked;
+}
+
+// A save of the general on screen writes the bytes of the entries the
+// player changed, and general 0's the header's copy of its level with it.
+QList<ByteRange> GeneralEditor::changedBytes(SaveBlock &)
+{
+    const QList<bool> changed = numbersChanged(page(), shownNumbers());
+    QList<std::optional<qint64>> numbers;
+    for (const bool one : changed)
+        numbers.append(one ? std::optional<qint64>(0) : std::nullopt);
+    return generalEditBytes(version.game, page().chosenGeneral(), pageEdit(numbers));
 }
 
 // The general as the block holds it: the entries of the one shown before
-// are dropped, so nothing is pending. A flag the game left that is neither
-// enabled nor disabled shows grayed; a class code beyond the table selects
-// nothing, and saving then keeps it.
+// are dropped, so nothing is pending. A class code beyond the table selects
+// nothing; an equipment code outside its slot's category, the blank entry.
 void GeneralEditor::showGeneral(int generalNumber)
 {
-    const General general = generalAt(generalBlock().bytes(), version.game, generalNumber);
-    GeneralShown shown{general.flag == EnabledFlag        ? Qt::Checked
-                           : general.flag == DisabledFlag ? Qt::Unchecked
-                                                          : Qt::PartiallyChecked,
-                       {},
-                       general.unitClass < UnitClassCount ? general.unitClass : -1,
-                       {general.weapon, general.armour, general.auxiliary}};
-    shown.numbers = {general.abilities.cbegin(), general.abilities.cend()};
-    shown.numbers.append({general.attributes.cbegin(), general.attributes.cend()});
-    shown.numbers.append({general.maxHp, general.maxMp, general.level});
-    page().showGeneral(shown);
+    shown = generalAt(generalBlock().bytes(), version.game, generalNumber);
+    GeneralShown onPage{
+        enabledState(shown.flag), shownNumbers(), shownUnitClass(), {shown.weapon, shown.armour, shown.auxiliary}};
+    page().showGeneral(onPage);
     pageShowsTheFile();
 }
 
-// The general's values: the numbers as saved, in the page's order, and the
-// player's choices.
-General GeneralEditor::shownValues(const QList<qint64> &numbers)
+// The number fields' values as shown, in the page's order.
+QList<qint64> GeneralEditor::shownNumbers() const
+{
+    QList<qint64> numbers{shown.abilities.cbegin(), shown.abilities.cend()};
+    numbers.append({shown.attributes.cbegin(), shown.attributes.cend()});
+    numbers.append({shown.maxHp, shown.maxMp, shown.level});
+    return numbers;
+}
+
+int GeneralEditor::shownUnitClass() const
+{
+    return shown.unitClass < UnitClassCount ? shown.unitClass : -1;
+}
+
+// What the player changed on the page against the general shown: the
+// numbers as given (empty where a field was left alone), and each choice
+// that differs from the one shown.
+GeneralEdit GeneralEditor::pageEdit(const QList<std::optional<qint64>> &numbers)
 {
     const GeneralChoices choices = page().choices();
-    General values;
-    values.flag = choices.enabled ? EnabledFlag : DisabledFlag;
-    auto number = numbers.cbegin();
-    for (int &ability : values.abilities)
-        ability = int(*number++);
-    for (int &attribute : values.attributes)
-        attribute = int(*number++);
-    values.maxHp = int(*number++);
-    values.maxMp = int(*number++);
-    values.level = int(*number++);
-    values.unitClass = choices.unitClass;
-    values.weapon = choices.equipment[0];
-    values.armour = choices.equipment[1];
-    values.auxiliary = choices.equipment[2];
-    return values;
+    GeneralEdit edit;
+    if (choices.enabled != enabledState(shown.flag))
+        edit.flag = choices.enabled == Qt::Checked ? EnabledFlag : DisabledFlag;
+    const auto number = [&numbers](qsizetype index) -> std::optional<int> {
+        if (const std::optional<qint64> value = numbers.value(index))
+            return int(*value);
+        return std::nullopt;
+    };
+    qsizetype index = 0;
+    for (std::optional<int> &ability : edit.abilities)
+        ability = number(index++);
+    for (std::optional<int> &attribute : edit.attributes)
+        attribute = number(index++);
+    edit.maxHp = number(index++);
+    edit.maxMp = number(index++);
+    edit.level = number(index++);
+    if (choices.unitClass >= 0 && choices.unitClass != shownUnitClass())
+        edit.unitClass = choices.unitClass;
+    const std::array<int, EquipmentSlotCount> shownEquipment{shown.weapon, shown.armour, shown.auxiliary};
+    const std::array<std::optional<int> *, EquipmentSlotCount> editedEquipment{&edit.weapon, &edit.armour,
+                                                                               &edit.auxiliary};
+    for (int slot = 0; slot < EquipmentSlotCount; ++slot) {
+        if (choices.equipment[slot] >= 0 && choices.equipment[slot] != shownEquipment[slot])
+            *editedEquipment[slot] = choices.equipment[slot];
+    }
+    return edit;
 }
 
 bool GeneralEditor::save(const OpenedSave &save)
 {
     const int generalNumber = page().chosenGeneral();
-    const bool saved = saveEntries(page(), numberRanges(), [&](const QList<qint64> &numbers) {
-        SaveBlock &block = generalBlock();
-        return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, shownValues(numbers)));
-    });
+    const bool saved = saveEntries(
+        page(), numberRanges(), shownNumbers(), [&](const QList<std::optional<qint64>> &numbers) {
+            SaveBlock &block = generalBlock();
+            return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, pageEdit(numbers)));
+        });
     // The record may hold other values than were typed ("CC" stores an
     // attribute halved, 27 for 55): the page shows what the file holds.
     if (saved)

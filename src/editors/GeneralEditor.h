@@ -27,7 +27,7 @@ private:
     QList<SaveBlock *> shownBlocks() override { return {&generalBlock()}; }
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
-    QList<ByteRange> savedBytes(SaveBlock &block) override;
+    QList<ByteRange> changedBytes(SaveBlock &block) override;
     QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
 
     GeneralPage &page(); // made on first use
@@ -35,11 +35,15 @@ private:
     void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
     QList<NumberRange> numberRanges() const;
-    General shownValues(const QList<qint64> &numbers);
+    QList<qint64> shownNumbers() const;
+    int shownUnitClass() const; // the selector's entry; -1: none
+    GeneralEdit pageEdit(const QList<std::optional<qint64>> &numbers);
+    static Qt::CheckState enabledState(quint8 flag);
     static QString abilityCaption(Ability ability);
 
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows
+    General shown;         // the general on the page, as the file held it
     // Every general's record, one after another, by game; the file's header
     // keeps a copy of general 0's level.
     std::map<Game, SaveBlock> generalBlocks;

@@ -22,19 +22,52 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
     ItemStockPage &shown = page();
     screen.showPage(shown, functionText(function.title));
     const ItemCounts counts = itemCounts(itemStockBlock.bytes());
+    shownCounts = {counts.cbegin(), counts.cend()};
     QStringList names;
     for (int kind = 0; kind < ItemKindCount; ++kind)
         names.append(itemName(save.version.game, kind));
-    shown.showItems(names, {counts.cbegin(), counts.cend()});
+    shown.showItems(names, shownCounts);
     return true;
 }
 
-// Every count is written, changed or not; one above the largest becomes it.
+// Each count the player changed owns its byte.
+QList<ByteRange> ItemStockEditor::changedBytes(SaveBlock &block)
+{
+    const QList<bool> changed = numbersChanged(page(), shownCounts);
+    QList<ByteRange> bytes;
+    for (int kind = 0; kind < ItemKindCount; ++kind) {
+        if (changed[kind])
+            bytes.append({block.offset() + kind, 1});
+    }
+    return bytes;
+}
+
+// The counts the player changed are written, one above the largest as the
+// largest; every other count keeps its byte. Then every field shows the
+// count the file holds, also one the game changed while the player was
+// away.
 bool ItemStockEditor::save(const OpenedSave &save)
 {
-    return saveEntries(page(), QList<NumberRange>(ItemKindCount, {MaxItemCount}), [&](const QList<qint64> &entered) {
-        ItemCounts counts;
-        std::copy(entered.cbegin(), entered.cend(), counts.begin());
-        return saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts));
-    });
+    return saveEntries(page(), QList<NumberRange>(ItemKindCount, {MaxItemCount}), shownCounts,
+                       [&](const QList<std::optional<qint64>> &entered) {
+                           ItemCountEdit counts;
+                           std::transform(entered.cbegin(), entered.cend(), counts.begin(),
+                                          [](std::optional<qint64> count) -> std::optional<int> {
+                                              return count ? std::optional<int>(int(*count)) : std::nullopt;
+                                          });
+                           if (!saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts)))
+                               return false;
+                           showSavedCounts(entered);
+                           return true;
+                       });
+}
+
+void ItemStockEditor::showSavedCounts(const QList<std::optional<qint64>> &entered)
+{
+    const ItemCounts counts = itemCounts(itemStockBlock.bytes());
+    for (int kind = 0; kind < ItemKindCount; ++kind) {
+        if (!entered[kind] && counts[kind] != shownCounts[kind])
+            page().showNumber(kind, counts[kind]);
+        shownCounts[kind] = counts[kind];
+    }
 }

@@ -22,9 +22,13 @@ private:
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&itemStockBlock}; }
+    QList<ByteRange> changedBytes(SaveBlock &block) override;
 
     ItemStockPage &page(); // made on first use
+    // After a save: the fields left alone show what the file holds.
+    void showSavedCounts(const QList<std::optional<qint64>> &entered);
 
     ItemStockPage *itemPage = nullptr;
     SaveBlock itemStockBlock{ItemStockPlace};
+    QList<qint64> shownCounts; // by kind, as the file held them
 };

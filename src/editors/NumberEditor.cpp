@@ -22,13 +22,21 @@ bool NumberEditor::readAndShow(const OpenedSave &save)
         return false;
     const QByteArrayView bytes = block.bytes();
     highestShown = highestEntry(number, bytes);
+    shownNumber = numberIn(number, bytes);
     QString caption = functionText(function.fieldCaption);
     if (number.captionNumber)
         caption = caption.arg(number.captionNumber(bytes));
     ValuePage &page = screen.valuePage();
     screen.showPage(page, functionText(function.title));
-    page.showValue(caption, numberIn(number, bytes));
+    page.showValue(caption, shownNumber);
     return true;
+}
+
+// The one number owns the block; its cut rests on the block as shown (the
+// turn's on the battle's limit).
+QList<ByteRange> NumberEditor::changedBytes(SaveBlock &shownBlock)
+{
+    return numbersChanged(screen.valuePage(), {shownNumber}).constFirst() ? shownBlock.fileBytes() : QList<ByteRange>();
 }
 
 bool NumberEditor::save(const OpenedSave &save)
@@ -39,7 +47,14 @@ bool NumberEditor::save(const OpenedSave &save)
         tell(nothingToEnter);
         return false;
     }
-    return saveEntries(screen.valuePage(), {{highestShown, number.low}}, [&](const QList<qint64> &entered) {
-        return saveBlock(save, block, numberChange(number, block.bytes(), entered[0]));
-    });
+    return saveEntries(screen.valuePage(), {{highestShown, number.low}}, {shownNumber},
+                       [&](const QList<std::optional<qint64>> &entered) {
+                           // Left alone, the number is saved again only over
+                           // what a failed save may have left.
+                           const qint64 value = entered[0].value_or(shownNumber);
+                           if (!saveBlock(save, block, numberChange(number, block.bytes(), value)))
+                               return false;
+                           shownNumber = value;
+                           return true;
+                       });
 }

@@ -21,10 +21,12 @@ private:
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&block}; }
+    QList<ByteRange> changedBytes(SaveBlock &shownBlock) override;
 
     const NumberBlock &number;
     SaveBlock block;
     // The most a player may enter, against the number shown: a save that
     // changed the number leaves it as it was.
     qint64 highestShown = 0;
+    qint64 shownNumber = 0; // as the file held it, or as last saved
 };

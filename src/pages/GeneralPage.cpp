@@ -183,7 +183,7 @@ void GeneralPage::showGeneral(const GeneralShown &general)
 
 GeneralChoices GeneralPage::choices() const
 {
-    return {enabledCheck->checkState() == Qt::Checked,
+    return {enabledCheck->checkState(),
             unitClassSelector->currentIndex(),
             {equipmentSelectors[0]->currentIndex(), equipmentSelectors[1]->currentIndex(),
              equipmentSelectors[2]->currentIndex()}};

@@ -36,7 +36,7 @@ struct GeneralShown {
 // What the player chose on the page besides the numbers, whose entries
 // numberTexts() gives.
 struct GeneralChoices {
-    bool enabled;
+    Qt::CheckState enabled;
     int unitClass; // -1: none of the list
     std::array<int, EquipmentSlotCount> equipment;
 };

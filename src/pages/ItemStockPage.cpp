@@ -32,7 +32,7 @@ ItemStockPage::ItemStockPage(QWidget *clientArea)
     }
 }
 
-void ItemStockPage::showItems(const QStringList &names, const QList<int> &counts)
+void ItemStockPage::showItems(const QStringList &names, const QList<qint64> &counts)
 {
     const ShowingValues showing(*this);
     for (int kind = 0; kind < ItemKindCount; ++kind) {

@@ -21,7 +21,7 @@ public:
 
     // Shows each item kind's name and count; the count fields are in kind
     // order.
-    void showItems(const QStringList &names, const QList<int> &counts);
+    void showItems(const QStringList &names, const QList<qint64> &counts);
 
 private:
     std::array<QLabel *, ItemKindCount> itemLabels;

@@ -6,6 +6,7 @@
 
 #include "../data/Equipment.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int LbRecordSize = 37;
 constexpr int CcRecordSize = 32;
 constexpr qint64 GeneralBlockOffset = 5343;
 constexpr qint64 LevelHeaderCopyOffset = 1;
+// Every byte of an empty equipment slot, as the game writes it.
+constexpr quint8 EmptySlotByte = 0xFF;
 
 // A record's bytes addressed by position from 1, with the positions of the
 // tail both versions share.
@@ -37,14 +40,6 @@ public:
     int weapon() const { return size - 14; }
     int armour() const { return size - 11; }
     int auxiliary() const { return size - 8; }
-
-    // Sets an equipment slot's code and the two bytes stored after it.
-    void placeEquipment(int slot, int code, EntryBytes entry)
-    {
-        at(slot) = quint8(code);
-        at(slot + 1) = entry.byte2;
-        at(slot + 2) = entry.byte3;
-    }
 
 private:
     GeneralRecordBytes &bytes;
@@ -98,23 +93,17 @@ std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game)
 
 namespace {
 
-// The record with each equipment code moved into its category's range.
-GeneralRecordBytes normalisedRecord(GeneralRecordBytes record, Game game)
+// The index of the piece in a slot within its category, or the category's
+// count (the blank entry) when the code lies outside it: FF FF FF, the empty
+// slot as the game writes it, or any other code.
+int shownIndex(int code, int firstCode, int count)
 {
-    RecordView b(record, game);
-    if (b.at(b.weapon()) >= FirstArmourCode)
-        b.at(b.weapon()) = FirstArmourCode;
-    if (b.at(b.armour()) < FirstArmourCode || b.at(b.armour()) > FirstAuxiliaryCode)
-        b.at(b.armour()) = FirstAuxiliaryCode;
-    if (b.at(b.auxiliary()) < FirstAuxiliaryCode || b.at(b.auxiliary()) > NoEquipmentCode)
-        b.at(b.auxiliary()) = NoEquipmentCode;
-    return record;
+    return code >= firstCode && code < firstCode + count ? code - firstCode : count;
 }
 
-General decodeGeneral(const GeneralRecordBytes &record, Game game)
+General decodeGeneral(GeneralRecordBytes bytes, Game game)
 {
     const bool lb = game == Game::LB;
-    GeneralRecordBytes bytes = normalisedRecord(record, game);
     RecordView b(bytes, game);
     General general;
     general.flag = b.at(1);
@@ -126,44 +115,63 @@ General decodeGeneral(const GeneralRecordBytes &record, Game game)
     general.maxMp = b.at(b.mp());
     general.unitClass = b.at(b.unitClass());
     general.level = b.at(b.level());
-    general.weapon = b.at(b.weapon());
-    general.armour = b.at(b.armour()) - FirstArmourCode;
-    general.auxiliary = b.at(b.auxiliary()) - FirstAuxiliaryCode;
+    general.weapon = shownIndex(b.at(b.weapon()), 0, WeaponCount);
+    general.armour = shownIndex(b.at(b.armour()), FirstArmourCode, ArmourCount);
+    general.auxiliary = shownIndex(b.at(b.auxiliary()), FirstAuxiliaryCode, AuxiliaryCount);
     return general;
 }
 
-// The normalised record with the values stored in it, every other byte kept.
-GeneralRecordBytes encodeGeneral(const GeneralRecordBytes &original, Game game, const General &values)
+// The record with the edit's entries written into it; every other byte is
+// kept. The record positions the entries own go to `owned`.
+GeneralRecordBytes encodeEdit(GeneralRecordBytes record, Game game, const GeneralEdit &edit, QList<int> &owned)
 {
     const bool lb = game == Game::LB;
-    GeneralRecordBytes record = normalisedRecord(original, game);
     RecordView b(record, game);
-    b.at(1) = values.flag;
-    for (int i = 0; i < AbilityCount; ++i) {
-        if (lb) {
-            b.at(2 + 2 * i) = quint8(values.abilities[i] % 256);
-            b.at(3 + 2 * i) = quint8(values.abilities[i] / 256);
-            b.at(12 + i) = quint8(values.attributes[i]);
-        } else {
-            b.at(2 + i) = quint8(values.abilities[i]);
-            b.at(7 + i) = quint8(values.attributes[i] / 2);
+    const auto set = [&](int position, int value) {
+        b.at(position) = quint8(value);
+        owned.append(position);
+    };
+    const auto placeEquipment = [&](int slot, const std::optional<int> &index, EquipmentCategory category,
+                                    int firstCode, int count) {
+        if (!index)
+            return;
+        if (*index >= count) {
+            for (int position = slot; position < slot + 3; ++position)
+                set(position, EmptySlotByte);
+            return;
         }
+        const EntryBytes entry = equipmentEntryDefaults(category, *index);
+        set(slot, firstCode + *index);
+        set(slot + 1, entry.byte2);
+        set(slot + 2, entry.byte3);
+    };
+    if (edit.flag)
+        set(1, *edit.flag);
+    for (int i = 0; i < AbilityCount; ++i) {
+        if (const std::optional<int> ability = edit.abilities[i]; ability && lb) {
+            set(2 + 2 * i, *ability % 256);
+            set(3 + 2 * i, *ability / 256);
+        } else if (ability) {
+            set(2 + i, *ability);
+        }
+        if (const std::optional<int> attribute = edit.attributes[i]; attribute && lb)
+            set(12 + i, *attribute);
+        else if (attribute)
+            set(7 + i, *attribute / 2);
     }
-    b.at(b.hpLow()) = quint8(values.maxHp % 256);
-    b.at(b.hpHigh()) = quint8(values.maxHp / 256);
-    b.at(b.mp()) = quint8(values.maxMp);
-    if (values.unitClass >= 0)
-        b.at(b.unitClass()) = quint8(values.unitClass);
-    b.at(b.level()) = quint8(values.level);
-
-    if (values.weapon >= 0 && b.at(b.weapon()) != values.weapon)
-        b.placeEquipment(b.weapon(), values.weapon, equipmentEntryDefaults(EquipmentCategory::Weapon, values.weapon));
-    if (values.armour >= 0 && b.at(b.armour()) != FirstArmourCode + values.armour)
-        b.placeEquipment(b.armour(), FirstArmourCode + values.armour,
-                         equipmentEntryDefaults(EquipmentCategory::Armour, values.armour));
-    if (values.auxiliary >= 0)
-        b.placeEquipment(b.auxiliary(), FirstAuxiliaryCode + values.auxiliary,
-                         equipmentEntryDefaults(EquipmentCategory::Auxiliary, values.auxiliary));
+    if (edit.maxHp) {
+        set(b.hpLow(), *edit.maxHp % 256);
+        set(b.hpHigh(), *edit.maxHp / 256);
+    }
+    if (edit.maxMp)
+        set(b.mp(), *edit.maxMp);
+    if (edit.unitClass)
+        set(b.unitClass(), *edit.unitClass);
+    if (edit.level)
+        set(b.level(), *edit.level);
+    placeEquipment(b.weapon(), edit.weapon, EquipmentCategory::Weapon, 0, WeaponCount);
+    placeEquipment(b.armour(), edit.armour, EquipmentCategory::Armour, FirstArmourCode, ArmourCount);
+    placeEquipment(b.auxiliary(), edit.auxiliary, EquipmentCategory::Auxiliary, FirstAuxiliaryCode, AuxiliaryCount);
     return record;
 }
 
@@ -178,17 +186,10 @@ GeneralRecordBytes recordInBlock(QByteArrayView block, Game game, int generalNum
     return record;
 }
 
-BlockChange recordChange(const GeneralRecordBytes &record, Game game, int generalNumber)
+// General 0's level is copied into the file's header.
+bool writesLevelCopy(int generalNumber, const GeneralEdit &edit)
 {
-    const int size = generalRecordSize(game);
-    const qsizetype at = qsizetype(size) * generalNumber;
-    BlockChange change{.at = at,
-                       .bytes = QByteArray(reinterpret_cast<const char *>(record.data()), size),
-                       .decidedFrom = at,
-                       .decidedLength = size};
-    if (generalNumber == 0)
-        change.headerCopies = {{LevelHeaderCopyOffset, record[levelPosition(game) - 1]}};
-    return change;
+    return generalNumber == 0 && edit.level;
 }
 
 } // namespace
@@ -198,8 +199,36 @@ General generalAt(QByteArrayView block, Game game, int generalNumber)
     return decodeGeneral(recordInBlock(block, game, generalNumber), game);
 }
 
-BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const General &values)
+BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const GeneralEdit &edit)
 {
-    const GeneralRecordBytes record = encodeGeneral(recordInBlock(block, game, generalNumber), game, values);
-    return recordChange(record, game, generalNumber);
+    QList<int> owned;
+    const GeneralRecordBytes record = encodeEdit(recordInBlock(block, game, generalNumber), game, edit, owned);
+    const int size = generalRecordSize(game);
+    const qsizetype at = qsizetype(size) * generalNumber;
+    BlockChange change{.at = at,
+                       .bytes = QByteArray(reinterpret_cast<const char *>(record.data()), size),
+                       .decidedFrom = at,
+                       .decidedLength = size};
+    if (writesLevelCopy(generalNumber, edit))
+        change.headerCopies = {{LevelHeaderCopyOffset, record[levelPosition(game) - 1]}};
+    return change;
+}
+
+QList<ByteRange> generalEditBytes(Game game, int generalNumber, const GeneralEdit &edit)
+{
+    QList<int> owned;
+    encodeEdit({}, game, edit, owned);
+    std::sort(owned.begin(), owned.end());
+    const qint64 recordOffset = GeneralBlockOffset + qint64(generalRecordSize(game)) * generalNumber;
+    QList<ByteRange> ranges;
+    if (writesLevelCopy(generalNumber, edit))
+        ranges.append({LevelHeaderCopyOffset, 1});
+    for (const int position : std::as_const(owned)) {
+        const qint64 offset = recordOffset + position - 1;
+        if (!ranges.isEmpty() && ranges.last().offset + ranges.last().length == offset)
+            ++ranges.last().length;
+        else
+            ranges.append({offset, 1});
+    }
+    return ranges;
 }

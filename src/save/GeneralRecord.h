@@ -8,10 +8,12 @@
 #include "../data/GeneralShape.h"
 #include "BlockChange.h"
 #include "BlockPlace.h"
+#include "SaveFile.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 // A general's record in the data save and what its bytes mean. An "LB"
 // record is 37 bytes with two-byte abilities; a "CC" record is 32 bytes with
@@ -21,19 +23,42 @@
 constexpr quint8 EnabledFlag = 0;
 constexpr quint8 DisabledFlag = 255;
 
+// A general as the page shows it.
 struct General {
     quint8 flag = EnabledFlag; // EnabledFlag, DisabledFlag, or another byte the game left
     std::array<int, AbilityCount> abilities{};
     std::array<int, AttributeCount> attributes{}; // as the game shows them: a "CC" record keeps half
     int maxHp = 0;
     int maxMp = 0;
-    int unitClass = 0; // when stored: -1 keeps the record's
+    int unitClass = 0;
     int level = 0;
     // Indices within each category (the codes less the category's first
-    // code). When stored: -1 keeps the record's piece.
+    // code); a slot whose code lies outside its category shows the
+    // category's count, the blank entry.
     int weapon = 0;
     int armour = 0;
     int auxiliary = 0;
+};
+
+// A save of one general: the entries the player changed, each with its new
+// value. An entry left alone (empty) keeps every byte of the record it
+// owns, whatever the record holds there: the game writes values the editor
+// would never enter (an empty slot FF FF FF, a piece's level and experience
+// after its code, numbers above the editor's limits).
+struct GeneralEdit {
+    std::optional<quint8> flag;
+    std::array<std::optional<int>, AbilityCount> abilities{};
+    std::array<std::optional<int>, AttributeCount> attributes{}; // as shown
+    std::optional<int> maxHp;
+    std::optional<int> maxMp;
+    std::optional<int> unitClass;
+    std::optional<int> level;
+    // Indices within each category. A new piece gets its code and a new
+    // piece's level and experience; the category's count, the blank entry,
+    // empties the slot as the game does: FF FF FF.
+    std::optional<int> weapon;
+    std::optional<int> armour;
+    std::optional<int> auxiliary;
 };
 
 int generalRecordSize(Game game);
@@ -71,15 +96,12 @@ BlockPlace generalBlockPlace(Game game);
 enum class Ability { Attack, Spirit, Defence, Burst, Morale };
 std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game);
 
-// General number n as the block holds it, abilities in record order. Each
-// equipment code is first moved into its category's range: a weapon code
-// past the weapons becomes the first armour's, an armour code outside the
-// armour the first auxiliary's, an auxiliary code outside the auxiliaries
-// "none". The editor shows and saves a record so.
+// General number n as the block holds it, abilities in record order.
 General generalAt(QByteArrayView block, Game game, int generalNumber);
-// The save of general number n with these values, decided on that record
-// alone; general 0's carries the header copy of its level. Every other byte
-// of the record is kept, its codes moved into range as above. A weapon or
-// armour that stays the same keeps the two bytes after its code; a new one
-// gets its defaults. The auxiliary's two bytes are always reset.
-BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const General &values);
+// The save of general number n's edit, decided on that record alone: the
+// edited entries' bytes, every other byte of the record as the block holds
+// it; general 0's level carries its header copy when the level is edited.
+BlockChange generalChange(QByteArrayView block, Game game, int generalNumber, const GeneralEdit &edit);
+// Where in the data save the edit of general n writes: the bytes its
+// entries own, and the header copy of general 0's level with the level.
+QList<ByteRange> generalEditBytes(Game game, int generalNumber, const GeneralEdit &edit);

@@ -8,26 +8,32 @@
 
 #include <algorithm>
 
-QList<qint16> equipStockCodes(QByteArrayView block)
+QList<StockPiece> equipStockPieces(QByteArrayView block)
 {
     Q_ASSERT(block.size() == EquipStockPlace.length);
-    QList<qint16> codes;
+    QList<StockPiece> pieces;
     for (int slot = 0; slot < EquipStockSlots; ++slot) {
-        if (const int code = quint8(block[3 * slot]); code < NoEquipmentCode)
-            codes.append(qint16(code));
+        const StockPiece piece{quint8(block[3 * slot]), quint8(block[3 * slot + 1]), quint8(block[3 * slot + 2])};
+        if (piece.code < NoEquipmentCode)
+            pieces.append(piece);
     }
-    return codes;
+    return pieces;
 }
 
-BlockChange equipStockChange(QByteArrayView block, const QList<qint16> &codes)
+StockPiece newStockPiece(int code)
+{
+    const EntryBytes defaults = equipmentEntryDefaultsForCode(code);
+    return {quint8(code), defaults.byte2, defaults.byte3};
+}
+
+BlockChange equipStockChange(QByteArrayView block, const QList<StockPiece> &pieces)
 {
     QByteArray bytes(block.size(), char(0xFF));
-    for (int entry = 0; entry < codes.size() && entry < EquipStockSlots; ++entry) {
-        const int code = codes.at(entry);
-        const EntryBytes defaults = equipmentEntryDefaultsForCode(code);
-        bytes[3 * entry] = char(code);
-        bytes[3 * entry + 1] = char(defaults.byte2);
-        bytes[3 * entry + 2] = char(defaults.byte3);
+    for (int slot = 0; slot < pieces.size() && slot < EquipStockSlots; ++slot) {
+        const StockPiece &piece = pieces.at(slot);
+        bytes[3 * slot] = char(piece.code);
+        bytes[3 * slot + 1] = char(piece.level);
+        bytes[3 * slot + 2] = char(piece.experience);
     }
     return {.bytes = bytes};
 }
@@ -40,12 +46,14 @@ ItemCounts itemCounts(QByteArrayView block)
     return counts;
 }
 
-BlockChange itemCountsChange(QByteArrayView block, const ItemCounts &counts)
+BlockChange itemCountsChange(QByteArrayView block, const ItemCountEdit &counts)
 {
     Q_ASSERT(block.size() == ItemKindCount);
-    QByteArray bytes;
-    for (const int count : counts)
-        bytes.append(char(count));
+    QByteArray bytes = block.toByteArray();
+    for (int kind = 0; kind < ItemKindCount; ++kind) {
+        if (counts[kind])
+            bytes[kind] = char(*counts[kind]);
+    }
     return {.bytes = bytes};
 }
 

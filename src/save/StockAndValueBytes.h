@@ -18,24 +18,36 @@
 // block's bytes as last read; a change is the save of new values.
 
 // Data save, offset 87: the up to 200 pieces of equipment held in store,
-// three bytes a slot: the piece's code and two bytes that code always has.
+// three bytes a slot: the piece's code, then its level and experience.
 constexpr int EquipStockSlots = 200;
 inline const BlockPlace EquipStockPlace{87, 3 * EquipStockSlots};
-// The codes of the pieces in store, slot by slot; a slot whose code is not
-// a piece of equipment is empty and skipped.
-QList<qint16> equipStockCodes(QByteArrayView block);
-// The stock holding these pieces in this order, each code followed by its
-// two bytes, every slot after them empty (0xFF). Pieces beyond the last
-// slot are left out.
-BlockChange equipStockChange(QByteArrayView block, const QList<qint16> &codes);
+// A piece in store: its code and the two bytes after it, which the game
+// raises as the piece gains experience.
+struct StockPiece {
+    quint8 code;
+    quint8 level;
+    quint8 experience;
+    friend bool operator==(const StockPiece &, const StockPiece &) = default;
+};
+// The pieces in store, slot by slot; a slot whose code is not a piece of
+// equipment is empty and skipped.
+QList<StockPiece> equipStockPieces(QByteArrayView block);
+// A piece newly put in store: its code and a new piece's two bytes.
+StockPiece newStockPiece(int code);
+// The stock holding these pieces in this order, each with its own bytes,
+// every slot after them empty (0xFF). Pieces beyond the last slot are left
+// out.
+BlockChange equipStockChange(QByteArrayView block, const QList<StockPiece> &pieces);
 
 // Data save, offset 687: one count for each item kind, a byte each.
 inline const BlockPlace ItemStockPlace{687, ItemKindCount};
 constexpr int MaxItemCount = 255;
 using ItemCounts = std::array<int, ItemKindCount>;
 ItemCounts itemCounts(QByteArrayView block);
-// Every count is written, changed or not.
-BlockChange itemCountsChange(QByteArrayView block, const ItemCounts &counts);
+// The counts the player changed, by kind; a kind left alone (empty) keeps
+// its byte.
+using ItemCountEdit = std::array<std::optional<int>, ItemKindCount>;
+BlockChange itemCountsChange(QByteArrayView block, const ItemCountEdit &counts);
 
 // A block that holds one number the player edits, with its rules. The
 // plain rule: the number is the block's bytes, least significant first, a
@@ -87,8 +99,8 @@ inline const NumberBlock TurnCount{.place = {37, 2, {2}},
                                    .change = &turnChange,
                                    .captionNumber = &turnLimit};
 
-// Data save, offset 86: the loyalty, one byte. A save takes it within
-// these, whatever the field's caption says.
-constexpr int MinLoyalty = 1;
-constexpr int MaxLoyalty = 99;
+// Data save, offset 86: the loyalty, one byte, 0 to 100 as the field's
+// caption says and the game writes.
+constexpr int MinLoyalty = 0;
+constexpr int MaxLoyalty = 100;
 inline const NumberBlock Loyalty{.place = {86, 1}, .low = MinLoyalty, .high = MaxLoyalty};
