@@ -60,10 +60,8 @@ CommandResult Editor::show(const OpenedSave &opened)
 
 CommandResult Editor::saveChanges(const OpenedSave &opened)
 {
-    if (nothingToSave()) {
-        pageShowsTheFile();
+    if (nothingToSave())
         return result(true);
-    }
     if (const FileResult game = checkSaveLength(opened.path, opened.version.game); !game.succeeded()) {
         Outcome failed = fileFailed(Outcome::Kind::NotSaved, opened, game, opened.path);
         for (SaveBlock *block : shownBlocks())
