@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
         report(qPrintable(QStringLiteral("come back: %1").arg(name)),
                timeRuns(
                    runs, [&] { focusMovesTo(window.windowHandle()); }, [](int) { focusMovesTo(nullptr); }));
-        report(qPrintable(QStringLiteral("save: %1").arg(name)), timeRuns(runs, [&] { save->click(); }));
+        report(qPrintable(QStringLiteral("save, unchanged: %1").arg(name)), timeRuns(runs, [&] { save->click(); }));
         QLineEdit *field = nullptr;
         for (QLineEdit *shown : window.findChildren<QLineEdit *>()) {
             if (!field && shown->isVisible())
