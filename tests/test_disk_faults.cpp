@@ -523,6 +523,50 @@ private slots:
         QCOMPARE(readFile(row.fileOf(pair)), left);
     }
 
+    // clang-format off
+    void levelAndItsCopyAfterAFailedSave_data()
+    {
+        QTest::addColumn<bool>("chosenAgain");
+        QTest::newRow("the old level typed back") << false;
+        QTest::newRow("the function chosen again, nothing changed") << true;
+    }
+    // clang-format on
+
+    // General 0's level and the header's copy of it, both written by a save
+    // whose flush and put-back failed: the next save of the level, typed
+    // back or left as the page shows it, writes both again, as the game
+    // keeps them alike, and the warning ends.
+    void levelAndItsCopyAfterAFailedSave()
+    {
+        QFETCH(bool, chosenAgain);
+        const SavePair pair = folders.newPair();
+        const int level = GeneralBlockOffset + 37 - 17;
+        WindowFixture f;
+        f.open(pair.data);
+        f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("7"));
+        {
+            const DiskFaults faults({{"posix/io/sync/fsync"}, {"posix/io/rw/write", InQt::write, 2, false, -1}});
+            f.pressSave();
+            QVERIFY(faults.fired() >= 2);
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(quint8(readFile(pair.data)[level]), quint8(7));
+        QCOMPARE(quint8(readFile(pair.data)[LevelCopyOffset]), quint8(7));
+        if (chosenAgain) {
+            f.choose("editGeneralsAction");
+            QCOMPARE(f.dialogs.messages.size(), 2); // it may hold part of the failed save
+        } else {
+            f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("42"));
+        }
+        const int told = int(f.dialogs.messages.size());
+        f.pressSave();
+        const QByteArray after = readFile(pair.data);
+        QCOMPARE(quint8(after[level]), quint8(chosenAgain ? 7 : 42));
+        QCOMPARE(after[LevelCopyOffset], after[level]);
+        f.choose("editGeneralsAction");
+        QCOMPARE(f.dialogs.messages.size(), told);
+    }
+
     // What a failed save left is known for as long as the editor runs: after
     // a save of the other game was opened, opening the first again says so,
     // once the opening is done: the message comes over the opened save.

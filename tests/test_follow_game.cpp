@@ -388,10 +388,11 @@ private slots:
 
     // An entry pending on one general covers what its save writes: its own
     // bytes, and for general 0's level the header's copy of it. When the
-    // game changed other bytes only, they are taken without a word: the
-    // save goes through and keeps them, and the entry the game changed
-    // shows and saves what the game saved. Otherwise the player is told and
-    // the save refuses.
+    // game changed other bytes only, they are taken without a word: an
+    // entry of the general on screen that the player left alone shows what
+    // the game saved at once, the save goes through and keeps it, and the
+    // entry the game changed saves anew from what the game saved.
+    // Otherwise the player is told and the save refuses.
     void pendingGeneralCoversItsEntries()
     {
         QFETCH(int, pendingGeneral);
@@ -426,7 +427,14 @@ private slots:
         leaveForAnotherProgram();
         writeFile(pair.data, byTheGame);
         activate(&f.window);
-        QCOMPARE(screenShows(f), typed);
+        QStringList shownNow = typed;
+        if (changedGeneral == pendingGeneral && !told) {
+            for (QString &entry : shownNow) {
+                if (entry.startsWith(changedField + u'='))
+                    entry = changedField + u'=' + gameShows;
+            }
+        }
+        QCOMPARE(screenShows(f), shownNow);
 
         f.pressSave();
         if (told) {
@@ -449,6 +457,33 @@ private slots:
         f.pressSave();
         QCOMPARE(f.dialogs.texts(), QStringList());
         QCOMPARE(readFile(pair.data), savedToo);
+    }
+
+    // An item count pending: the game's change to another count is taken
+    // and shown at once; the save writes the pending count and keeps the
+    // game's.
+    void countsLeftAloneFollowTheGame()
+    {
+        const SavePair pair(folders.next());
+        QByteArray byTheGame = readFile(pair.data);
+        byTheGame[ItemStockOffset + 5] = char(quint8(byTheGame[ItemStockOffset + 5]) + 1);
+        WindowFixture f;
+        f.open(pair.data);
+        f.choose("editItemsAction");
+        QLineEdit *pending = f.field(QStringLiteral("itemCountFields[2]"));
+        QLineEdit *other = f.field(QStringLiteral("itemCountFields[5]"));
+        f.enter(pending, QStringLiteral("7"));
+        leaveForAnotherProgram();
+        writeFile(pair.data, byTheGame);
+        activate(&f.window);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QCOMPARE(pending->text(), QStringLiteral("7"));
+        QCOMPARE(other->text(), QString::number(quint8(byTheGame[ItemStockOffset + 5])));
+        f.pressSave();
+        QCOMPARE(f.dialogs.texts(), QStringList());
+        QByteArray expected = byTheGame;
+        expected[ItemStockOffset + 2] = char(7);
+        QCOMPARE(readFile(pair.data), expected);
     }
 
     // The player removed the last piece from the stock and added it back:

@@ -235,6 +235,33 @@ private slots:
         f.pressSave();
         QCOMPARE(readFile(pair.data), afterWriting(data, false, written));
     }
+
+    // The header's copy of general 0's level goes with the level alone: in
+    // a save whose copy differs from the level (the game keeps them alike,
+    // so only this shows a stray write), another entry of general 0 leaves
+    // it, and the level takes it along.
+    void levelCopyGoesWithTheLevelAlone()
+    {
+        for (const bool lb : {true, false}) {
+            QByteArray bytes = gameWrittenDataSave(lb ? LbLength : CcLength);
+            bytes[LevelCopyOffset] = char(99);
+            const SavePair pair = folders.newPair(bytes, gameWrittenCompanion());
+            const GeneralPlace zero{lb, 0};
+            WindowFixture f;
+            f.open(pair.data);
+            f.enter(f.field(QStringLiteral("maxMpField")), QStringLiteral("9"));
+            f.pressSave();
+            QByteArray expected = bytes;
+            expected[zero.at(-18)] = char(9);
+            QCOMPARE(readFile(pair.data), expected);
+            f.enter(f.field(QStringLiteral("levelField")), QStringLiteral("50"));
+            f.pressSave();
+            expected[zero.at(-16)] = char(50);
+            expected[LevelCopyOffset] = char(50);
+            QCOMPARE(readFile(pair.data), expected);
+            QCOMPARE(f.dialogs.texts(), QStringList());
+        }
+    }
 };
 
 QTEST_MAIN(TestGameWrittenSaves)

@@ -13,17 +13,6 @@
 
 namespace {
 
-bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
-{
-    for (const ByteRange &one : some) {
-        for (const ByteRange &other : others) {
-            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The failed save's file is still the one the block last read, as it was
 // then: neither gone nor written by another program.
 bool stillTheFileRead(FileFault fault)
@@ -106,6 +95,17 @@ bool Editor::nothingToSave()
     });
 }
 
+bool Editor::overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
+{
+    for (const ByteRange &one : some) {
+        for (const ByteRange &other : others) {
+            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
+                return true;
+        }
+    }
+    return false;
+}
+
 QStringList Editor::generalsIn(const SaveBlock &, const QList<ByteRange> &) const
 {
     return {};
@@ -165,13 +165,15 @@ CommandResult Editor::followFile(const OpenedSave &opened)
         return tellOnComingBack(*pendingChanged, fileNow);
     // What the pending entries' save rests on is as the page was shown
     // from: they stay, and the blocks take the rest of what the file holds
-    // (another general, when chosen, shows what the game saved). The
+    // (the entries left alone show it; another general, when chosen, shows
+    // what the game saved). The
     // check's own bytes, one moment of the file: a read now could take
     // bytes the game wrote since over the entries' without a word.
     for (const auto &[block, check] : std::as_const(changed)) {
         block->take(check);
         tellLeftByFailedSave(opened, *block, block->path(), true);
     }
+    showEntriesLeftAlone();
     lastToldOf.reset();
     return result(true);
 }

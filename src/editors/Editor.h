@@ -72,12 +72,13 @@ public:
     // the function last read or saved. When another program wrote it, a
     // page without pending entries shows what the file holds now, as if the
     // function were chosen again. Pending entries stay: when the bytes their
-    // save compares and writes are as the page was shown from, the rest of
-    // what the file holds is taken without a word; otherwise the player is
-    // told, and a save refuses. A file that cannot be read is told of as
-    // choosing the function would, except one the game holds open for the
-    // moment: a save then tells. What was told last time is not told again
-    // while the file holds the same.
+    // save writes (and a number's cut rests on) are as the page was shown
+    // from, the rest of what the file holds is taken without a word, and
+    // the entries left alone show it; otherwise the player is told, and a
+    // save refuses. A file that cannot be read is told of as choosing the
+    // function would, except one the game holds open for the moment: a save
+    // then tells. What was told last time is not told again while the file
+    // holds the same.
     CommandResult followFile(const OpenedSave &save);
 
     // The player changed an entry on the function's page: it is pending
@@ -95,6 +96,11 @@ protected:
     // Shows what the file holds now, as the menu command does, but keeping
     // which general or row the player chose. False when the file failed.
     virtual bool showAgain(const OpenedSave &save) { return readAndShow(save); }
+    // Coming back took what the game saved beside the pending entries: the
+    // entries the player left alone show what the blocks hold now, so that
+    // an entry is never saved over a value the player has not seen. None
+    // by default: the function's one entry, or its whole block, is pending.
+    virtual void showEntriesLeftAlone() { }
     // Where in a shown block's file a save of the entries the player
     // changed writes, with any byte their cut rests on; empty while every
     // entry holds what the page showed from the file. A save writes these
@@ -123,6 +129,8 @@ protected:
     Outcome outcome(Outcome::Kind kind, const QString &path = QString()) const;
     // Something for the player to be told once the command has returned.
     void tell(const Outcome &told) { toTell.append(told); }
+    // Whether two sets of a file's bytes share one.
+    static bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others);
 
     // Which of a page's number fields, in the page's order, hold another
     // number than the one shown from the file there (or no number).

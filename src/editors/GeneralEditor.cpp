@@ -125,10 +125,17 @@ QString GeneralEditor::abilityCaption(Ability ability)
     return tr("士气");
 }
 
-// A flag the game left that is neither enabled nor disabled shows grayed.
-Qt::CheckState GeneralEditor::enabledState(quint8 flag)
+// A flag the game left that is neither enabled nor disabled shows grayed;
+// a class code beyond the table selects nothing; an equipment code outside
+// its slot's category, the blank entry.
+GeneralChoices GeneralEditor::choicesOf(const General &general)
 {
-    return flag == EnabledFlag ? Qt::Checked : flag == DisabledFlag ? Qt::Unchecked : Qt::PartiallyChecked;
+    const quint8 flag = general.flag;
+    return {flag == EnabledFlag        ? Qt::Checked
+                : flag == DisabledFlag ? Qt::Unchecked
+                                       : Qt::PartiallyChecked,
+            general.unitClass < UnitClassCount ? general.unitClass : -1,
+            {general.weapon, general.armour, general.auxiliary}};
 }
 
 // A save of the general on screen writes the bytes of the entries the
@@ -143,15 +150,39 @@ QList<ByteRange> GeneralEditor::changedBytes(SaveBlock &)
 }
 
 // The general as the block holds it: the entries of the one shown before
-// are dropped, so nothing is pending. A class code beyond the table selects
-// nothing; an equipment code outside its slot's category, the blank entry.
+// are dropped, so nothing is pending.
 void GeneralEditor::showGeneral(int generalNumber)
 {
     shown = generalAt(generalBlock().bytes(), version.game, generalNumber);
-    GeneralShown onPage{
-        enabledState(shown.flag), shownNumbers(), shownUnitClass(), {shown.weapon, shown.armour, shown.auxiliary}};
-    page().showGeneral(onPage);
+    const GeneralChoices choices = choicesOf(shown);
+    page().showGeneral({choices.enabled, shownNumbers(), choices.unitClass, choices.equipment});
     pageShowsTheFile();
+}
+
+// Each entry left as shown follows what the record holds now; the entries
+// changed keep the player's (the game left their bytes as shown).
+void GeneralEditor::showEntriesLeftAlone()
+{
+    const General now = generalAt(generalBlock().bytes(), version.game, page().chosenGeneral());
+    const QList<bool> numbersEdited = numbersChanged(page(), shownNumbers());
+    const GeneralChoices before = choicesOf(shown);
+    const GeneralChoices after = choicesOf(now);
+    GeneralChoices choices = page().choices();
+    if (choices.enabled == before.enabled)
+        choices.enabled = after.enabled;
+    if (choices.unitClass == before.unitClass)
+        choices.unitClass = after.unitClass;
+    for (int slot = 0; slot < EquipmentSlotCount; ++slot) {
+        if (choices.equipment[slot] == before.equipment[slot])
+            choices.equipment[slot] = after.equipment[slot];
+    }
+    shown = now;
+    page().showChoices(choices);
+    const QList<qint64> numbers = shownNumbers();
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (!numbersEdited[i])
+            page().showNumber(i, numbers[i]);
+    }
 }
 
 // The number fields' values as shown, in the page's order.
@@ -163,19 +194,15 @@ QList<qint64> GeneralEditor::shownNumbers() const
     return numbers;
 }
 
-int GeneralEditor::shownUnitClass() const
-{
-    return shown.unitClass < UnitClassCount ? shown.unitClass : -1;
-}
-
 // What the player changed on the page against the general shown: the
 // numbers as given (empty where a field was left alone), and each choice
 // that differs from the one shown.
 GeneralEdit GeneralEditor::pageEdit(const QList<std::optional<qint64>> &numbers)
 {
     const GeneralChoices choices = page().choices();
+    const GeneralChoices before = choicesOf(shown);
     GeneralEdit edit;
-    if (choices.enabled != enabledState(shown.flag))
+    if (choices.enabled != before.enabled)
         edit.flag = choices.enabled == Qt::Checked ? EnabledFlag : DisabledFlag;
     const auto number = [&numbers](qsizetype index) -> std::optional<int> {
         if (const std::optional<qint64> value = numbers.value(index))
@@ -190,16 +217,28 @@ GeneralEdit GeneralEditor::pageEdit(const QList<std::optional<qint64>> &numbers)
     edit.maxHp = number(index++);
     edit.maxMp = number(index++);
     edit.level = number(index++);
-    if (choices.unitClass >= 0 && choices.unitClass != shownUnitClass())
+    if (choices.unitClass >= 0 && choices.unitClass != before.unitClass)
         edit.unitClass = choices.unitClass;
-    const std::array<int, EquipmentSlotCount> shownEquipment{shown.weapon, shown.armour, shown.auxiliary};
-    const std::array<std::optional<int> *, EquipmentSlotCount> editedEquipment{&edit.weapon, &edit.armour,
-                                                                               &edit.auxiliary};
+    const std::array<std::optional<int> *, EquipmentSlotCount> equipment{&edit.weapon, &edit.armour, &edit.auxiliary};
     for (int slot = 0; slot < EquipmentSlotCount; ++slot) {
-        if (choices.equipment[slot] >= 0 && choices.equipment[slot] != shownEquipment[slot])
-            *editedEquipment[slot] = choices.equipment[slot];
+        if (choices.equipment[slot] >= 0 && choices.equipment[slot] != before.equipment[slot])
+            *equipment[slot] = choices.equipment[slot];
     }
     return edit;
+}
+
+// The game keeps general 0's level and its header copy alike. Where a
+// failed save may have left the editor's bytes in either, the level is
+// saved again as shown, with its copy: the record's bytes alone would be
+// written again and the copy left apart.
+void GeneralEditor::saveLevelWithItsCopy(const SaveBlock &block, int generalNumber, GeneralEdit &edit) const
+{
+    if (generalNumber != 0 || edit.level)
+        return;
+    GeneralEdit level;
+    level.level = shown.level;
+    if (overlap(block.mayHoldFailedSave(), generalEditBytes(version.game, generalNumber, level)))
+        edit.level = shown.level;
 }
 
 bool GeneralEditor::save(const OpenedSave &save)
@@ -208,7 +247,9 @@ bool GeneralEditor::save(const OpenedSave &save)
     const bool saved = saveEntries(
         page(), numberRanges(), shownNumbers(), [&](const QList<std::optional<qint64>> &numbers) {
             SaveBlock &block = generalBlock();
-            return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, pageEdit(numbers)));
+            GeneralEdit edit = pageEdit(numbers);
+            saveLevelWithItsCopy(block, generalNumber, edit);
+            return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, edit));
         });
     // The record may hold other values than were typed ("CC" stores an
     // attribute halved, 27 for 55): the page shows what the file holds.

@@ -4,11 +4,10 @@
 
 #pragma once
 
+#include "../pages/GeneralPage.h"
 #include "../save/GeneralRecord.h"
 #include "Editor.h"
 #include <map>
-
-class GeneralPage;
 
 // "修改武将": one general at a time, chosen on the page. The record's
 // bytes are read and written by GeneralRecord; this editor moves its numbers
@@ -29,6 +28,7 @@ private:
     bool showAgain(const OpenedSave &save) override;
     QList<ByteRange> changedBytes(SaveBlock &block) override;
     QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
+    void showEntriesLeftAlone() override;
 
     GeneralPage &page(); // made on first use
     SaveBlock &generalBlock();
@@ -36,9 +36,11 @@ private:
     void showGeneral(int generalNumber);
     QList<NumberRange> numberRanges() const;
     QList<qint64> shownNumbers() const;
-    int shownUnitClass() const; // the selector's entry; -1: none
     GeneralEdit pageEdit(const QList<std::optional<qint64>> &numbers);
-    static Qt::CheckState enabledState(quint8 flag);
+    void saveLevelWithItsCopy(const SaveBlock &block, int generalNumber, GeneralEdit &edit) const;
+    // The choices a general shows: the check box, the class's entry (-1:
+    // none) and each equipment selector's entry.
+    static GeneralChoices choicesOf(const General &general);
     static QString abilityCaption(Ability ability);
 
     GeneralPage *generalPage = nullptr;

@@ -57,16 +57,25 @@ bool ItemStockEditor::save(const OpenedSave &save)
                                           });
                            if (!saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts)))
                                return false;
-                           showSavedCounts(entered);
+                           QList<bool> changed;
+                           for (const std::optional<qint64> &count : entered)
+                               changed.append(count.has_value());
+                           showCountsLeftAlone(changed);
                            return true;
                        });
 }
 
-void ItemStockEditor::showSavedCounts(const QList<std::optional<qint64>> &entered)
+// Coming back took counts the game saved beside the pending ones.
+void ItemStockEditor::showEntriesLeftAlone()
+{
+    showCountsLeftAlone(numbersChanged(page(), shownCounts));
+}
+
+void ItemStockEditor::showCountsLeftAlone(const QList<bool> &changed)
 {
     const ItemCounts counts = itemCounts(itemStockBlock.bytes());
     for (int kind = 0; kind < ItemKindCount; ++kind) {
-        if (!entered[kind] && counts[kind] != shownCounts[kind])
+        if (!changed[kind] && counts[kind] != shownCounts[kind])
             page().showNumber(kind, counts[kind]);
         shownCounts[kind] = counts[kind];
     }

@@ -23,10 +23,12 @@ private:
     bool save(const OpenedSave &save) override;
     QList<SaveBlock *> shownBlocks() override { return {&itemStockBlock}; }
     QList<ByteRange> changedBytes(SaveBlock &block) override;
+    void showEntriesLeftAlone() override;
 
     ItemStockPage &page(); // made on first use
-    // After a save: the fields left alone show what the file holds.
-    void showSavedCounts(const QList<std::optional<qint64>> &entered);
+    // The fields not changed show the counts the block holds, and every
+    // count the block holds is taken as shown.
+    void showCountsLeftAlone(const QList<bool> &changed);
 
     ItemStockPage *itemPage = nullptr;
     SaveBlock itemStockBlock{ItemStockPlace};

@@ -49,8 +49,9 @@ bool NumberEditor::save(const OpenedSave &save)
     }
     return saveEntries(screen.valuePage(), {{highestShown, number.low}}, {shownNumber},
                        [&](const QList<std::optional<qint64>> &entered) {
-                           // Left alone, the number is saved again only over
-                           // what a failed save may have left.
+                           // Left alone, the number is saved again, with its
+                           // header copies, only where a failed save may have
+                           // left the editor's bytes in its block.
                            const qint64 value = entered[0].value_or(shownNumber);
                            if (!saveBlock(save, block, numberChange(number, block.bytes(), value)))
                                return false;

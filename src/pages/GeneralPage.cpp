@@ -172,13 +172,19 @@ void GeneralPage::chooseGeneral(int number)
 void GeneralPage::showGeneral(const GeneralShown &general)
 {
     const ShowingValues showing(*this);
-    enabledCheck->setTristate(general.enabled == Qt::PartiallyChecked);
-    enabledCheck->setCheckState(general.enabled);
     for (qsizetype i = 0; i < numberFields.size(); ++i)
         showNumber(i, general.numbers.value(i));
-    unitClassSelector->setCurrentIndex(general.unitClass);
+    showChoices({general.enabled, general.unitClass, general.equipment});
+}
+
+void GeneralPage::showChoices(const GeneralChoices &choices)
+{
+    const ShowingValues showing(*this);
+    enabledCheck->setTristate(choices.enabled == Qt::PartiallyChecked);
+    enabledCheck->setCheckState(choices.enabled);
+    unitClassSelector->setCurrentIndex(choices.unitClass);
     for (int i = 0; i < EquipmentSlotCount; ++i)
-        equipmentSelectors[i]->setCurrentIndex(general.equipment[i]);
+        equipmentSelectors[i]->setCurrentIndex(choices.equipment[i]);
 }
 
 GeneralChoices GeneralPage::choices() const

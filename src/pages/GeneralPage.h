@@ -62,6 +62,9 @@ public:
     void chooseGeneral(int number);
     void showGeneral(const GeneralShown &general);
     GeneralChoices choices() const;
+    // Shows these choices in the selectors and the check box, telling
+    // nobody; the number fields stay as they are.
+    void showChoices(const GeneralChoices &choices);
 
 signals:
     // The player chose another general in the selector.
