@@ -11,7 +11,8 @@
 
 // Equipment codes are one byte: 0..37 weapons, 38..52 armour, 53..86
 // auxiliaries, 87 and above no equipment. Wherever a code is stored, the two
-// bytes after it belong to the same piece of equipment.
+// bytes after it are that piece's level and experience, which the game
+// raises as the piece is used.
 
 enum class EquipmentCategory { Weapon, Armour, Auxiliary };
 
@@ -29,7 +30,8 @@ QString auxiliaryName(Game game, qint16 index);
 // The name of an equipment code 0..86; callers check the range first.
 QString equipmentCodeName(Game game, int code);
 
-// Byte 2 and byte 3 stored after the code of a newly placed piece.
+// Byte 2 and byte 3 stored after the code of a newly placed piece: its level
+// and experience as new.
 struct EntryBytes {
     quint8 byte2;
     quint8 byte3;
