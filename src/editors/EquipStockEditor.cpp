@@ -79,15 +79,15 @@ void EquipStockEditor::removeSelectedStock()
 // pieces stay; a changed one is written whole.
 QList<ByteRange> EquipStockEditor::changedBytes(SaveBlock &block)
 {
-    return stockPieces == shownPieces ? QList<ByteRange>() : block.fileBytes();
+    return stockChanged() ? block.fileBytes() : QList<ByteRange>();
 }
 
 // A stock left alone is saved again only over what a failed save may have
 // left: as the block holds it, empty slots where they are.
 bool EquipStockEditor::save(const OpenedSave &save)
 {
-    const BlockChange change = stockPieces == shownPieces ? BlockChange{.bytes = stockBlock.bytes().toByteArray()}
-                                                          : equipStockChange(stockBlock.bytes(), stockPieces);
+    const BlockChange change = stockChanged() ? equipStockChange(stockBlock.bytes(), stockPieces)
+                                              : BlockChange{.bytes = stockBlock.bytes().toByteArray()};
     if (!saveBlock(save, stockBlock, change))
         return false;
     shownPieces = stockPieces;

@@ -29,8 +29,9 @@ private:
 
     EquipStockPage &page();         // made on first use
     QStringList stockNames() const; // of stockPieces
-    void addSelectedEquipment();    // ">>": add the piece selected in allEquipmentList
-    void removeSelectedStock();     // "<<": remove the selected stock row
+    bool stockChanged() const { return stockPieces != shownPieces; }
+    void addSelectedEquipment(); // ">>": add the piece selected in allEquipmentList
+    void removeSelectedStock();  // "<<": remove the selected stock row
 
     EquipStockPage *stockPage = nullptr;
     Game game = Game::CC; // the open save's, whose names the lists show

@@ -154,8 +154,7 @@ QList<ByteRange> GeneralEditor::changedBytes(SaveBlock &)
 void GeneralEditor::showGeneral(int generalNumber)
 {
     shown = generalAt(generalBlock().bytes(), version.game, generalNumber);
-    const GeneralChoices choices = choicesOf(shown);
-    page().showGeneral({choices.enabled, shownNumbers(), choices.unitClass, choices.equipment});
+    page().showGeneral(shownNumbers(), choicesOf(shown));
     pageShowsTheFile();
 }
 

@@ -169,12 +169,12 @@ void GeneralPage::chooseGeneral(int number)
     generalSelector->setCurrentIndex(number);
 }
 
-void GeneralPage::showGeneral(const GeneralShown &general)
+void GeneralPage::showGeneral(const QList<qint64> &numbers, const GeneralChoices &choices)
 {
     const ShowingValues showing(*this);
     for (qsizetype i = 0; i < numberFields.size(); ++i)
-        showNumber(i, general.numbers.value(i));
-    showChoices({general.enabled, general.unitClass, general.equipment});
+        showNumber(i, numbers.value(i));
+    showChoices(choices);
 }
 
 void GeneralPage::showChoices(const GeneralChoices &choices)

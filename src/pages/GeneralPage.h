@@ -23,18 +23,8 @@ struct GeneralNames {
     std::array<QStringList, EquipmentSlotCount> equipment;
 };
 
-// One general as the page shows it. The numbers are the number fields',
-// in the page's order: the five abilities, the five attributes, max HP,
-// max MP and the level.
-struct GeneralShown {
-    Qt::CheckState enabled;
-    QList<qint64> numbers;
-    int unitClass; // -1: none of the list
-    std::array<int, EquipmentSlotCount> equipment;
-};
-
-// What the player chose on the page besides the numbers, whose entries
-// numberTexts() gives.
+// What the page shows of a general besides the numbers, and what the player
+// chose there; numberTexts() gives the numbers' entries.
 struct GeneralChoices {
     Qt::CheckState enabled;
     int unitClass; // -1: none of the list
@@ -60,7 +50,10 @@ public:
     int chosenGeneral() const;
     // Chooses general n in the selector, telling nobody.
     void chooseGeneral(int number);
-    void showGeneral(const GeneralShown &general);
+    // Shows one general: the numbers in the number fields' order (the five
+    // abilities, the five attributes, max HP, max MP and the level), and
+    // the choices.
+    void showGeneral(const QList<qint64> &numbers, const GeneralChoices &choices);
     GeneralChoices choices() const;
     // Shows these choices in the selectors and the check box, telling
     // nobody; the number fields stay as they are.
