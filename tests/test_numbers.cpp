@@ -5,7 +5,7 @@
 // The number rules of the edit fields: what counts as a number, its value,
 // and rounding.
 
-#include "editors/Numbers.h"
+#include "session/Numbers.h"
 
 #include <QLocale>
 #include <QTest>

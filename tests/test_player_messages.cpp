@@ -10,7 +10,9 @@
 
 #include "app/Face.h"
 #include "app/PlayerMessages.h"
+#include "data/Names.h"
 #include "editors/FunctionList.h"
+#include "save/GeneralRecord.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -79,10 +81,33 @@ bool mayLeavePartOfAWrite(FileFault fault)
         && fault != FileFault::RemovedDuringSave;
 }
 
+// The function whose row names its data so.
+const EditingFunction *functionWithData(const char *data)
+{
+    for (const EditingFunction &function : editingFunctions()) {
+        if (qstrcmp(function.dataName, data) == 0)
+            return &function;
+    }
+    qFatal("no function names its data %s", data);
+}
+
+// The generals of the "CC" game by name, as their numbers.
+QList<int> generalNumbers(const QStringList &names)
+{
+    QList<int> numbers;
+    for (const QString &name : names) {
+        int number = 0;
+        while (number < generalCount(Game::CC) && generalName(Game::CC, qint16(number)) != name)
+            ++number;
+        numbers.append(number);
+    }
+    return numbers;
+}
+
 Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
 {
-    Outcome outcome{.kind = kind, .function = QStringLiteral("修改现金"), .data = functionText(data.data)};
-    outcome.generals = data.generals;
+    Outcome outcome{.kind = kind, .function = functionWithData(data.data), .game = Game::CC};
+    outcome.generals = generalNumbers(data.generals);
     outcome.file = FileResult(fault, Reason);
     outcome.path = SavePath;
     return outcome;
@@ -230,8 +255,8 @@ private slots:
         QCOMPARE(messageText(missing),
                  face == Face::Simplified ? QStringLiteral("未找到相应的Sv0?s.e5s存档文件")
                                           : QStringLiteral("找不到對應的Sv0?s.e5s存檔檔案"));
-        Outcome noTurn{.kind = Outcome::Kind::NoTurnToEnter, .data = functionText("回合数")};
-        noTurn.turnLimit = 1;
+        Outcome noTurn{.kind = Outcome::Kind::NothingToEnter, .function = functionWithData("回合数")};
+        noTurn.limit = 1;
         QVERIFY(messageText(noTurn).contains(face == Face::Simplified ? QStringLiteral("回合数限制是1")
                                                                       : QStringLiteral("回合數限制是1")));
     }

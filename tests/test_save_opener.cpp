@@ -8,6 +8,7 @@
 
 #include "SaveFiles.h"
 #include "ScriptedDialogs.h"
+#include "app/PlayerMessages.h"
 #include "app/SaveOpener.h"
 #include "save/SaveVersion.h"
 
@@ -18,6 +19,22 @@ class TestSaveOpener : public QObject {
 
     FreshFolders folders;
     OpenDialogFolders dialogFolders{[] { return QList<SavePlace>{}; }};
+
+    // Opening, and what it came to told as the window tells it.
+    std::optional<OpenedSave> openTold(ScriptedDialogs &dialogs, const VirtualizedFolders &in, const QString &chosen)
+    {
+        QList<Outcome> told;
+        std::optional<OpenedSave> opened = SaveOpener(dialogs, in, dialogFolders).open(chosen, told);
+        PlayerMessages(dialogs).tell(told);
+        return opened;
+    }
+    std::optional<QString> dropTold(ScriptedDialogs &dialogs, const QList<QUrl> &urls)
+    {
+        QList<Outcome> told;
+        std::optional<QString> dropped = SaveOpener(dialogs, {}, dialogFolders).droppedFile(urls, told);
+        PlayerMessages(dialogs).tell(told);
+        return dropped;
+    }
 
 private slots:
     // The open dialog offers every file and the saves, the saves chosen;
@@ -66,7 +83,7 @@ private slots:
             {QStringLiteral("none"), {}},
         };
         ScriptedDialogs dialogs;
-        const std::optional<QString> dropped = SaveOpener(dialogs, {}, dialogFolders).droppedFile(drops[drop]);
+        const std::optional<QString> dropped = dropTold(dialogs, drops[drop]);
         QCOMPARE(dropped, drop == QLatin1String("file") ? std::optional(save) : std::nullopt);
         QCOMPARE(dialogs.texts(), told.isEmpty() ? QStringList() : QStringList{told});
     }
@@ -96,7 +113,7 @@ private slots:
         else
             writeFile(path, length < 0 ? QByteArray() : dataSave(length));
         ScriptedDialogs dialogs;
-        const std::optional<OpenedSave> opened = SaveOpener(dialogs, {}, dialogFolders).open(path);
+        const std::optional<OpenedSave> opened = openTold(dialogs, {}, path);
         QCOMPARE(opened.has_value(), !game.isEmpty());
         if (opened) {
             QCOMPARE(opened->version.game, game == QLatin1String("LB") ? Game::LB : Game::CC);
@@ -146,7 +163,7 @@ private slots:
         for (const int answer : {0, 1}) {
             ScriptedDialogs dialogs;
             dialogs.choices = {answer};
-            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(original);
+            const std::optional<OpenedSave> opened = openTold(dialogs, folders, original);
             QCOMPARE(dialogs.questions.size(), 1);
             const ShownQuestion &question = dialogs.questions[0];
             QCOMPARE(question.defaultOption, offered);
@@ -177,7 +194,7 @@ private slots:
             ScriptedDialogs dialogs;
             dialogs.choices = {0}; // the copy the game reads
             dialogs.whileAsked = [&] { writeFile(copy, dataSave(finished ? 45000 : 100)); };
-            const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(original);
+            const std::optional<OpenedSave> opened = openTold(dialogs, folders, original);
             QCOMPARE(opened.has_value(), finished);
             QCOMPARE(dialogs.messages.size(), finished ? 0 : 1);
         }
@@ -236,7 +253,7 @@ private slots:
         ScriptedDialogs dialogs;
         if (answer >= 0)
             dialogs.choices = {answer};
-        const std::optional<OpenedSave> opened = SaveOpener(dialogs, folders, dialogFolders).open(copies.data);
+        const std::optional<OpenedSave> opened = openTold(dialogs, folders, copies.data);
         QVERIFY(opened.has_value());
         QCOMPARE(opened->path, editsDataCopy ? copies.data : originals.data);
         QCOMPARE(opened->companionPath, editsCompanionCopy ? copies.companion : originals.companion);
@@ -248,8 +265,7 @@ private slots:
         ScriptedDialogs originalChosen;
         if (answer >= 0)
             originalChosen.choices = {answer};
-        const std::optional<OpenedSave> fromOriginal
-            = SaveOpener(originalChosen, folders, dialogFolders).open(originals.data);
+        const std::optional<OpenedSave> fromOriginal = openTold(originalChosen, folders, originals.data);
         QVERIFY(fromOriginal.has_value());
         QCOMPARE(fromOriginal->path, opened->path);
         QCOMPARE(fromOriginal->companionPath, opened->companionPath);

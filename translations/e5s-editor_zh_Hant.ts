@@ -67,6 +67,10 @@
         <source>忠奸值(0~100)</source>
         <translation>忠奸值(0~100)</translation>
     </message>
+    <message>
+        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档文件保持原样</source>
+        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔檔案保持原樣</translation>
+    </message>
 </context>
 <context>
     <name>EditorScreen</name>
@@ -1280,21 +1284,6 @@
     </message>
 </context>
 <context>
-    <name>NumberRule</name>
-    <message>
-        <source>数值不能为空</source>
-        <translation>數值不能為空</translation>
-    </message>
-    <message>
-        <source>只能输入数值</source>
-        <translation>只能輸入數值</translation>
-    </message>
-    <message>
-        <source>数值不能小于0</source>
-        <translation>數值不能小於0</translation>
-    </message>
-</context>
-<context>
     <name>PlayerMessages</name>
     <message>
         <source>武将%1的数据</source>
@@ -1525,28 +1514,12 @@
         <translation>遊戲（或其他程式）儲存存檔時，也更動了你正在修改的%1。存檔中現在是遊戲儲存的內容；視窗中仍是你尚未儲存的修改，修改器沒有寫入任何內容。要看到遊戲儲存的內容，請從「功能」選單重新選擇「%2」（你尚未儲存的修改會遺失）</translation>
     </message>
     <message>
-        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档文件保持原样</source>
-        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔檔案保持原樣</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>存档修改器</source>
-        <translation>存檔修改器</translation>
-    </message>
-</context>
-<context>
-    <name>SaveOpener</name>
-    <message>
         <source>（修改于 %1）</source>
         <translation>（修改於 %1）</translation>
     </message>
     <message>
-        <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
-请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
-        <translation>本修改器目前只支援《新三國志英傑傳》和《三國志曹操傳》，<byte value="xd"/>
-請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
+        <source>（这一份的大小不对，不是游戏的存档，无法修改）</source>
+        <translation>（這一份的大小不對，不是遊戲的存檔，無法修改）</translation>
     </message>
     <message>
         <source>这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：<byte value="xd"/>
@@ -1573,12 +1546,16 @@
         <translation>原來的存檔</translation>
     </message>
     <message>
-        <source>Saved Files (*d.e5s)</source>
-        <translation>存檔檔案 (*d.e5s)</translation>
+        <source>数值不能为空</source>
+        <translation>數值不能為空</translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>所有檔案 (*.*)</translation>
+        <source>只能输入数值</source>
+        <translation>只能輸入數值</translation>
+    </message>
+    <message>
+        <source>数值不能小于0</source>
+        <translation>數值不能小於0</translation>
     </message>
     <message>
         <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
@@ -1593,8 +1570,28 @@
         <translation>這是一個資料夾，請拖放存檔檔案（Sv0?d.e5s）</translation>
     </message>
     <message>
-        <source>（这一份的大小不对，不是游戏的存档，无法修改）</source>
-        <translation>（這一份的大小不對，不是遊戲的存檔，無法修改）</translation>
+        <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
+请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
+        <translation>本修改器目前只支援《新三國志英傑傳》和《三國志曹操傳》，<byte value="xd"/>
+請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>存档修改器</source>
+        <translation>存檔修改器</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOpener</name>
+    <message>
+        <source>Saved Files (*d.e5s)</source>
+        <translation>存檔檔案 (*d.e5s)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有檔案 (*.*)</translation>
     </message>
 </context>
 <context>

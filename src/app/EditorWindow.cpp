@@ -64,7 +64,7 @@ EditorWindow::EditorWindow(Dialogs *dialogs, std::function<QList<SavePlace>()> s
     // takes the focus, not when one of the editor's own dialogs does.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            awayFromEditor = true;
+            comingBack.leftForAnotherProgram();
         else
             QMetaObject::invokeMethod(this, &EditorWindow::comeBackIfActive, Qt::QueuedConnection);
     });
@@ -149,9 +149,6 @@ void EditorWindow::changeEvent(QEvent *event)
 
 void EditorWindow::comeBackIfActive()
 {
-    if (!awayFromEditor || !isActiveWindow())
-        return;
-    awayFromEditor = false;
-    if (shownFunction)
+    if (comingBack.cameBack(isActiveWindow()) && shownFunction)
         messages.tell(shownFunction->followFile(*currentSave).told);
 }

@@ -7,6 +7,7 @@
 #include "../editors/FunctionList.h"
 #include "../pages/EditorScreen.h"
 #include "../save/OpenedSave.h"
+#include "../session/ComingBack.h"
 #include "Dialogs.h"
 #include "OpenDialogFolders.h"
 #include "PlayerMessages.h"
@@ -70,10 +71,10 @@ private:
     std::optional<OpenedSave> currentSave;
     OpenDialogFolders openDialogFolders;
     SaveOpener opener;
-    EditorScreen *screen;                    // the central widget
-    QList<Editor *> functions;               // children of the window, in the menu's order
-    Editor *shownFunction = nullptr;         // the one "保存修改" saves
-    bool awayFromEditor = false;             // another program had the focus since the window was last active
+    EditorScreen *screen;            // the central widget
+    QList<Editor *> functions;       // children of the window, in the menu's order
+    Editor *shownFunction = nullptr; // the one "保存修改" saves
+    ComingBack comingBack;
     QMenu *functionMenu = nullptr;           // "功能(&E)"
     QActionGroup *functionEntries = nullptr; // its entries, usable only while a save is open
     QString aboutText;

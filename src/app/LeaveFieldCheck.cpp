@@ -4,9 +4,10 @@
 
 #include "LeaveFieldCheck.h"
 
-#include "../editors/Numbers.h"
 #include "../pages/NumberField.h"
+#include "../session/Numbers.h"
 #include "Dialogs.h"
+#include "PlayerMessages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -32,9 +32,12 @@ void EditorWindow::closeSave()
 // player is told once the window shows how the opening ended.
 void EditorWindow::openChosen(const QString &chosen)
 {
-    std::optional<OpenedSave> opened = opener.open(chosen);
-    if (!opened)
+    QList<Outcome> refused;
+    std::optional<OpenedSave> opened = opener.open(chosen, refused);
+    if (!opened) {
+        messages.tell(refused);
         return;
+    }
     CommandResult shown = showFunction(*functions.front(), *opened);
     for (Outcome &told : shown.told)
         told.opening = true;
@@ -60,8 +63,10 @@ void EditorWindow::dropEvent(QDropEvent *event)
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
-    if (const std::optional<QString> path = opener.droppedFile(urls)) {
+    QList<Outcome> refused;
+    if (const std::optional<QString> path = opener.droppedFile(urls, refused)) {
         closeSave();
         openChosen(*path);
     }
+    messages.tell(refused);
 }

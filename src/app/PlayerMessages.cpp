@@ -4,18 +4,33 @@
 
 #include "PlayerMessages.h"
 
+#include "../data/Names.h"
+#include "../editors/FunctionList.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 using Kind = Outcome::Kind;
 
+// The function by its menu caption.
+QString functionCaption(const Outcome &outcome)
+{
+    return functionText(outcome.function->caption);
+}
+
 // The data as the player knows it: the cash, the generals by name, ...
 QString dataName(const Outcome &outcome)
 {
-    if (!outcome.generals.isEmpty())
-        return PlayerMessages::tr("武将%1的数据").arg(outcome.generals.join(PlayerMessages::tr("、")));
-    return outcome.data;
+    if (!outcome.generals.isEmpty()) {
+        QStringList names;
+        for (const int number : outcome.generals)
+            names.append(generalName(outcome.game, qint16(number)));
+        return PlayerMessages::tr("武将%1的数据").arg(names.join(PlayerMessages::tr("、")));
+    }
+    return functionText(outcome.function->dataName);
 }
 
 QString cause(const Outcome &outcome)
@@ -88,7 +103,7 @@ bool noSaveThere(FileFault fault)
 QString makeItAgain(const Outcome &outcome)
 {
     if (outcome.companion)
-        return PlayerMessages::tr("请在游戏中重新存档，再从“功能”菜单选择“%1”").arg(outcome.function);
+        return PlayerMessages::tr("请在游戏中重新存档，再从“功能”菜单选择“%1”").arg(functionCaption(outcome));
     return PlayerMessages::tr("请从“文件”菜单重新打开存档");
 }
 
@@ -130,7 +145,7 @@ QString showAgain(const Outcome &outcome)
         return PlayerMessages::tr("按“保存修改”");
     if (outcome.opening)
         return PlayerMessages::tr("从“文件”菜单重新打开存档");
-    return PlayerMessages::tr("从“功能”菜单选择“%1”").arg(outcome.function);
+    return PlayerMessages::tr("从“功能”菜单选择“%1”").arg(functionCaption(outcome));
 }
 
 QString notShown(const Outcome &outcome)
@@ -194,10 +209,10 @@ QString notSaved(const Outcome &outcome)
         sentences.append(makeItAgain(outcome));
     else if (file.fault == FileFault::RemovedDuringSave)
         sentences.append(PlayerMessages::tr("请等游戏保存完毕，再从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改")
-                             .arg(outcome.function));
+                             .arg(functionCaption(outcome)));
     else if (gameWrote(file.fault))
         sentences.append(
-            PlayerMessages::tr("请从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改").arg(outcome.function));
+            PlayerMessages::tr("请从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改").arg(functionCaption(outcome)));
     else if (damaged)
         sentences.append(tryAgain(outcome, PlayerMessages::tr("按“保存修改”；在那之前请不要让游戏读取这个存档")));
     else
@@ -212,7 +227,55 @@ QString withPath(const QString &text, const QString &path)
     return text + PlayerMessages::tr("。\r\n\r\n存档文件：%1").arg(QDir::toNativeSeparators(path));
 }
 
+// Each file there is, with the time of its last change; a data save whose
+// length is no game's save's says so.
+QString filesWithTimes(const SaveOption &option)
+{
+    QStringList lines;
+    for (const QString &path : {option.paths.data, option.paths.companion}) {
+        const QFileInfo file(path);
+        if (!file.exists())
+            continue;
+        lines.append(QDir::toNativeSeparators(path)
+                     + PlayerMessages::tr("（修改于 %1）")
+                           .arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+        if (path == option.paths.data && !option.version)
+            lines.append(PlayerMessages::tr("（这一份的大小不对，不是游戏的存档，无法修改）"));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 } // namespace
+
+QString copyQuestion(const SaveOptions &options)
+{
+    return PlayerMessages::tr(
+               "这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore "
+               "文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"
+               "游戏读取的存档：\r\n%1\r\n\r\n"
+               "原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n%2")
+        .arg(filesWithTimes(options.gameReads), filesWithTimes(*options.originals));
+}
+
+QStringList copyChoices()
+{
+    return {PlayerMessages::tr("游戏读取的存档"), PlayerMessages::tr("原来的存档")};
+}
+
+QString numberProblemText(NumberProblem problem)
+{
+    switch (problem) {
+    case NumberProblem::None:
+        break;
+    case NumberProblem::Empty:
+        return PlayerMessages::tr("数值不能为空");
+    case NumberProblem::NotANumber:
+        return PlayerMessages::tr("只能输入数值");
+    case NumberProblem::BelowZero:
+        return PlayerMessages::tr("数值不能小于0");
+    }
+    return QString();
+}
 
 QString messageText(const Outcome &outcome)
 {
@@ -238,16 +301,26 @@ QString messageText(const Outcome &outcome)
             PlayerMessages::tr("游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；"
                                "窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，"
                                "请从“功能”菜单重新选择“%2”（你没有保存的修改会丢失）")
-                .arg(dataName(outcome), outcome.function),
+                .arg(dataName(outcome), functionCaption(outcome)),
             outcome.path);
     case Kind::EntryRefused:
         return PlayerMessages::tr("%1：%2").arg(outcome.field, numberProblemText(outcome.problem));
-    case Kind::NoTurnToEnter:
-        return PlayerMessages::tr("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。"
-                                  "存档文件保持原样")
-            .arg(outcome.turnLimit);
+    case Kind::LeaveRefused:
+        return numberProblemText(outcome.problem);
+    case Kind::NothingToEnter:
+        // The row says why, in the number's own terms.
+        return functionText(std::get<NumberFunction>(outcome.function->editing).nothingToEnter).arg(outcome.limit);
     case Kind::NoEquipmentToAdd:
         return PlayerMessages::tr("没有在装备列表中选择，或者库存装备已经达到上限。");
+    case Kind::SeveralDropped:
+        return PlayerMessages::tr("一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）");
+    case Kind::NotLocalDropped:
+        return PlayerMessages::tr("只能打开本机上的存档文件（Sv0?d.e5s）");
+    case Kind::FolderDropped:
+        return PlayerMessages::tr("这是一个文件夹，请拖入存档文件（Sv0?d.e5s）");
+    case Kind::NoGamesSave:
+        return PlayerMessages::tr("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                  "请选择重新一个正确的存档文件（Sv0?d.e5s）");
     }
     return QString();
 }

@@ -4,15 +4,29 @@
 
 #pragma once
 
-#include "../editors/Outcome.h"
+#include "../save/SaveOptions.h"
+#include "../session/Outcome.h"
 #include "Dialogs.h"
 
 #include <QCoreApplication>
 
-// What a function's command came to, in the player's words: what happened
-// to the player's data, named as the player knows it; why; what the file
-// holds now; what to do. Never an offset or a count of bytes.
+// Every message the editor shows is worded here, from the facts its
+// outcome carries.
+
+// What a command came to, in the player's words: what happened to the
+// player's data, named as the player knows it; why; what the file holds
+// now; what to do. Never an offset or a count of bytes.
 QString messageText(const Outcome &outcome);
+// What the player is told of an entry that breaks the number rule:
+// "数值不能为空", ...
+QString numberProblemText(NumberProblem problem);
+
+// The question which copy of a save to edit, where Windows keeps the
+// game's own in the VirtualStore: the copies the game reads, then the
+// originals, each file with the time of its last change. Its options in
+// that order.
+QString copyQuestion(const SaveOptions &options);
+QStringList copyChoices();
 
 // Shows outcomes in message boxes, each once its command has returned.
 class PlayerMessages : public OutcomeTeller {

@@ -22,7 +22,7 @@ EquipStockPage &EquipStockEditor::page()
 
 bool EquipStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, stockBlock))
+    if (!session.read(stockBlock))
         return false;
     game = save.version.game;
     EquipStockPage &shown = page();
@@ -36,9 +36,9 @@ bool EquipStockEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-bool EquipStockEditor::showAgain(const OpenedSave &save)
+bool EquipStockEditor::showAgain(const OpenedSave &)
 {
-    if (!readBlock(save, stockBlock))
+    if (!session.read(stockBlock))
         return false;
     shownPieces = stockPieces = equipStockPieces(stockBlock.bytes());
     page().showStockAgain(stockNames());
@@ -58,7 +58,7 @@ void EquipStockEditor::addSelectedEquipment()
     EquipStockPage &shown = page();
     const int code = shown.selectedEquipment();
     if (shown.stockCount() >= EquipStockSlots || code < 0) {
-        teller.tell(outcome(Outcome::Kind::NoEquipmentToAdd));
+        teller.tell(session.outcome(Outcome::Kind::NoEquipmentToAdd));
         return;
     }
     shown.addStockRow(equipmentCodeName(game, code));
@@ -77,18 +77,18 @@ void EquipStockEditor::removeSelectedStock()
 
 // A stock left as it was shown is not written, so its empty slots between
 // pieces stay; a changed one is written whole.
-QList<ByteRange> EquipStockEditor::changedBytes(SaveBlock &block)
+QList<ByteRange> EquipStockEditor::changedBytes(const SaveBlock &block)
 {
     return stockChanged() ? block.fileBytes() : QList<ByteRange>();
 }
 
 // A stock left alone is saved again only over what a failed save may have
 // left: as the block holds it, empty slots where they are.
-bool EquipStockEditor::save(const OpenedSave &save)
+bool EquipStockEditor::save(const OpenedSave &)
 {
     const BlockChange change = stockChanged() ? equipStockChange(stockBlock.bytes(), stockPieces)
                                               : BlockChange{.bytes = stockBlock.bytes().toByteArray()};
-    if (!saveBlock(save, stockBlock, change))
+    if (!session.save(stockBlock, change))
         return false;
     shownPieces = stockPieces;
     return true;

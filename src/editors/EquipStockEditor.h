@@ -22,10 +22,9 @@ public:
 private:
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
-    QList<SaveBlock *> shownBlocks() override { return {&stockBlock}; }
     // The stock list keeps its chosen row; the list of all equipment stays.
     bool showAgain(const OpenedSave &save) override;
-    QList<ByteRange> changedBytes(SaveBlock &block) override;
+    QList<ByteRange> changedBytes(const SaveBlock &block) override;
 
     EquipStockPage &page();         // made on first use
     QStringList stockNames() const; // of stockPieces
@@ -35,7 +34,7 @@ private:
 
     EquipStockPage *stockPage = nullptr;
     Game game = Game::CC; // the open save's, whose names the lists show
-    SaveBlock stockBlock{EquipStockPlace};
+    const SaveBlock &stockBlock = session.block(EquipStockPlace);
     QList<StockPiece> stockPieces; // one per stock row; its size is the stock count
     QList<StockPiece> shownPieces; // the stock as the file held it, or as last saved
 };

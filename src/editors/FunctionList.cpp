@@ -48,7 +48,7 @@ const QList<EditingFunction> &editingFunctions()
                      helpLine(QT_TRANSLATE_NOOP("HelpTexts", "以及装备，也可以通过启用武将使没有出场的武将为你所用。")),
                  };
              },
-         .makeEditor = make<GeneralEditor>},
+         .editing = PageFunction{make<GeneralEditor>}},
         {.menuEntryName = "editEquipmentAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改装备"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "添加或删除装备"),
@@ -61,7 +61,7 @@ const QList<EditingFunction> &editingFunctions()
                      helpLine(QT_TRANSLATE_NOOP("HelpTexts", "列表，通过点击>>或者<<按钮添加或者删除库存的装备。")),
                  };
              },
-         .makeEditor = make<EquipStockEditor>},
+         .editing = PageFunction{make<EquipStockEditor>}},
         {.menuEntryName = "editItemsAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改道具"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改道具"),
@@ -74,7 +74,7 @@ const QList<EditingFunction> &editingFunctions()
                          .arg(QString::number(ItemKindCount), QString::number(MaxItemCount), VersionTag),
                  };
              },
-         .makeEditor = make<ItemStockEditor>},
+         .editing = PageFunction{make<ItemStockEditor>}},
         {.menuEntryName = "editCashAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改现金"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改现金"),
@@ -84,8 +84,7 @@ const QList<EditingFunction> &editingFunctions()
                  return QStringList{helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改现金： 最大数量为%1。（%2）"))
                                         .arg(QString::number(MaxNewCash), VersionTag)};
              },
-         .number = &Cash,
-         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "现金")},
+         .editing = NumberFunction{.block = Cash, .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "现金")}},
         {.menuEntryName = "editTurnCountAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改回合数"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改回合数"),
@@ -95,8 +94,15 @@ const QList<EditingFunction> &editingFunctions()
                  return QStringList{
                      helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改回合数： 修改的最大值不能大于该关卡的回合数限制。"))};
              },
-         .number = &TurnCount,
-         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "回合数(<%1)")},
+         // The battle's limit may leave no turn to enter: the turn counts
+         // from 1 and must stay below the limit.
+         .editing
+         = NumberFunction{.block = TurnCount,
+                          .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "回合数(<%1)"),
+                          .nothingToEnter = QT_TRANSLATE_NOOP(
+                              "EditingFunction",
+                              "无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。"
+                              "存档文件保持原样")}},
         {.menuEntryName = "editLoyaltyAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
@@ -105,8 +111,8 @@ const QList<EditingFunction> &editingFunctions()
              [] {
                  return QStringList{helpLine(QT_TRANSLATE_NOOP("HelpTexts", "修改忠奸值： 修改的范围在0到100之间。"))};
              },
-         .number = &Loyalty,
-         .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "忠奸值(0~100)")},
+         .editing = NumberFunction{.block = Loyalty,
+                                   .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "忠奸值(0~100)")}},
     };
     return functions;
 }
@@ -115,10 +121,14 @@ QList<Editor *> makeEditors(const EditorContext &context, QObject *parent)
 {
     QList<Editor *> editors;
     for (const EditingFunction &function : editingFunctions()) {
-        if (function.makeEditor)
-            editors.append(function.makeEditor(context, function, parent));
-        else
-            editors.append(new NumberEditor(context, function, parent));
+        editors.append(std::visit(
+            [&](const auto &editing) -> Editor * {
+                if constexpr (std::is_same_v<std::decay_t<decltype(editing)>, NumberFunction>)
+                    return new NumberEditor(context, function, editing, parent);
+                else
+                    return editing.makeEditor(context, function, parent);
+            },
+            function.editing));
     }
     return editors;
 }

@@ -53,7 +53,7 @@ void GeneralEditor::showNames()
 bool GeneralEditor::readAndShow(const OpenedSave &save)
 {
     version = save.version;
-    if (!readBlock(save, generalBlock()))
+    if (!session.read(generalBlock()))
         return false;
     showNames();
     screen.showPage(page(), functionText(function.title));
@@ -62,41 +62,24 @@ bool GeneralEditor::readAndShow(const OpenedSave &save)
     return true;
 }
 
-bool GeneralEditor::showAgain(const OpenedSave &save)
+bool GeneralEditor::showAgain(const OpenedSave &)
 {
-    if (!readBlock(save, generalBlock()))
+    if (!session.read(generalBlock()))
         return false;
     showGeneral(page().chosenGeneral());
     return true;
 }
 
-// The block of the open save's game, whose length is that game's. Each
-// game's is kept, so that what a failed save left in a save of one game is
-// still known after a save of the other was read.
-SaveBlock &GeneralEditor::generalBlock()
+// Each game's is kept, so that what a failed save left in a save of one
+// game is still known after a save of the other was read.
+const SaveBlock &GeneralEditor::generalBlock()
 {
-    return generalBlocks.try_emplace(version.game, generalBlockPlace(version.game)).first->second;
+    return session.block(generalBlockPlace(version.game));
 }
 
-// A byte of a record is its general's; the header's copy of a level is
-// general 0's.
-QStringList GeneralEditor::generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const
+QList<int> GeneralEditor::generalsIn(const SaveBlock &, const QList<ByteRange> &ranges) const
 {
-    const int recordSize = generalRecordSize(version.game);
-    QList<int> numbers;
-    for (const ByteRange &range : ranges) {
-        for (qint64 offset = range.offset; offset < range.offset + range.length; ++offset) {
-            const qint64 inBlock = offset - block.offset();
-            const int number = inBlock >= 0 && inBlock < block.length() ? int(inBlock / recordSize) : 0;
-            if (!numbers.contains(number))
-                numbers.append(number);
-        }
-    }
-    std::sort(numbers.begin(), numbers.end());
-    QStringList names;
-    for (const int number : std::as_const(numbers))
-        names.append(generalName(version.game, qint16(number)));
-    return names;
+    return generalsOwning(version.game, ranges);
 }
 
 // The range of each number field, in the page's order.
@@ -140,7 +123,7 @@ GeneralChoices GeneralEditor::choicesOf(const General &general)
 
 // A save of the general on screen writes the bytes of the entries the
 // player changed, and general 0's the header's copy of its level with it.
-QList<ByteRange> GeneralEditor::changedBytes(SaveBlock &)
+QList<ByteRange> GeneralEditor::changedBytes(const SaveBlock &)
 {
     const QList<bool> changed = numbersChanged(page(), shownNumbers());
     QList<std::optional<qint64>> numbers;
@@ -155,7 +138,7 @@ void GeneralEditor::showGeneral(int generalNumber)
 {
     shown = generalAt(generalBlock().bytes(), version.game, generalNumber);
     page().showGeneral(shownNumbers(), choicesOf(shown));
-    pageShowsTheFile();
+    session.pageShowsTheFile();
 }
 
 // Each entry left as shown follows what the record holds now; the entries
@@ -240,15 +223,15 @@ void GeneralEditor::saveLevelWithItsCopy(const SaveBlock &block, int generalNumb
         edit.level = shown.level;
 }
 
-bool GeneralEditor::save(const OpenedSave &save)
+bool GeneralEditor::save(const OpenedSave &)
 {
     const int generalNumber = page().chosenGeneral();
     const bool saved = saveEntries(
         page(), numberRanges(), shownNumbers(), [&](const QList<std::optional<qint64>> &numbers) {
-            SaveBlock &block = generalBlock();
+            const SaveBlock &block = generalBlock();
             GeneralEdit edit = pageEdit(numbers);
             saveLevelWithItsCopy(block, generalNumber, edit);
-            return saveBlock(save, block, generalChange(block.bytes(), version.game, generalNumber, edit));
+            return session.save(block, generalChange(block.bytes(), version.game, generalNumber, edit));
         });
     // The record may hold other values than were typed ("CC" stores an
     // attribute halved, 27 for 55): the page shows what the file holds.

@@ -7,7 +7,6 @@
 #include "../pages/GeneralPage.h"
 #include "../save/GeneralRecord.h"
 #include "Editor.h"
-#include <map>
 
 // "修改武将": one general at a time, chosen on the page. The record's
 // bytes are read and written by GeneralRecord; this editor moves its numbers
@@ -23,15 +22,15 @@ private:
     bool readAndShow(const OpenedSave &save) override;
     // Stores the fields of the selected general and writes its record.
     bool save(const OpenedSave &save) override;
-    QList<SaveBlock *> shownBlocks() override { return {&generalBlock()}; }
     // The chosen general stays on screen.
     bool showAgain(const OpenedSave &save) override;
-    QList<ByteRange> changedBytes(SaveBlock &block) override;
-    QStringList generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
+    QList<ByteRange> changedBytes(const SaveBlock &block) override;
+    QList<int> generalsIn(const SaveBlock &block, const QList<ByteRange> &ranges) const override;
     void showEntriesLeftAlone() override;
 
     GeneralPage &page(); // made on first use
-    SaveBlock &generalBlock();
+    // The block of the open save's game, whose length is that game's.
+    const SaveBlock &generalBlock();
     void showNames(); // of the open save's game
     void showGeneral(int generalNumber);
     QList<NumberRange> numberRanges() const;
@@ -46,7 +45,4 @@ private:
     GeneralPage *generalPage = nullptr;
     SaveVersion version{}; // the open save's, whose generals the page shows
     General shown;         // the general on the page, as the file held it
-    // Every general's record, one after another, by game; the file's header
-    // keeps a copy of general 0's level.
-    std::map<Game, SaveBlock> generalBlocks;
 };

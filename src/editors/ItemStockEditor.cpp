@@ -17,7 +17,7 @@ ItemStockPage &ItemStockEditor::page()
 
 bool ItemStockEditor::readAndShow(const OpenedSave &save)
 {
-    if (!readBlock(save, itemStockBlock))
+    if (!session.read(itemStockBlock))
         return false;
     ItemStockPage &shown = page();
     screen.showPage(shown, functionText(function.title));
@@ -31,7 +31,7 @@ bool ItemStockEditor::readAndShow(const OpenedSave &save)
 }
 
 // Each count the player changed owns its byte.
-QList<ByteRange> ItemStockEditor::changedBytes(SaveBlock &block)
+QList<ByteRange> ItemStockEditor::changedBytes(const SaveBlock &block)
 {
     const QList<bool> changed = numbersChanged(page(), shownCounts);
     QList<ByteRange> bytes;
@@ -46,7 +46,7 @@ QList<ByteRange> ItemStockEditor::changedBytes(SaveBlock &block)
 // largest; every other count keeps its byte. Then every field shows the
 // count the file holds, also one the game changed while the player was
 // away.
-bool ItemStockEditor::save(const OpenedSave &save)
+bool ItemStockEditor::save(const OpenedSave &)
 {
     return saveEntries(page(), QList<NumberRange>(ItemKindCount, {MaxItemCount}), shownCounts,
                        [&](const QList<std::optional<qint64>> &entered) {
@@ -55,7 +55,7 @@ bool ItemStockEditor::save(const OpenedSave &save)
                                           [](std::optional<qint64> count) -> std::optional<int> {
                                               return count ? std::optional<int>(int(*count)) : std::nullopt;
                                           });
-                           if (!saveBlock(save, itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts)))
+                           if (!session.save(itemStockBlock, itemCountsChange(itemStockBlock.bytes(), counts)))
                                return false;
                            QList<bool> changed;
                            for (const std::optional<qint64> &count : entered)

@@ -21,8 +21,7 @@ public:
 private:
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
-    QList<SaveBlock *> shownBlocks() override { return {&itemStockBlock}; }
-    QList<ByteRange> changedBytes(SaveBlock &block) override;
+    QList<ByteRange> changedBytes(const SaveBlock &block) override;
     void showEntriesLeftAlone() override;
 
     ItemStockPage &page(); // made on first use
@@ -31,6 +30,6 @@ private:
     void showCountsLeftAlone(const QList<bool> &changed);
 
     ItemStockPage *itemPage = nullptr;
-    SaveBlock itemStockBlock{ItemStockPlace};
+    const SaveBlock &itemStockBlock = session.block(ItemStockPlace);
     QList<qint64> shownCounts; // by kind, as the file held them
 };

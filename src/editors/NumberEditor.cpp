@@ -7,23 +7,24 @@
 #include "FunctionList.h"
 
 #include "../pages/ValuePage.h"
-#include "../save/StockAndValueBytes.h"
 
-NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function, QObject *parent)
+NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &number,
+                           QObject *parent)
     : Editor(context, function, parent),
-      number(*function.number),
-      block(number.place)
+      row(number),
+      number(number.block),
+      block(session.block(number.block.place))
 {
 }
 
-bool NumberEditor::readAndShow(const OpenedSave &save)
+bool NumberEditor::readAndShow(const OpenedSave &)
 {
-    if (!(number.inCompanionSave ? readCompanionBlock(save, block) : readBlock(save, block)))
+    if (!(number.inCompanionSave ? session.readCompanion(block) : session.read(block)))
         return false;
     const QByteArrayView bytes = block.bytes();
     highestShown = highestEntry(number, bytes);
     shownNumber = numberIn(number, bytes);
-    QString caption = functionText(function.fieldCaption);
+    QString caption = functionText(row.fieldCaption);
     if (number.captionNumber)
         caption = caption.arg(number.captionNumber(bytes));
     ValuePage &page = screen.valuePage();
@@ -34,17 +35,17 @@ bool NumberEditor::readAndShow(const OpenedSave &save)
 
 // The one number owns the block; its cut rests on the block as shown (the
 // turn's on the battle's limit).
-QList<ByteRange> NumberEditor::changedBytes(SaveBlock &shownBlock)
+QList<ByteRange> NumberEditor::changedBytes(const SaveBlock &shownBlock)
 {
     return numbersChanged(screen.valuePage(), {shownNumber}).constFirst() ? shownBlock.fileBytes() : QList<ByteRange>();
 }
 
-bool NumberEditor::save(const OpenedSave &save)
+bool NumberEditor::save(const OpenedSave &)
 {
     if (number.low && highestShown < *number.low) {
-        Outcome nothingToEnter = outcome(Outcome::Kind::NoTurnToEnter, block.path());
-        nothingToEnter.turnLimit = number.captionNumber ? int(number.captionNumber(block.bytes())) : 0;
-        tell(nothingToEnter);
+        Outcome nothingToEnter = session.outcome(Outcome::Kind::NothingToEnter, block.path());
+        nothingToEnter.limit = number.captionNumber ? number.captionNumber(block.bytes()) : 0;
+        session.tell(nothingToEnter);
         return false;
     }
     return saveEntries(screen.valuePage(), {{highestShown, number.low}}, {shownNumber},
@@ -53,7 +54,7 @@ bool NumberEditor::save(const OpenedSave &save)
                            // header copies, only where a failed save may have
                            // left the editor's bytes in its block.
                            const qint64 value = entered[0].value_or(shownNumber);
-                           if (!saveBlock(save, block, numberChange(number, block.bytes(), value)))
+                           if (!session.save(block, numberChange(number, block.bytes(), value)))
                                return false;
                            shownNumber = value;
                            return true;

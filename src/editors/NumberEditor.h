@@ -6,8 +6,6 @@
 
 #include "Editor.h"
 
-struct NumberBlock;
-
 // A function that edits one number on the screen's shared value page: its
 // row gives the block and every text, so the cash, the turn count and the
 // loyalty are this one editor.
@@ -15,16 +13,17 @@ class NumberEditor : public Editor {
     Q_OBJECT
 
 public:
-    NumberEditor(const EditorContext &context, const EditingFunction &function, QObject *parent);
+    NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &number,
+                 QObject *parent);
 
 private:
     bool readAndShow(const OpenedSave &save) override;
     bool save(const OpenedSave &save) override;
-    QList<SaveBlock *> shownBlocks() override { return {&block}; }
-    QList<ByteRange> changedBytes(SaveBlock &shownBlock) override;
+    QList<ByteRange> changedBytes(const SaveBlock &shownBlock) override;
 
+    const NumberFunction &row;
     const NumberBlock &number;
-    SaveBlock block;
+    const SaveBlock &block;
     // The most a player may enter, against the number shown: a save that
     // changed the number leaves it as it was.
     qint64 highestShown = 0;

@@ -12,4 +12,6 @@ struct BlockPlace {
     qint64 offset;
     qsizetype length;
     QList<qint64> headerCopies = {};
+
+    friend bool operator==(const BlockPlace &, const BlockPlace &) = default;
 };

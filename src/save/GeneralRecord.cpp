@@ -84,6 +84,23 @@ BlockPlace generalBlockPlace(Game game)
     return {GeneralBlockOffset, generalBlockLength(game), {LevelHeaderCopyOffset}};
 }
 
+QList<int> generalsOwning(Game game, const QList<ByteRange> &ranges)
+{
+    const int recordSize = generalRecordSize(game);
+    const qsizetype blockLength = generalBlockLength(game);
+    QList<int> numbers;
+    for (const ByteRange &range : ranges) {
+        for (qint64 offset = range.offset; offset < range.offset + range.length; ++offset) {
+            const qint64 inBlock = offset - GeneralBlockOffset;
+            const int number = inBlock >= 0 && inBlock < blockLength ? int(inBlock / recordSize) : 0;
+            if (!numbers.contains(number))
+                numbers.append(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 std::array<Ability, AbilityCount> abilitiesInRecordOrder(Game game)
 {
     if (game == Game::LB)

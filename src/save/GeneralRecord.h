@@ -90,6 +90,10 @@ constexpr int MaxLevel = 99;
 // 0's level at offset 1.
 qsizetype generalBlockLength(Game game);
 BlockPlace generalBlockPlace(Game game);
+// The generals whose bytes in the data save lie in these ranges, by number
+// in ascending order: a byte of a record is its general's, the header's
+// copy of a level general 0's.
+QList<int> generalsOwning(Game game, const QList<ByteRange> &ranges);
 
 // The abilities in the order a record of the game stores them: the two
 // games store the second and the third in opposite order.

@@ -43,6 +43,18 @@ struct ByteRange {
     friend bool operator==(const ByteRange &, const ByteRange &) = default;
 };
 
+// Whether two sets of a file's bytes share one.
+inline bool overlap(const QList<ByteRange> &some, const QList<ByteRange> &others)
+{
+    for (const ByteRange &one : some) {
+        for (const ByteRange &other : others) {
+            if (one.offset < other.offset + other.length && other.offset < one.offset + one.length)
+                return true;
+        }
+    }
+    return false;
+}
+
 struct FileResult {
     FileResult(FileFault fault = FileFault::None, const QString &reason = QString())
         : fault(fault),

@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 
@@ -30,8 +32,6 @@ inline bool isNumeric(const QString &text)
 enum class NumberProblem { None, Empty, NotANumber, BelowZero };
 enum class Negatives { Allowed, Refused };
 NumberProblem numberProblem(const QString &text, Negatives negatives = Negatives::Allowed);
-// What the player is told of it: "数值不能为空", ...
-QString numberProblemText(NumberProblem problem);
 // The same rule with the number read, so that an entry is parsed once.
 struct NumberEntry {
     NumberProblem problem;
@@ -70,3 +70,29 @@ inline LimitedNumber cutToRange(double number, qint64 low, qint64 high)
         return {low, true};
     return {qint64(roundHalfEven(number)), false};
 }
+
+// The range a save takes a number field's entry into: above `highest` an
+// entry becomes `highest`; below `lowest`, where there is one, it becomes
+// `lowest`; without one, a negative entry is refused.
+struct NumberRange {
+    qint64 highest;
+    std::optional<qint64> lowest = std::nullopt;
+};
+
+// Which of a page's number fields, in the page's order, hold another
+// number than the one shown from the file there (or no number).
+QList<bool> numbersChanged(const QStringList &entries, const QList<qint64> &shown);
+
+// A page's number entries as "保存修改" takes them, in the page's order. A
+// field that still holds the number shown there is left alone (empty): its
+// bytes are kept, also above the field's limit. Every other entry must pass
+// the number rule, and is cut into its range and rounded.
+struct EnteredNumbers {
+    QList<std::optional<qint64>> values;
+    QList<bool> cut; // the value is not what the field holds: the field is to show it
+    // The first field whose entry breaks the number rule, and how; then
+    // nothing is to be saved.
+    qsizetype refused = -1;
+    NumberProblem problem = NumberProblem::None;
+};
+EnteredNumbers readEntries(const QStringList &entries, const QList<NumberRange> &ranges, const QList<qint64> &shown);

@@ -4,18 +4,8 @@
 
 #include "Numbers.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
-
-namespace {
-
-// The number rule's texts are translated under a context of their own.
-struct NumberRule {
-    Q_DECLARE_TR_FUNCTIONS(NumberRule)
-};
-
-} // namespace
 
 QString trimBlanks(const QString &text)
 {
@@ -59,17 +49,36 @@ NumberProblem numberProblem(const QString &text, Negatives negatives)
     return readNumberEntry(text, negatives).problem;
 }
 
-QString numberProblemText(NumberProblem problem)
+QList<bool> numbersChanged(const QStringList &entries, const QList<qint64> &shown)
 {
-    switch (problem) {
-    case NumberProblem::None:
-        break;
-    case NumberProblem::Empty:
-        return NumberRule::tr("数值不能为空");
-    case NumberProblem::NotANumber:
-        return NumberRule::tr("只能输入数值");
-    case NumberProblem::BelowZero:
-        return NumberRule::tr("数值不能小于0");
+    Q_ASSERT(entries.size() == shown.size());
+    QList<bool> changed;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        changed.append(parseNumber(entries[i]) != double(shown[i]));
+    return changed;
+}
+
+EnteredNumbers readEntries(const QStringList &entries, const QList<NumberRange> &ranges, const QList<qint64> &shown)
+{
+    Q_ASSERT(entries.size() == ranges.size());
+    const QList<bool> changed = numbersChanged(entries, shown);
+    EnteredNumbers entered;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        entered.values.append(std::nullopt);
+        entered.cut.append(false);
+        if (!changed[i])
+            continue;
+        const NumberRange &range = ranges[i];
+        const NumberEntry entry = readNumberEntry(entries[i], range.lowest ? Negatives::Allowed : Negatives::Refused);
+        if (entry.problem != NumberProblem::None) {
+            entered.refused = i;
+            entered.problem = entry.problem;
+            return entered;
+        }
+        const LimitedNumber value = range.lowest ? cutToRange(entry.value, *range.lowest, range.highest)
+                                                 : cutToLimit(entry.value, range.highest);
+        entered.values.last() = value.value;
+        entered.cut.last() = value.cut;
     }
-    return QString();
+    return entered;
 }

@@ -5,15 +5,19 @@
 #pragma once
 
 #include "../save/SaveFile.h"
+#include "../save/SaveVersion.h"
 #include "Numbers.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-// Something a function's command came to that the player must be told: the
-// facts only. The window puts them in the player's words and shows them
-// once the command has returned.
+struct EditingFunction;
+
+// Something a command came to that the player must be told: the facts
+// only, by identity (the function's row, the generals' numbers, the fault),
+// never in words. PlayerMessages puts them in the player's words in the
+// face shown, once the command has returned; two outcomes are the same
+// message exactly when they are equal.
 struct Outcome {
     enum class Kind {
         NotShown,          // the function's file could not be read: the page stays as it was
@@ -21,19 +25,22 @@ struct Outcome {
         MayHoldFailedSave, // shown, but the data may still hold part of an earlier failed save
         GameSavedPending,  // coming back: the game saved what the pending entries save
         EntryRefused,      // a field's entry breaks the number rule: `field`, `problem`
-        NoTurnToEnter,     // the battle's turn limit (`turnLimit`) leaves no turn to enter (only the turn
-                           // count's limits can leave nothing to enter)
+        LeaveRefused,      // the focus may not leave a number field: `problem`
+        NothingToEnter,    // the number's block as shown leaves no number to enter (`limit`)
         NoEquipmentToAdd,  // nothing chosen in the equipment list, or the stock is full
+        SeveralDropped,    // a drop of more than one file
+        NotLocalDropped,   // a drop of a file that is not on this computer
+        FolderDropped,     // a drop of a folder
+        NoGamesSave,       // the file chosen has a length of neither game's saves
     };
 
     Kind kind;
-    QString function = {}; // the function, by its menu caption
-    // The function's data as the player knows it ("现金", "武将的数据"), in
-    // the face shown.
-    QString data = {};
-    // For the generals: those the outcome concerns, by name; empty when it
-    // concerns them all.
-    QStringList generals = {};
+    // The function whose command it was, by its row; none for opening.
+    const EditingFunction *function = nullptr;
+    // For the generals: those the outcome concerns, by number in the game's
+    // list; empty when it concerns them all.
+    Game game = Game::LB;
+    QList<int> generals = {};
     FileResult file = {}; // why the file failed; after a failed save, what it holds now
     QString path = {};    // of that file
     // The file is the companion save (the turn count's), not the data save.
@@ -45,9 +52,11 @@ struct Outcome {
     bool opening = false;
     // On coming back: the page keeps entries the player has not saved.
     bool entriesKept = false;
-    QString field = {}; // the entry's field, by its caption
+    // The entry's field, by the caption its page shows beside it (a name,
+    // as the path is: the player finds the field by it).
+    QString field = {};
     NumberProblem problem = NumberProblem::None;
-    int turnLimit = 0;
+    qint64 limit = 0;
 
     friend bool operator==(const Outcome &, const Outcome &) = default;
 };
