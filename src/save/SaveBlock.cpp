@@ -270,13 +270,13 @@ FileResult SaveBlock::read(SaveFile &file, std::optional<Game> savesGame)
     return {};
 }
 
-SaveBlock::FileCheck SaveBlock::check() const
+SaveBlock::FileCheck SaveBlock::check()
 {
     SaveFile file(filePath);
     return check(file);
 }
 
-SaveBlock::FileCheck SaveBlock::check(SaveFile &file) const
+SaveBlock::FileCheck SaveBlock::check(SaveFile &file)
 {
     FileCheck check;
     check.result = file.open();

@@ -115,8 +115,11 @@ public:
         bool anotherFile = false;
         FileIdentity file; // the file read
     };
-    FileCheck check() const;
-    FileCheck check(SaveFile &file) const;
+    // Not const, as read() and save() are not: only whoever may read the
+    // block's file holds a SaveBlock it can change (an editor holds its
+    // session's blocks as const).
+    FileCheck check();
+    FileCheck check(SaveFile &file);
     // Takes what a check found as what the file holds, as a read at that
     // moment would have.
     void take(const FileCheck &check);
