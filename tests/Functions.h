@@ -6,20 +6,22 @@
 
 // The editing functions as the tests that sweep them see them: one row per
 // function, in the function menu's order (test_window checks the rows
-// against the window's menu). A new function is one more row.
+// against the window's menu), each paired with the editor's row of the
+// same menu entry. A new function is one more row.
 
 #include "RandomEntries.h"
 #include "WindowFixture.h"
 #include "data/Names.h"
 #include "editors/FunctionList.h"
 
+#include <algorithm>
 #include <functional>
 
 struct FunctionRow {
-    // From the editor's own row of the function (EditingFunction), in the
-    // Simplified face: the object name of its entry in the function menu,
-    // that entry's caption, the title its screen shows and what messages
-    // call its data.
+    // The object name of its entry in the function menu, which names the
+    // editor's own row of the function (EditingFunction). From that row, in
+    // the Simplified face: the entry's caption, the title its screen shows
+    // and what messages call its data.
     const char *menuEntry = nullptr;
     const char *caption = nullptr;
     const char *title = nullptr;
@@ -156,6 +158,16 @@ inline void changeEquipStockRandomly(WindowFixture &f, Random &random)
     }
 }
 
+// A function of the shared value page: its one field takes the edit.
+inline FunctionRow onTheValuePage(FunctionRow row)
+{
+    row.makeEdit = typingSeven("valueField");
+    row.editShown = textOf("valueField");
+    row.changeRandomly = enteringRandomly({QStringLiteral("valueField")});
+    row.numberField = "valueField";
+    return row;
+}
+
 inline QStringList itemCountFields()
 {
     QStringList fields;
@@ -166,20 +178,24 @@ inline QStringList itemCountFields()
 
 } // namespace FunctionRows
 
-// The rows in the function menu's order, each given the names and
-// captions of the editor's row in the same place.
+// The rows, each given the captions of the editor's row of its menu entry;
+// every editor's row must have one.
 inline QList<FunctionRow> withTheEditorsNames(QList<FunctionRow> rows)
 {
     const QList<EditingFunction> &functions = editingFunctions();
+    for (FunctionRow &row : rows) {
+        const auto function = std::find_if(functions.cbegin(), functions.cend(), [&row](const EditingFunction &f) {
+            return qstrcmp(f.menuEntryName, row.menuEntry) == 0;
+        });
+        if (function == functions.cend())
+            qFatal("the editor has no function %s", row.menuEntry);
+        row.caption = function->caption;
+        row.title = function->title;
+        row.dataName = function->dataName;
+    }
     if (rows.size() != functions.size())
         qFatal("the editor has %d editing functions, the tests' table %d rows", int(functions.size()),
                int(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        rows[i].menuEntry = functions[i].menuEntryName;
-        rows[i].caption = functions[i].caption;
-        rows[i].title = functions[i].title;
-        rows[i].dataName = functions[i].dataName;
-    }
     return rows;
 }
 
@@ -187,7 +203,8 @@ inline const QList<FunctionRow> &functionRows()
 {
     using namespace FunctionRows;
     static const QList<FunctionRow> rows = withTheEditorsNames({
-        {.describedAs = "the generals",
+        {.menuEntry = "editGeneralsAction",
+         .describedAs = "the generals",
          .block = {GeneralBlockOffset, 37},
          .headerCopy = LevelCopyOffset,
          .perGeneral = true,
@@ -197,12 +214,14 @@ inline const QList<FunctionRow> &functionRows()
          .numberField = "abilityFields[0]",
          .storedAt = {GeneralBlockOffset + 1, 2},
          .highest = 9999},
-        {.describedAs = "the equipment in store",
+        {.menuEntry = "editEquipmentAction",
+         .describedAs = "the equipment in store",
          .block = {EquipStockOffset, EquipStockLength},
          .makeEdit = addEquipment,
          .editShown = equipmentStock,
          .changeRandomly = changeEquipStockRandomly},
-        {.describedAs = "the item counts",
+        {.menuEntry = "editItemsAction",
+         .describedAs = "the item counts",
          .block = {ItemStockOffset, 17},
          .makeEdit = typingSeven("itemCountFields[2]"),
          .editShown = textOf("itemCountFields[2]"),
@@ -210,34 +229,25 @@ inline const QList<FunctionRow> &functionRows()
          .numberField = "itemCountFields[0]",
          .storedAt = {ItemStockOffset, 1},
          .highest = 255},
-        {.describedAs = "the cash",
-         .block = {CashOffset, 3},
-         .makeEdit = typingSeven("valueField"),
-         .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .numberField = "valueField",
-         .storedAt = {CashOffset, 3},
-         .highest = 999999},
-        {.describedAs = "the turn the saved battle has reached",
-         .inCompanion = true,
-         .block = {TurnOffset, 2},
-         .headerCopy = TurnCopyOffset,
-         .makeEdit = typingSeven("valueField"),
-         .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .numberField = "valueField",
-         .storedAt = {TurnCopyOffset, 1},
-         .highest = 29, // a battle of 30 turns, counted from 1
-         .lowest = 1},
-        {.describedAs = "the loyalty value",
-         .block = {LoyaltyOffset, 1},
-         .makeEdit = typingSeven("valueField"),
-         .editShown = textOf("valueField"),
-         .changeRandomly = enteringRandomly({QStringLiteral("valueField")}),
-         .numberField = "valueField",
-         .storedAt = {LoyaltyOffset, 1},
-         .highest = 100,
-         .lowest = 0},
+        onTheValuePage({.menuEntry = "editCashAction",
+                        .describedAs = "the cash",
+                        .block = {CashOffset, 3},
+                        .storedAt = {CashOffset, 3},
+                        .highest = 999999}),
+        onTheValuePage({.menuEntry = "editTurnCountAction",
+                        .describedAs = "the turn the saved battle has reached",
+                        .inCompanion = true,
+                        .block = {TurnOffset, 2},
+                        .headerCopy = TurnCopyOffset,
+                        .storedAt = {TurnCopyOffset, 1},
+                        .highest = 29, // a battle of 30 turns, counted from 1
+                        .lowest = 1}),
+        onTheValuePage({.menuEntry = "editLoyaltyAction",
+                        .describedAs = "the loyalty value",
+                        .block = {LoyaltyOffset, 1},
+                        .storedAt = {LoyaltyOffset, 1},
+                        .highest = 100,
+                        .lowest = 0}),
     });
     return rows;
 }
