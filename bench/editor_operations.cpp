@@ -142,8 +142,10 @@ void bareSave(const QString &path, const QList<std::pair<qint64, char>> &bytes, 
 bool savesToTheCompanion(const QString &menuEntryName)
 {
     for (const EditingFunction &function : editingFunctions()) {
-        if (menuEntryName == QLatin1String(function.menuEntryName))
-            return function.number && function.number->inCompanionSave;
+        if (menuEntryName == QLatin1String(function.menuEntryName)) {
+            const auto *number = std::get_if<NumberFunction>(&function.editing);
+            return number && number->block.inCompanionSave;
+        }
     }
     return false;
 }
