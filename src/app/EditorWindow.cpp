@@ -81,8 +81,6 @@ void EditorWindow::createMenus()
     QAction *exitAction = addEntry(fileMenu, "exitAction", tr("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    auto *keepShortcuts = new KeepMenuShortcuts(this, {openAction, exitAction});
-    connect(screen, &EditorScreen::pageAdded, keepShortcuts, &KeepMenuShortcuts::watchFieldsOf);
 
     functionMenu = addMenu(bar, "functionMenu", tr("功能(&E)"));
     // The entries are enabled only while a save is open; Qt triggers no

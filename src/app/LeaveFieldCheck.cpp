@@ -9,11 +9,9 @@
 #include "Dialogs.h"
 #include "PlayerMessages.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
-#include <algorithm>
 
 namespace {
 
@@ -22,12 +20,6 @@ NumberField *fieldOf(QObject *watched, const QWidget *window)
 {
     auto *field = qobject_cast<NumberField *>(watched);
     return field && field->window() == window ? field : nullptr;
-}
-
-void filterNumberFields(QWidget *page, QObject *filter)
-{
-    for (NumberField *field : page->findChildren<NumberField *>())
-        field->installEventFilter(filter);
 }
 
 } // namespace
@@ -44,12 +36,8 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
 
 void LeaveFieldCheck::watchFieldsOf(QWidget *page)
 {
-    filterNumberFields(page, this);
-}
-
-void KeepMenuShortcuts::watchFieldsOf(QWidget *page)
-{
-    filterNumberFields(page, this);
+    for (NumberField *field : page->findChildren<NumberField *>())
+        field->installEventFilter(this);
 }
 
 bool LeaveFieldCheck::allows(const NumberField *field)
@@ -114,21 +102,6 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
     }
     default:
         break;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QKeySequence pressed(key->keyCombination());
-        const auto isEntrys = [&](const QAction *entry) { return entry->shortcut() == pressed; };
-        if (std::any_of(entries.cbegin(), entries.cend(), isEntrys)) {
-            // Left unaccepted, the key goes on to the window's shortcuts.
-            event->ignore();
-            return true;
-        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -10,7 +10,6 @@
 
 class Dialogs;
 class NumberField;
-class QAction;
 
 // Keeps non-numbers out of the window's number fields (the pages make them
 // as NumberField; other edit fields are left alone): before focus leaves
@@ -41,27 +40,4 @@ private:
 
     QWidget *window;
     Dialogs &dialogs;
-};
-
-// The shortcuts of these menu entries (Ctrl+O, Ctrl+X) belong to the menu
-// in every state: an edit field with the focus must not claim them (Ctrl+X
-// exits rather than cuts).
-class KeepMenuShortcuts : public QObject {
-    Q_OBJECT
-
-public:
-    KeepMenuShortcuts(QWidget *window, const QList<QAction *> &entries)
-        : QObject(window),
-          entries(entries)
-    {
-    }
-
-    // Keeps the shortcuts from the number fields of this page from now on.
-    void watchFieldsOf(QWidget *page);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QList<QAction *> entries;
 };
