@@ -10,7 +10,7 @@
 #include "PlayerMessages.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
 
 namespace {
@@ -37,12 +37,12 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
 void LeaveFieldCheck::watchFieldsOf(QWidget *page)
 {
     for (NumberField *field : page->findChildren<NumberField *>())
-        field->installEventFilter(this);
+        field->setLeaveCheck([this](const NumberField &left) { return allows(left); });
 }
 
-bool LeaveFieldCheck::allows(const NumberField *field)
+bool LeaveFieldCheck::allows(const NumberField &field)
 {
-    const NumberProblem problem = numberProblem(field->text());
+    const NumberProblem problem = numberProblem(field.text());
     if (problem != NumberProblem::None)
         dialogs.showMessage(numberProblemText(problem));
     return problem == NumberProblem::None;
@@ -87,16 +87,7 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
             break;
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
         QWidget *taker = focusTakerAt(window->childAt(position));
-        if (taker && taker != field && !allows(field))
-            return true;
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        NumberField *field = focusedField();
-        if (tab && plain && field && watched == field && !allows(field))
+        if (taker && taker != field && !allows(*field))
             return true;
         break;
     }

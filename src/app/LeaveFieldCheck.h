@@ -18,8 +18,8 @@ class NumberField;
 // empty or not a number a message says so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked. It watches the
-// presses where they reach the window, and the keys of each number field
-// of the pages it is given.
+// presses where they reach the window, and is asked by each number field
+// of the pages it is given before Tab or Shift+Tab leaves it.
 class LeaveFieldCheck : public QObject {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ protected:
 
 private:
     // The check itself; true when the focus may leave the field.
-    bool allows(const NumberField *field);
+    bool allows(const NumberField &field);
     NumberField *focusedField() const;
     QWidget *focusTakerAt(QWidget *pressed) const;
 

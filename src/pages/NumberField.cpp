@@ -21,6 +21,13 @@ bool NumberField::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+bool NumberField::focusNextPrevChild(bool next)
+{
+    if (leaveCheck && !leaveCheck(*this))
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
 bool NumberField::isWindowShortcut(const QKeySequence &keys) const
 {
     const QList<QAction *> actions = window()->findChildren<QAction *>();
