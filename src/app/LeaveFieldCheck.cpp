@@ -5,9 +5,6 @@
 #include "LeaveFieldCheck.h"
 
 #include "../pages/NumberField.h"
-#include "../session/Numbers.h"
-#include "Dialogs.h"
-#include "PlayerMessages.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -24,10 +21,10 @@ NumberField *fieldOf(QObject *watched, const QWidget *window)
 
 } // namespace
 
-LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
+LeaveFieldCheck::LeaveFieldCheck(QWidget *window, TellRefusal tellRefusal)
     : QObject(window),
       window(window),
-      dialogs(dialogs)
+      tellRefusal(std::move(tellRefusal))
 {
     // The window's QWindow, which presses reach first, is made when the
     // window is first shown.
@@ -44,7 +41,7 @@ bool LeaveFieldCheck::allows(const NumberField &field)
 {
     const NumberProblem problem = numberProblem(field.text());
     if (problem != NumberProblem::None)
-        dialogs.showMessage(numberProblemText(problem));
+        tellRefusal(problem);
     return problem == NumberProblem::None;
 }
 

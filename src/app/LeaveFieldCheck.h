@@ -4,18 +4,20 @@
 
 #pragma once
 
+#include "../session/Numbers.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
-class Dialogs;
 class NumberField;
 
 // Keeps non-numbers out of the window's number fields (the pages make them
 // as NumberField; other edit fields are left alone): before focus leaves
 // one of them for another control of the window (a mouse press on a
 // control that takes focus, Tab, Shift+Tab), the field's text is checked. When it is
-// empty or not a number a message says so, the focus stays, and the press or
+// empty or not a number the window is told so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked. It watches the
 // presses where they reach the window, and is asked by each number field
@@ -24,7 +26,10 @@ class LeaveFieldCheck : public QObject {
     Q_OBJECT
 
 public:
-    LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
+    // Told why the focus stays; the window words it.
+    using TellRefusal = std::function<void(NumberProblem)>;
+
+    LeaveFieldCheck(QWidget *window, TellRefusal tellRefusal);
 
     // Checks the number fields of this page from now on.
     void watchFieldsOf(QWidget *page);
@@ -39,5 +44,5 @@ private:
     QWidget *focusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
-    Dialogs &dialogs;
+    TellRefusal tellRefusal;
 };
