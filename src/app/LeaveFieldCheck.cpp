@@ -34,15 +34,27 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, TellRefusal tellRefusal)
 void LeaveFieldCheck::watchFieldsOf(QWidget *page)
 {
     for (NumberField *field : page->findChildren<NumberField *>())
-        field->setLeaveCheck([this](const NumberField &left) { return allows(left); });
+        field->setLeaveCheck([this](const NumberField &left) { return allows(left, Qt::DirectConnection); });
 }
 
-bool LeaveFieldCheck::allows(const NumberField &field)
+bool LeaveFieldCheck::allows(const NumberField &field, Qt::ConnectionType telling)
 {
     const NumberProblem problem = numberProblem(field.text());
-    if (problem != NumberProblem::None)
-        tellRefusal(problem);
-    return problem == NumberProblem::None;
+    if (problem == NumberProblem::None)
+        return true;
+    // Refusals that come before the message is shown are told once: the
+    // message's box would have held back all but the first.
+    if (!refusalToTell) {
+        refusalToTell = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                refusalToTell = false;
+                tellRefusal(problem);
+            },
+            telling);
+    }
+    return false;
 }
 
 NumberField *LeaveFieldCheck::focusedField() const
@@ -84,7 +96,9 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
             break;
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
         QWidget *taker = focusTakerAt(window->childAt(position));
-        if (taker && taker != field && !allows(*field))
+        // Told once the press is done with: a box opened here would run its
+        // event loop in the middle of Qt's delivering the press.
+        if (taker && taker != field && !allows(*field, Qt::QueuedConnection))
             return true;
         break;
     }

@@ -38,11 +38,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The check itself; true when the focus may leave the field.
-    bool allows(const NumberField &field);
+    // The check itself; true when the focus may leave the field. A refusal
+    // is told at once (DirectConnection) or once the event is handled
+    // (QueuedConnection).
+    bool allows(const NumberField &field, Qt::ConnectionType telling);
     NumberField *focusedField() const;
     QWidget *focusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
     TellRefusal tellRefusal;
+    bool refusalToTell = false;
 };
