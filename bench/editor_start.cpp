@@ -8,12 +8,14 @@
 #include "ShowAndQuit.h"
 #include "app/EditorWindow.h"
 #include "app/Face.h"
+#include "app/SettingsFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    keepNoSettingsFiles();
     installSystemFace();
     EditorWindow window;
     QuitWhenExposed quit(&window);

@@ -111,6 +111,28 @@ private slots:
         QCOMPARE(box->checkState(), boxBefore);
     }
 
+    // Presses that arrive together, before the first one's message is
+    // shown, are all refused and told once.
+    void pressesArrivingTogetherAreToldOnce()
+    {
+        WindowFixture f;
+        f.open(save());
+        QLineEdit *field = f.field(QStringLiteral("abilityFields[3]"));
+        f.enter(field, QStringLiteral("abc"));
+        QWidget *other = f.control(QStringLiteral("attributeFields[2]"));
+        QWindow *window = f.window.windowHandle();
+        const QPointF at = other->mapTo(&f.window, other->rect().center());
+        for (int press = 0; press < 2; ++press) {
+            QCoreApplication::postEvent(window,
+                                        new QMouseEvent(QEvent::MouseButtonPress, at, window->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("只能输入数值")});
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
     void tabAndShiftTabInTheItemGrid()
     {
         WindowFixture f;

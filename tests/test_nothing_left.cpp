@@ -13,6 +13,7 @@
 #include "ModalDialogs.h"
 #include "SaveFiles.h"
 #include "app/EditorWindow.h"
+#include "app/SettingsFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -180,6 +181,7 @@ int main(int argc, char *argv[])
     int failed = 0;
     {
         QApplication app(argc, argv);
+        keepNoSettingsFiles(); // as the program's start does
         TestNothingLeft test(machine);
         failed = QTest::qExec(&test, argc, argv);
     }

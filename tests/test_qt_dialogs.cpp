@@ -9,6 +9,7 @@
 #include "SaveFiles.h"
 #include "app/EditorWindow.h"
 #include "app/QtDialogs.h"
+#include "app/SettingsFiles.h"
 #include "save/SaveLocations.h"
 
 #include <QAction>
@@ -27,6 +28,9 @@ class TestQtDialogs : public QObject {
     QTemporaryDir dir;
 
 private slots:
+    // As the program's start does: Qt's dialogs keep nothing.
+    void initTestCase() { keepNoSettingsFiles(); }
+
     // Names with Chinese characters and blanks come back as they are.
     // clang-format off
     void openDialogReturnsTheChosenSave_data()

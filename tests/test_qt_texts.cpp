@@ -10,6 +10,7 @@
 #include "ModalDialogs.h"
 #include "app/Face.h"
 #include "app/QtDialogs.h"
+#include "app/SettingsFiles.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -49,6 +50,8 @@ class TestQtTexts : public QObject {
 private slots:
     void initTestCase()
     {
+        // As the program's start does: Qt's dialogs keep nothing.
+        keepNoSettingsFiles();
         const Face face = installSystemFace();
         qInfo("%s face", face == Face::Traditional ? "Traditional" : "Simplified");
         expected = face == Face::Traditional ? Traditional : Simplified;

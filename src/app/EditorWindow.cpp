@@ -81,8 +81,6 @@ void EditorWindow::createMenus()
     QAction *exitAction = addEntry(fileMenu, "exitAction", tr("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(openAction, &QAction::triggered, this, &EditorWindow::openSave);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
-    auto *keepShortcuts = new KeepMenuShortcuts(this, {openAction, exitAction});
-    connect(screen, &EditorScreen::pageAdded, keepShortcuts, &KeepMenuShortcuts::watchFieldsOf);
 
     functionMenu = addMenu(bar, "functionMenu", tr("功能(&E)"));
     // The entries are enabled only while a save is open; Qt triggers no
@@ -108,7 +106,8 @@ void EditorWindow::createMenus()
 void EditorWindow::startUp()
 {
     setWindowTitle(tr("存档修改器 %1 by tallowmere").arg(VersionTag));
-    auto *leaveCheck = new LeaveFieldCheck(this, dialogs);
+    auto *leaveCheck = new LeaveFieldCheck(
+        this, [this](NumberProblem problem) { dialogs.showMessage(numberProblemText(problem)); });
     connect(screen, &EditorScreen::pageAdded, leaveCheck, &LeaveFieldCheck::watchFieldsOf);
     aboutText = buildAboutText();
     helpText = buildHelpText();

@@ -5,15 +5,10 @@
 #include "LeaveFieldCheck.h"
 
 #include "../pages/NumberField.h"
-#include "../session/Numbers.h"
-#include "Dialogs.h"
-#include "PlayerMessages.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWindow>
-#include <algorithm>
 
 namespace {
 
@@ -24,18 +19,12 @@ NumberField *fieldOf(QObject *watched, const QWidget *window)
     return field && field->window() == window ? field : nullptr;
 }
 
-void filterNumberFields(QWidget *page, QObject *filter)
-{
-    for (NumberField *field : page->findChildren<NumberField *>())
-        field->installEventFilter(filter);
-}
-
 } // namespace
 
-LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
+LeaveFieldCheck::LeaveFieldCheck(QWidget *window, TellRefusal tellRefusal)
     : QObject(window),
       window(window),
-      dialogs(dialogs)
+      tellRefusal(std::move(tellRefusal))
 {
     // The window's QWindow, which presses reach first, is made when the
     // window is first shown.
@@ -44,20 +33,28 @@ LeaveFieldCheck::LeaveFieldCheck(QWidget *window, Dialogs &dialogs)
 
 void LeaveFieldCheck::watchFieldsOf(QWidget *page)
 {
-    filterNumberFields(page, this);
+    for (NumberField *field : page->findChildren<NumberField *>())
+        field->setLeaveCheck([this](const NumberField &left) { return allows(left, Qt::DirectConnection); });
 }
 
-void KeepMenuShortcuts::watchFieldsOf(QWidget *page)
+bool LeaveFieldCheck::allows(const NumberField &field, Qt::ConnectionType telling)
 {
-    filterNumberFields(page, this);
-}
-
-bool LeaveFieldCheck::allows(const NumberField *field)
-{
-    const NumberProblem problem = numberProblem(field->text());
-    if (problem != NumberProblem::None)
-        dialogs.showMessage(numberProblemText(problem));
-    return problem == NumberProblem::None;
+    const NumberProblem problem = numberProblem(field.text());
+    if (problem == NumberProblem::None)
+        return true;
+    // Refusals that come before the message is shown are told once: the
+    // message's box would have held back all but the first.
+    if (!refusalToTell) {
+        refusalToTell = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, problem] {
+                refusalToTell = false;
+                tellRefusal(problem);
+            },
+            telling);
+    }
+    return false;
 }
 
 NumberField *LeaveFieldCheck::focusedField() const
@@ -99,36 +96,14 @@ bool LeaveFieldCheck::eventFilter(QObject *watched, QEvent *event)
             break;
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
         QWidget *taker = focusTakerAt(window->childAt(position));
-        if (taker && taker != field && !allows(field))
-            return true;
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        NumberField *field = focusedField();
-        if (tab && plain && field && watched == field && !allows(field))
+        // Told once the press is done with: a box opened here would run its
+        // event loop in the middle of Qt's delivering the press.
+        if (taker && taker != field && !allows(*field, Qt::QueuedConnection))
             return true;
         break;
     }
     default:
         break;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-bool KeepMenuShortcuts::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QKeySequence pressed(key->keyCombination());
-        const auto isEntrys = [&](const QAction *entry) { return entry->shortcut() == pressed; };
-        if (std::any_of(entries.cbegin(), entries.cend(), isEntrys)) {
-            // Left unaccepted, the key goes on to the window's shortcuts.
-            event->ignore();
-            return true;
-        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,28 +4,32 @@
 
 #pragma once
 
+#include "../session/Numbers.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
-class Dialogs;
 class NumberField;
-class QAction;
 
 // Keeps non-numbers out of the window's number fields (the pages make them
 // as NumberField; other edit fields are left alone): before focus leaves
 // one of them for another control of the window (a mouse press on a
 // control that takes focus, Tab, Shift+Tab), the field's text is checked. When it is
-// empty or not a number a message says so, the focus stays, and the press or
+// empty or not a number the window is told so, the focus stays, and the press or
 // key never arrives, so a refused click on "保存修改" saves nothing. Menus and
 // shortcuts do not move the focus and are not checked. It watches the
-// presses where they reach the window, and the keys of each number field
-// of the pages it is given.
+// presses where they reach the window, and is asked by each number field
+// of the pages it is given before Tab or Shift+Tab leaves it.
 class LeaveFieldCheck : public QObject {
     Q_OBJECT
 
 public:
-    LeaveFieldCheck(QWidget *window, Dialogs &dialogs);
+    // Told why the focus stays; the window words it.
+    using TellRefusal = std::function<void(NumberProblem)>;
+
+    LeaveFieldCheck(QWidget *window, TellRefusal tellRefusal);
 
     // Checks the number fields of this page from now on.
     void watchFieldsOf(QWidget *page);
@@ -34,34 +38,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The check itself; true when the focus may leave the field.
-    bool allows(const NumberField *field);
+    // The check itself; true when the focus may leave the field. A refusal
+    // is told at once (DirectConnection) or once the event is handled
+    // (QueuedConnection).
+    bool allows(const NumberField &field, Qt::ConnectionType telling);
     NumberField *focusedField() const;
     QWidget *focusTakerAt(QWidget *pressed) const;
 
     QWidget *window;
-    Dialogs &dialogs;
-};
-
-// The shortcuts of these menu entries (Ctrl+O, Ctrl+X) belong to the menu
-// in every state: an edit field with the focus must not claim them (Ctrl+X
-// exits rather than cuts).
-class KeepMenuShortcuts : public QObject {
-    Q_OBJECT
-
-public:
-    KeepMenuShortcuts(QWidget *window, const QList<QAction *> &entries)
-        : QObject(window),
-          entries(entries)
-    {
-    }
-
-    // Keeps the shortcuts from the number fields of this page from now on.
-    void watchFieldsOf(QWidget *page);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QList<QAction *> entries;
+    TellRefusal tellRefusal;
+    bool refusalToTell = false;
 };

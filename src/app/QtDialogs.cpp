@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -75,22 +74,6 @@ void listInSidebar(QFileDialog &dialog, const QList<SidebarFolder> &folders)
                                  + sidebar->verticalScrollBar()->sizeHint().width());
 }
 
-// Qt's file dialog keeps its history, last folder, sidebar and column
-// widths in Qt's settings whenever one is destroyed; on Linux in
-// ~/.config/QtProject.conf. The editor keeps nothing on the player's
-// machine: Qt's settings files are looked for inside a device file, where
-// none can be made, so none is read and nothing is written. (On Windows
-// they are registry keys, which this does not move: the Windows Qt the
-// editor is built with has a file dialog that neither reads nor writes
-// them.)
-void keepNoDialogState()
-{
-#ifndef Q_OS_WIN
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
-#endif
-}
-
 } // namespace
 
 QString programTitle()
@@ -125,7 +108,8 @@ int QtDialogs::choose(const QString &text, const QStringList &options, int defau
 std::optional<QString> QtDialogs::chooseFileToOpen(const QStringList &filters, const QString &selectedFilter,
                                                    const OpenDialogStart &start)
 {
-    keepNoDialogState();
+    // It keeps nothing of its own: main() has moved Qt's settings files
+    // away (keepNoSettingsFiles).
     QFileDialog dialog(parent);
     if (!start.folder.isEmpty())
         dialog.setDirectory(start.folder);

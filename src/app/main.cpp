@@ -4,12 +4,14 @@
 
 #include "EditorWindow.h"
 #include "Face.h"
+#include "SettingsFiles.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    keepNoSettingsFiles();
     installSystemFace();
     EditorWindow window;
     window.show();

@@ -36,14 +36,20 @@ void Page::showNumber(qsizetype index, qint64 value)
 void Page::reportEditsOf(const QList<QWidget *> &controls)
 {
     for (QWidget *control : controls) {
-        if (auto *field = qobject_cast<QLineEdit *>(control))
+        if (auto *field = qobject_cast<QLineEdit *>(control)) {
             connect(field, &QLineEdit::textChanged, this, &Page::reportEdit);
-        else if (auto *selector = qobject_cast<QComboBox *>(control))
+        } else if (auto *selector = qobject_cast<QComboBox *>(control)) {
             connect(selector, &QComboBox::currentIndexChanged, this, &Page::reportEdit);
-        else if (auto *check = qobject_cast<QCheckBox *>(control))
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            // stateChanged is deprecated from Qt 6.7, which adds checkStateChanged.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+            connect(check, &QCheckBox::checkStateChanged, this, &Page::reportEdit);
+#else
             connect(check, &QCheckBox::stateChanged, this, &Page::reportEdit);
-        else
+#endif
+        } else {
             Q_ASSERT_X(false, "Page::reportEditsOf", "a control whose edits are not known");
+        }
     }
 }
 
