@@ -106,8 +106,9 @@ void EditorWindow::createMenus()
 void EditorWindow::startUp()
 {
     setWindowTitle(tr("存档修改器 %1 by tallowmere").arg(VersionTag));
-    auto *leaveCheck = new LeaveFieldCheck(
-        this, [this](NumberProblem problem) { dialogs.showMessage(numberProblemText(problem)); });
+    auto *leaveCheck = new LeaveFieldCheck(this, [this](NumberProblem problem) {
+        messages.tell({.kind = Outcome::Kind::LeaveRefused, .problem = problem});
+    });
     connect(screen, &EditorScreen::pageAdded, leaveCheck, &LeaveFieldCheck::watchFieldsOf);
     aboutText = buildAboutText();
     helpText = buildHelpText();
