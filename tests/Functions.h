@@ -41,11 +41,11 @@ struct FunctionRow {
     bool perGeneral = false;
     // One change on the function's screen, within every limit, and how the
     // screen shows it.
-    std::function<void(WindowFixture &)> makeEdit;
-    std::function<QString(WindowFixture &)> editShown;
+    std::function<void(WindowFixture &)> makeEdit = nullptr;
+    std::function<QString(WindowFixture &)> editShown = nullptr;
     // Random changes of every kind a player makes on the screen, some
     // beyond the limits.
-    std::function<void(WindowFixture &, Random &)> changeRandomly;
+    std::function<void(WindowFixture &, Random &)> changeRandomly = nullptr;
     // A number field on its screen, if it has one, and where a save stores
     // its value in the function's file (least significant byte first).
     const char *numberField = nullptr;
