@@ -8,12 +8,10 @@
 
 #include "../pages/ValuePage.h"
 
-NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &number,
+NumberEditor::NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &row,
                            QObject *parent)
     : Editor(context, function, parent),
-      row(number),
-      number(number.block),
-      block(session.block(number.block.place))
+      row(row)
 {
 }
 

@@ -13,7 +13,7 @@ class NumberEditor : public Editor {
     Q_OBJECT
 
 public:
-    NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &number,
+    NumberEditor(const EditorContext &context, const EditingFunction &function, const NumberFunction &row,
                  QObject *parent);
 
 private:
@@ -22,8 +22,8 @@ private:
     QList<ByteRange> changedBytes(const SaveBlock &shownBlock) override;
 
     const NumberFunction &row;
-    const NumberBlock &number;
-    const SaveBlock &block;
+    const NumberBlock &number = row.block;                // the row's
+    const SaveBlock &block = session.block(number.place); // the session's
     // The most a player may enter, against the number shown: a save that
     // changed the number leaves it as it was.
     qint64 highestShown = 0;
