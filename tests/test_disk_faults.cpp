@@ -24,8 +24,8 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QString ChooseOnceWell = QStringLiteral("请等磁盘恢复正常，再从“功能”菜单选择“%1”");
-const QString SaveOnceWell = QStringLiteral("请等磁盘恢复正常，再按“保存修改”");
+const QString ChooseOnceWell = checkTheDiskThen(QStringLiteral("从“功能”菜单选择“%1”"));
+const QString SaveOnceWell = checkTheDiskThen(QStringLiteral("按“保存修改”"));
 
 struct Call {
     const char *name;
@@ -47,7 +47,7 @@ const QList<Call> &failingCalls()
         {"read-back",
          {{"posix/io/rw/pread", nullptr, 0, true}},
          false,
-         "保存后检查时，存档文件里读不到刚写入的内容，磁盘可能出了问题"},
+         "保存后检查存档文件时读取出错，磁盘可能出了问题"},
     };
     return calls;
 }
@@ -137,10 +137,10 @@ private slots:
             QVERIFY(faults.fired() > 0);
         }
         const FunctionRow &row = functionRow(menu);
-        const QString cause = failing.failed + QStringLiteral("（%1）").arg(systemReason(error));
+        const QString reason = systemReason(error);
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{failing.whenChosen ? notShown(row, cause, ChooseOnceWell, file)
-                                                : notSaved(row, cause, SaveOnceWell, file)});
+                 QStringList{failing.whenChosen ? notShown(row, failing.failed, ChooseOnceWell, file, reason)
+                                                : notSaved(row, failing.failed, SaveOnceWell, file, reason)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), title);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
@@ -183,13 +183,13 @@ private slots:
             QVERIFY(faults.fired() > 0);
         }
         const FunctionRow &row = functionRow(menu);
-        const QString cause = QStringLiteral("系统不允许修改器修改这个存档文件（%1）").arg(systemReason(error));
+        const QString cause = QStringLiteral("系统不允许修改器改动这个存档文件");
+        const QString runAsAdministrator = QStringLiteral("请以管理员身份运行修改器：关闭修改器，"
+                                                          "在桌面或文件夹中的修改器图标上按右键，"
+                                                          "选择“以管理员身份运行”，再打开存档修改");
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{
-                     whenChosen ? notShown(
-                         row, cause, QStringLiteral("请给修改器修改这个文件的权限，再从“功能”菜单选择“%1”"), pair.data)
-                                : notSaved(row, cause, QStringLiteral("请给修改器修改这个文件的权限，再按“保存修改”"),
-                                           pair.data)});
+                 QStringList{whenChosen ? notShown(row, cause, runAsAdministrator, pair.data, systemReason(error))
+                                        : notSaved(row, cause, runAsAdministrator, pair.data, systemReason(error))});
         QCOMPARE(readFile(pair.data), before);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
 
@@ -210,11 +210,11 @@ private slots:
             const DiskFaults faults({{"posix/io/rw/read", InQt::read}}, EIO);
             f.open(pair.data);
         }
-        QCOMPARE(
-            f.dialogs.texts(),
-            QStringList{notShown(functionRow(QStringLiteral("editGeneralsAction")),
-                                 QStringLiteral("读取存档文件时出错，磁盘可能出了问题（%1）").arg(systemReason(EIO)),
-                                 QStringLiteral("请等磁盘恢复正常，再从“文件”菜单重新打开存档"), pair.data)});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{notShown(functionRow(QStringLiteral("editGeneralsAction")),
+                                      QStringLiteral("读取存档文件时出错，磁盘可能出了问题"),
+                                      checkTheDiskThen(QStringLiteral("从“文件”菜单重新打开存档")), pair.data,
+                                      systemReason(EIO))});
         QVERIFY(!f.functionMenuEnabled());
         QCOMPARE(readFile(pair.data), before);
         QCOMPARE(readFile(pair.companion), companion);
@@ -316,10 +316,8 @@ private slots:
             QVERIFY(faults.fired() > 0);
         }
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{notSaved(
-                     functionRow(menu),
-                     QStringLiteral("写入存档文件时出错，磁盘可能满了或出了问题（%1）").arg(systemReason(ENOSPC)),
-                     SaveOnceWell, file)});
+                 QStringList{notSaved(functionRow(menu), QStringLiteral("写入存档文件时出错，磁盘可能满了或出了问题"),
+                                      SaveOnceWell, file, systemReason(ENOSPC))});
         QCOMPARE(readFile(file), before);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
 
@@ -360,11 +358,8 @@ private slots:
             QCOMPARE(faults.fired(), 2);
         }
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{atPath(QStringLiteral("%1没能完整保存：系统没能把修改写到磁盘上，磁盘可能出了问题（%2）。"
-                                                   "存档中的这部分数据现在可能新旧混杂，数值可能不对。"
-                                                   "请等磁盘恢复正常，再按“保存修改”；在那之前请不要让游戏读取这个存档")
-                                        .arg(data, systemReason(EIO)),
-                                    file)});
+                 QStringList{partWrittenText(data, QStringLiteral("系统没能把修改写到磁盘上，磁盘可能出了问题"),
+                                             systemReason(EIO), file)});
         QCOMPARE(readFile(file), before);
         QCOMPARE(readFile(functionRow(menu).otherFileOf(pair)), other);
         QCOMPARE(functionRow(menu).editShown(f), shownEdits[menu]);
@@ -423,7 +418,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.size(), gameSaves ? 2 : 1);
         if (gameSaves)
             QVERIFY(f.dialogs.messages[1].text.startsWith(
-                QStringLiteral("武将刘备的数据没有保存：你修改期间，游戏（或其他程序）保存了存档")));
+                QStringLiteral("武将刘备的数据没有保存。你修改期间，游戏或其他程序保存了存档。")));
         QCOMPARE(readFile(pair.data), expected);
         QCOMPARE(readFile(pair.companion), companion);
     }
@@ -446,11 +441,8 @@ private slots:
         }
         QCOMPARE(f.dialogs.messages.size(), 2);
         QCOMPARE(f.dialogs.texts()[1],
-                 atPath(QStringLiteral("现金没能完整保存：打不开存档文件，磁盘或网络可能出了问题（%1）。"
-                                       "存档中的这部分数据现在可能新旧混杂，数值可能不对。"
-                                       "请等磁盘恢复正常，再按“保存修改”；在那之前请不要让游戏读取这个存档")
-                            .arg(systemReason(EIO)),
-                        pair.data));
+                 partWrittenText(QStringLiteral("现金"), QStringLiteral("打不开存档文件，磁盘或网络可能出了问题"),
+                                 systemReason(EIO), pair.data));
     }
 
     // A save that failed and could not be put back: choosing the function
@@ -471,10 +463,7 @@ private slots:
         QVERIFY(f.dialogs.messages[0].text.startsWith(QStringLiteral("现金没能完整保存")));
         QCOMPARE(readFile(pair.data), withCash(QByteArray("\x3F\x42\x0F", 3)));
 
-        const QString mayHoldIt = atPath(
-            QStringLiteral("上次保存现金时出了错，存档中的这部分数据可能还留有那次写入的一部分，"
-                           "数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”"),
-            pair.data);
+        const QString mayHoldIt = mayHoldFailedSaveText(QStringLiteral("现金"), pair.data);
         f.choose("editCashAction");
         QCOMPARE(f.dialogs.texts().mid(1), QStringList{mayHoldIt});
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("999999"));
@@ -595,10 +584,7 @@ private slots:
         f.open(lb.data);
         QCOMPARE(whileShown, (QStringList{QStringLiteral("选择武将"), QStringLiteral("functions usable")}));
         QCOMPARE(f.dialogs.texts().mid(1),
-                 QStringList{atPath(
-                     QStringLiteral("上次保存武将刘备的数据时出了错，存档中的这部分数据可能还留有那次写入的一部分，"
-                                    "数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”"),
-                     lb.data)});
+                 QStringList{mayHoldFailedSaveText(QStringLiteral("武将刘备的数据"), lb.data)});
     }
 
     // clang-format off
@@ -643,11 +629,10 @@ private slots:
         // Where the game's bytes equal the editor's new ones, the editor's
         // may still be there: the message then says so.
         const QString data = functionRow(menu).dataNamed(0);
-        const QString told = replaces ? data
-                + QStringLiteral("没有保存到现在的存档中：保存的同时，游戏（或其他程序）把存档换成了一个新文件。"
-                                 "新的存档文件中没有这次的修改")
-                                      : QStringLiteral("：保存的同时，游戏（或其他程序）也写入了存档。"
-                                                       "存档中现在是游戏写入的内容");
+        const QString told = replaces
+            ? data + QStringLiteral("没有保存到现在的存档中。保存的同时，游戏或其他程序把存档换成了一个新文件。")
+            : QStringLiteral("。保存的同时，游戏或其他程序也写入了存档。"
+                             "存档中现在是游戏保存的内容");
         QCOMPARE(f.dialogs.messages.size(), 1);
         QVERIFY2(f.dialogs.messages[0].text.startsWith(data) && f.dialogs.messages[0].text.contains(told),
                  qPrintable(f.dialogs.messages[0].text));

@@ -63,9 +63,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("two files") << "two" << "一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）";
-        QTest::newRow("a folder") << "folder" << "这是一个文件夹，请拖入存档文件（Sv0?d.e5s）";
-        QTest::newRow("a web address") << "web" << "只能打开本机上的存档文件（Sv0?d.e5s）";
+        QTest::newRow("two files") << "two" << "拖入的文件没有打开。一次只能打开一个存档。请只拖入一个存档文件（Sv0?d.e5s）。";
+        QTest::newRow("a folder") << "folder" << "拖入的文件夹没有打开。修改器只能打开存档文件。请拖入文件夹中的存档文件（Sv0?d.e5s）。";
+        QTest::newRow("a web address") << "web" << "拖入的文件没有打开。修改器只能打开本机上的文件。"
+                                                 "请先把存档文件（Sv0?d.e5s）保存到本机，再拖入修改器。";
     }
     // clang-format on
 

@@ -31,8 +31,9 @@ private slots:
         f.enter(f.field(QStringLiteral("abilityFields[0]")), QStringLiteral("12345"));
         f.pressSave();
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("武将刘备的数据没有保存：存档文件被设成了只读。存档文件保持原样。"
-                                            "请在存档文件的属性中取消“只读”，再按“保存修改”。\r\n\r\n存档文件：")
+                 QStringList{QStringLiteral("武将刘备的数据没有保存。存档文件被设成了只读。存档没有改动。"
+                                            "请在存档文件上按右键，选择“属性”，取消勾选“只读”，再按“保存修改”。"
+                                            "\r\n\r\n存档文件：")
                              + QDir::toNativeSeparators(path)});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(readFile(path), before);
@@ -131,12 +132,13 @@ private slots:
         QTest::addColumn<QString>("message");
 #ifndef Q_OS_WIN // Windows has no mode without any permission
         QTest::newRow("no permissions") << "unreadable"
-                                        << "无法显示回合数：存档文件被设成了只读。修改器没有改动存档文件。"
-                                           "请在存档文件的属性中取消“只读”，再从“功能”菜单选择“修改回合数”";
+                                        << "无法显示回合数。存档文件被设成了只读。存档没有改动。"
+                                           "请在存档文件上按右键，选择“属性”，取消勾选“只读”，"
+                                           "再从“功能”菜单选择“修改回合数”。";
 #endif
         QTest::newRow("too short") << "short"
-                                   << "无法显示回合数：存档文件不完整，比正常的存档短。修改器没有改动存档文件。"
-                                      "请在游戏中重新存档，再从“功能”菜单选择“修改回合数”";
+                                   << "无法显示回合数。存档文件不完整，比正常的存档短。存档没有改动。"
+                                      "请在游戏中重新存档，再从“功能”菜单选择“修改回合数”。";
     }
     // clang-format on
 
@@ -155,7 +157,7 @@ private slots:
         f.open(data);
         f.choose("editTurnCountAction");
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{message + QStringLiteral("。\r\n\r\n存档文件：") + QDir::toNativeSeparators(companion)});
+                 QStringList{message + QStringLiteral("\r\n\r\n存档文件：") + QDir::toNativeSeparators(companion)});
         QCOMPARE(f.label(QStringLiteral("titleLabel"))->text(), QStringLiteral("选择武将"));
         QVERIFY(QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(readFile(companion), before);

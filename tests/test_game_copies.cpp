@@ -34,7 +34,7 @@ QString filesWithTimes(const QStringList &paths)
     for (const QString &path : paths) {
         if (QFileInfo::exists(path)) {
             lines.append(QDir::toNativeSeparators(path)
-                         + QStringLiteral("（修改于 %1）")
+                         + QStringLiteral("，修改于 %1")
                                .arg(QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
         }
     }
@@ -145,11 +145,13 @@ private slots:
             const QString gameReadsCompanion = companionCopy >= 0 ? copyOfCompanion : originalCompanion;
             QCOMPARE(f.dialogs.questions.size(), 1);
             QCOMPARE(f.dialogs.questions[0].text,
-                     QStringLiteral("这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 "
-                                    "VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：\r\n\r\n"
+                     QStringLiteral("这个存档有两份：一份在 VirtualStore 文件夹中，一份在游戏文件夹中。\r\n"
+                                    "游戏文件夹受 Windows 保护。平常运行游戏时，游戏读写的是 VirtualStore "
+                                    "文件夹中的一份；以管理员身份运行游戏时，游戏读写的是游戏文件夹中的一份。\r\n"
+                                    "一般应选择“游戏读取的存档”。请选择要修改哪一份：\r\n\r\n"
                                     "游戏读取的存档：\r\n")
                          + filesWithTimes({gameReadsData, gameReadsCompanion})
-                         + QStringLiteral("\r\n\r\n原来的存档（以管理员身份运行游戏时读写的是这一份）：\r\n")
+                         + QStringLiteral("\r\n\r\n原来的存档，在游戏文件夹中：\r\n")
                          + filesWithTimes({originalData, originalCompanion}));
             QCOMPARE(f.dialogs.questions[0].options,
                      (QStringList{QStringLiteral("游戏读取的存档"), QStringLiteral("原来的存档")}));

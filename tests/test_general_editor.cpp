@@ -404,7 +404,9 @@ private slots:
         f.field(QStringLiteral("abilityFields[0]"))->setText(QStringLiteral("12345"));
         f.enter(f.field(QStringLiteral("attributeFields[3]")), QStringLiteral("-0.6"));
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("敏捷：数值不能小于0")});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral(
+                     "武将的数据没有保存。“敏捷”：数值不能小于0。请改正“敏捷”中的数值，再按“保存修改”。")});
         QCOMPARE(f.field(QStringLiteral("abilityFields[0]"))->text(), QStringLiteral("12345"));
         QCOMPARE(f.field(QStringLiteral("attributeFields[3]"))->text(), QStringLiteral("-0.6"));
         QCOMPARE(readFile(save.path), before);

@@ -37,12 +37,12 @@ enum class Moment { Choosing, Saving };
 // What the player is told while another program holds the function's file.
 QString heldOpenMessage(const FunctionRow &row, const QString &path, Moment moment)
 {
-    const QString cause
-        = QStringLiteral("另一个程序（例如游戏）正在使用存档文件（%1）").arg(windowsWords(ERROR_SHARING_VIOLATION));
-    const QString wait = QStringLiteral("请等游戏保存完毕，或关闭正在使用存档的程序，再");
+    const QString cause = QStringLiteral("游戏或其他程序正在使用存档文件");
+    const QString reason = windowsWords(ERROR_SHARING_VIOLATION);
+    const QString close = QStringLiteral("请关闭游戏或正在使用存档的其他程序，再");
     if (moment == Moment::Choosing)
-        return notShown(row, cause, wait + QStringLiteral("从“功能”菜单选择“%1”"), path);
-    return notSaved(row, cause, wait + QStringLiteral("按“保存修改”"), path);
+        return notShown(row, cause, close + QStringLiteral("从“功能”菜单选择“%1”"), path, reason);
+    return notSaved(row, cause, close + QStringLiteral("按“保存修改”"), path, reason);
 }
 
 // hold_open.exe holding a file from the moment it says so until released.

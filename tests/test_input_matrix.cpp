@@ -158,7 +158,7 @@ private slots:
         const QByteArray after = readFile(row.fileOf(pair));
         if (stored == Refused) {
             QCOMPARE(f.dialogs.messages.size(), 1);
-            QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
+            QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("”：数值不能小于0。")));
             QCOMPARE(after, before);
             return;
         }
@@ -200,7 +200,7 @@ private slots:
         const QByteArray after = readFile(data);
         if (byte == Refused) {
             QCOMPARE(f.dialogs.messages.size(), 1);
-            QVERIFY(f.dialogs.messages[0].text.endsWith(QStringLiteral("数值不能小于0")));
+            QVERIFY(f.dialogs.messages[0].text.contains(QStringLiteral("”：数值不能小于0。")));
             QCOMPARE(after, before);
             return;
         }

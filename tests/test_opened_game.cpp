@@ -20,24 +20,23 @@ const int ChosenGeneral = 3;
 
 enum class Moment { ComingBack, ChoosingAgain, Saving };
 
-const QString NotTheOpenedSave = QStringLiteral("存档位置上的文件已经不是当初打开的存档，它的大小变了，"
-                                                "可能被换成了另一个游戏的存档或别的文件。");
+const QString NotTheOpenedSave = QStringLiteral("存档位置上的文件大小变了，已经不是当初打开的存档，"
+                                                "可能换成了另一个游戏的存档或别的文件。存档没有改动。");
 
 // What showing the function's data, and saving it, tell.
 // On coming back, the page may keep entries the player has not saved.
 QString notShownAsNotTheOpenedSave(const FunctionRow &row, const QString &path, bool entriesKept)
 {
-    return atPath(QStringLiteral("无法显示%1：").arg(row.dataShown()) + NotTheOpenedSave
-                      + QStringLiteral("为免损坏，修改器没有读取也没有写入这个文件。")
+    return atPath(QStringLiteral("无法显示%1。").arg(row.dataShown()) + NotTheOpenedSave
                       + (entriesKept ? QStringLiteral("窗口中仍是你还没有保存的修改。") : QString())
-                      + QStringLiteral("请从“文件”菜单重新打开存档"),
+                      + QStringLiteral("请从“文件”菜单重新打开存档。"),
                   path);
 }
 
 QString notSavedAsNotTheOpenedSave(const FunctionRow &row, const QString &path)
 {
-    return atPath(QStringLiteral("%1没有保存：").arg(row.dataNamed(ChosenGeneral)) + NotTheOpenedSave
-                      + QStringLiteral("为免损坏，修改器没有写入这个文件。请从“文件”菜单重新打开存档"),
+    return atPath(QStringLiteral("%1没有保存。").arg(row.dataNamed(ChosenGeneral)) + NotTheOpenedSave
+                      + QStringLiteral("请从“文件”菜单重新打开存档。"),
                   path);
 }
 
@@ -173,15 +172,16 @@ private slots:
         // The game makes a companion save anew when it saves; opening
         // again finds the data save.
         QString failed = folderInItsPlace ? QStringLiteral("存档的位置上现在不是文件，而是文件夹或别的东西")
-                                          : QStringLiteral("找不到存档文件，它可能已被删除或移走");
+                                          : QStringLiteral("找不到存档文件，可能已被删除或移走");
         QString whatToDo = QStringLiteral("请从“文件”菜单重新打开存档");
         if (row.inCompanion) {
             failed = QStringLiteral("未找到相应的Sv0?s.e5s存档文件");
             whatToDo = QStringLiteral("请在游戏中重新存档，再从“功能”菜单选择“修改回合数”");
         }
-        QCOMPARE(f.dialogs.texts(),
-                 QStringList{atPath(
-                     QStringLiteral("%1没有保存：%2。%3").arg(row.dataNamed(ChosenGeneral), failed, whatToDo), path)});
+        QCOMPARE(
+            f.dialogs.texts(),
+            QStringList{atPath(
+                QStringLiteral("%1没有保存。%2。%3。").arg(row.dataNamed(ChosenGeneral), failed, whatToDo), path)});
         QCOMPARE(QFileInfo(path).isDir(), folderInItsPlace);
         QCOMPARE(QFileInfo::exists(path), folderInItsPlace);
     }

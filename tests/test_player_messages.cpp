@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every outcome of a function's command in the player's words, in the face
-// the system's language chooses (the test runs once in each): each names
-// the player's data as the player knows it and the file, says no offset and
-// no count of bytes, gives each fault a cause of its own, and keeps none of
-// the words players misread.
+// the system's language chooses (the test runs once in each): each says
+// first what happened to the player's data, named as the player knows it,
+// then why, in short sentences, and ends with a step the player can take;
+// the system's own words and the file follow on lines of their own. No
+// offset, no count of bytes, no sentence that points back at another, and
+// none of the words players misread.
 
 #include "app/Face.h"
 #include "app/PlayerMessages.h"
@@ -113,11 +115,75 @@ Outcome fileOutcome(Outcome::Kind kind, const DataRow &data, FileFault fault)
     return outcome;
 }
 
-// The words an ordinary player misreads, in either face.
-const QStringList Misread{QStringLiteral("偏移"),     QStringLiteral("字节"),     QStringLiteral("位元組"),
-                          QStringLiteral("该程序"),   QStringLiteral("該程式"),   QStringLiteral("这里还有没有"),
-                          QStringLiteral("下面显示"), QStringLiteral("下面顯示"), QStringLiteral("读回"),
-                          QStringLiteral("位移"),     QStringLiteral("讀回"),     QStringLiteral("其中")};
+// The words an ordinary player misreads, in either face; and the phrases
+// the file's being left alone was once said in, where one phrase says it.
+const QStringList Misread{QStringLiteral("偏移"),
+                          QStringLiteral("字节"),
+                          QStringLiteral("位元組"),
+                          QStringLiteral("该程序"),
+                          QStringLiteral("該程式"),
+                          QStringLiteral("这里还有没有"),
+                          QStringLiteral("下面显示"),
+                          QStringLiteral("下面顯示"),
+                          QStringLiteral("读回"),
+                          QStringLiteral("位移"),
+                          QStringLiteral("讀回"),
+                          QStringLiteral("其中"),
+                          QStringLiteral("保持原样"),
+                          QStringLiteral("保持原樣"),
+                          QStringLiteral("没有写入任何内容"),
+                          QStringLiteral("沒有寫入任何內容"),
+                          QStringLiteral("修改器没有改动存档"),
+                          QStringLiteral("修改器沒有更動存檔"),
+                          QStringLiteral("修改器修改"),
+                          QStringLiteral("另存"),
+                          QStringLiteral("存檔檔案"),
+                          QStringLiteral("核对"),
+                          QStringLiteral("核對"),
+                          QStringLiteral("磁盘恢复正常"),
+                          QStringLiteral("磁碟恢復正常")};
+
+// Words that point back at something a sentence before said, which a
+// player reading one sentence cannot find.
+const QStringList PointingBack{QStringLiteral("这部分"), QStringLiteral("這部分"), QStringLiteral("在那之前"),
+                               QStringLiteral("它"),     QStringLiteral("这里"),   QStringLiteral("這裡"),
+                               QStringLiteral("那里"),   QStringLiteral("那裡")};
+
+// The message itself, without the lines of the system's words and the file
+// below it.
+QString messageBody(const QString &text)
+{
+    return text.section(QStringLiteral("\r\n\r\n"), 0, 0);
+}
+
+// The sentences of a message, its lines' and its sentences' ends alike.
+QStringList sentencesOf(const QString &body)
+{
+    return body.split(QRegularExpression(QStringLiteral("[。\r\n]+")), Qt::SkipEmptyParts);
+}
+
+// A step the player can take: a sentence that asks for it, or the ways out
+// of a folder Windows protects, each on a line of its own.
+bool asksForAStep(const QString &body)
+{
+    const QStringList sentences = sentencesOf(body);
+    return std::any_of(sentences.cbegin(), sentences.cend(), [](const QString &sentence) {
+        return sentence.startsWith(QStringLiteral("请")) || sentence.startsWith(QStringLiteral("請"));
+    });
+}
+
+// What no message may hold: misread words, words pointing back, and the
+// system's words in brackets inside a sentence.
+QString flaw(const QString &text, const QString &reason = QString())
+{
+    for (const QString &word : Misread + PointingBack) {
+        if (text.contains(word))
+            return word;
+    }
+    if (!reason.isEmpty() && messageBody(text).contains(reason))
+        return reason;
+    return QString();
+}
 
 } // namespace
 
@@ -184,27 +250,63 @@ private slots:
         const DataRow &data = *std::find_if(dataRows().cbegin(), dataRows().cend(),
                                             [&](const DataRow &row) { return dataRow == QLatin1String(row.name); });
         const QString text = messageText(outcome);
-        QVERIFY2(text.contains(named(data)), qPrintable(text));
-        QVERIFY2(text.endsWith(QDir::toNativeSeparators(SavePath)), qPrintable(text));
-        QVERIFY2(outcome.file.fault == FileFault::None || text.contains(Reason), qPrintable(text));
+        const QString body = messageBody(text);
+        const bool simplified = face == Face::Simplified;
+
+        // What happened to which data comes first, a step to take after.
+        QVERIFY2(sentencesOf(body).first().contains(named(data)), qPrintable(text));
+        QVERIFY2(asksForAStep(body), qPrintable(text));
+        QVERIFY2(flaw(text, outcome.file.reason).isEmpty(),
+                 qPrintable(text + QStringLiteral(" holds ") + flaw(text, outcome.file.reason)));
+
+        // Below the message, each on a line of its own: the system's words,
+        // where it gave any, and the file.
+        QVERIFY2(text.endsWith(QStringLiteral("\r\n")
+                               + (simplified ? QStringLiteral("存档文件：") : QStringLiteral("存檔："))
+                               + QDir::toNativeSeparators(SavePath)),
+                 qPrintable(text));
+        if (outcome.file.fault != FileFault::None)
+            QVERIFY2(text.contains(QStringLiteral("\r\n")
+                                   + (simplified ? QStringLiteral("系统提示：") : QStringLiteral("系統訊息：")) + Reason
+                                   + QStringLiteral("\r\n")),
+                     qPrintable(text));
+
+        // A folder Windows protects: what is wrong, then each way out on a
+        // line of its own, saying where to right-click.
+        if (outcome.protectedFolder) {
+            QVERIFY2(body.contains(QStringLiteral("\r\n方法一：")) && body.contains(QStringLiteral("\r\n方法二：")),
+                     qPrintable(text));
+            QVERIFY2(body.contains(simplified ? QStringLiteral("图标上按右键") : QStringLiteral("圖示上按右鍵")),
+                     qPrintable(text));
+        }
 
         // The path and the system's words aside, no number: no offset, no
         // count of bytes.
         QString words = text;
         words.remove(QDir::toNativeSeparators(SavePath)).remove(Reason);
         QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(text));
-        for (const QString &misread : Misread)
-            QVERIFY2(!text.contains(misread), qPrintable(text + QStringLiteral(" says ") + misread));
+
+        // The file left as it was is said in one phrase, wherever it is true:
+        // a read, or a save that wrote nothing into a file still there.
+        const FileFault fault = outcome.file.fault;
+        const bool fileThere = fault != FileFault::Missing && fault != FileFault::NotAFile
+            && fault != FileFault::RemovedDuringSave && fault != FileFault::ReplacedDuringSave;
+        const bool gameWrote = fault == FileFault::ChangedSinceRead || fault == FileFault::OverwrittenDuringSave;
+        if ((outcome.kind == Outcome::Kind::NotShown || outcome.kind == Outcome::Kind::NotSaved) && fileThere
+            && !gameWrote && outcome.file.mayBeDamaged.isEmpty())
+            QVERIFY2(body.contains(simplified ? QStringLiteral("存档没有改动。") : QStringLiteral("存檔沒有更動。")),
+                     qPrintable(text));
 
         // What the file holds, truly: a save that may have left part of a
-        // write never says the file is as it was; entries the page keeps
-        // are never sent away by choosing the function anew.
-        const bool simplified = face == Face::Simplified;
+        // write never says the file is as it was, and asks that the game not
+        // load it yet; entries the page keeps are never sent away by
+        // choosing the function anew.
         if (!outcome.file.mayBeDamaged.isEmpty()) {
-            for (const QString &untrue : simplified
-                     ? QStringList{QStringLiteral("保持原样"), QStringLiteral("没有写入任何内容")}
-                     : QStringList{QStringLiteral("保持原樣"), QStringLiteral("沒有寫入任何內容")})
-                QVERIFY2(!text.contains(untrue), qPrintable(text));
+            QVERIFY2(!text.contains(simplified ? QStringLiteral("存档没有改动") : QStringLiteral("存檔沒有更動")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(simplified ? QStringLiteral("请不要在游戏中读取这个存档")
+                                              : QStringLiteral("請不要在遊戲中讀取這個存檔")),
+                     qPrintable(text));
         }
         if (outcome.entriesKept && outcome.kind == Outcome::Kind::NotShown
             && outcome.file.fault != FileFault::NotTheOpenedGame && outcome.file.fault != FileFault::TooShort
@@ -221,8 +323,8 @@ private slots:
             for (const auto &[faultName, fault] : faults()) {
                 Outcome outcome = fileOutcome(kind, dataRows()[4], fault);
                 outcome.file.reason.clear();
-                // The first sentence: what happened, then why.
-                const QString cause = messageText(outcome).section(QChar(0x3002), 0, 0);
+                // The first sentences: what happened, then why.
+                const QString cause = messageText(outcome).section(QChar(0x3002), 0, 1);
                 QVERIFY2(!causes.contains(cause), faultName);
                 causes.insert(cause);
             }
@@ -230,11 +332,12 @@ private slots:
     }
 
     // What to do fits the cause: only the disk's failures send the player
-    // to wait for the disk; another program holding the file, or a lack of
+    // to check the disk; another program holding the file, or a lack of
     // rights, never do.
     void whatToDoFitsTheCause()
     {
-        const QString disk = face == Face::Simplified ? QStringLiteral("磁盘恢复正常") : QStringLiteral("磁碟恢復正常");
+        const QString disk = face == Face::Simplified ? QStringLiteral("请检查存档所在的磁盘或U盘")
+                                                      : QStringLiteral("請檢查存檔所在的磁碟或隨身碟");
         for (const auto &[faultName, fault] : faults()) {
             Outcome outcome = fileOutcome(Outcome::Kind::NotSaved, dataRows()[4], fault);
             if (mayLeavePartOfAWrite(fault))
@@ -246,6 +349,55 @@ private slots:
         }
     }
 
+    // The messages of a refused entry, of a turn limit that leaves no turn
+    // and of a refused drop read as the others do: what happened first, a
+    // step to take after.
+    void shortMessagesToo_data()
+    {
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("what"); // what the first sentence names, in each face
+        Outcome refused{.kind = Outcome::Kind::EntryRefused, .function = functionWithData("现金")};
+        refused.field = QStringLiteral("现金");
+        for (const NumberProblem problem :
+             {NumberProblem::Empty, NumberProblem::NotANumber, NumberProblem::BelowZero}) {
+            refused.problem = problem;
+            QTest::addRow("entry refused, %d", int(problem)) << refused << QStringLiteral("现金|現金");
+        }
+        Outcome noTurn{.kind = Outcome::Kind::NothingToEnter, .function = functionWithData("回合数")};
+        noTurn.limit = 1;
+        QTest::newRow("no turn to enter") << noTurn << QStringLiteral("回合数|回合數");
+        for (const Outcome::Kind kind :
+             {Outcome::Kind::SeveralDropped, Outcome::Kind::NotLocalDropped, Outcome::Kind::FolderDropped})
+            QTest::addRow("drop %d", int(kind)) << Outcome{.kind = kind} << QStringLiteral("拖入|拖放");
+    }
+
+    void shortMessagesToo()
+    {
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, what);
+        const QString text = messageText(outcome);
+        QVERIFY2(sentencesOf(text).first().contains(QRegularExpression(what)), qPrintable(text));
+        QVERIFY2(asksForAStep(text), qPrintable(text));
+        QVERIFY2(flaw(text).isEmpty(), qPrintable(text + QStringLiteral(" holds ") + flaw(text)));
+    }
+
+    // The texts the players' first version had stay word for word.
+    void theFirstVersionsTextsStay()
+    {
+        if (face != Face::Simplified)
+            QSKIP("the first version had the Simplified face alone");
+        QCOMPARE(messageText(Outcome{.kind = Outcome::Kind::NoEquipmentToAdd}),
+                 QStringLiteral("没有在装备列表中选择，或者库存装备已经达到上限。"));
+        QCOMPARE(messageText(Outcome{.kind = Outcome::Kind::NoGamesSave}),
+                 QStringLiteral("本修改器目前只支持《新三国英杰传》和《三国志曹操传》，\r\n"
+                                "请选择重新一个正确的存档文件（Sv0?d.e5s）"));
+        Outcome leave{.kind = Outcome::Kind::LeaveRefused};
+        leave.problem = NumberProblem::Empty;
+        QCOMPARE(messageText(leave), QStringLiteral("数值不能为空"));
+        leave.problem = NumberProblem::NotANumber;
+        QCOMPARE(messageText(leave), QStringLiteral("只能输入数值"));
+    }
+
     // The companion save missing keeps its own message; the turn limit
     // that leaves no turn names the limit.
     void theirOwnMessages()
@@ -254,7 +406,7 @@ private slots:
         missing.companion = true;
         QCOMPARE(messageText(missing),
                  face == Face::Simplified ? QStringLiteral("未找到相应的Sv0?s.e5s存档文件")
-                                          : QStringLiteral("找不到對應的Sv0?s.e5s存檔檔案"));
+                                          : QStringLiteral("找不到對應的Sv0?s.e5s存檔"));
         Outcome noTurn{.kind = Outcome::Kind::NothingToEnter, .function = functionWithData("回合数")};
         noTurn.limit = 1;
         QVERIFY(messageText(noTurn).contains(face == Face::Simplified ? QStringLiteral("回合数限制是1")

@@ -63,9 +63,10 @@ private slots:
         QTest::addColumn<QString>("told"); // empty: nothing said
         QTest::newRow("a file") << "file" << "";
         QTest::newRow("nothing") << "none" << "";
-        QTest::newRow("two files") << "files" << "一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）";
-        QTest::newRow("a file elsewhere") << "remote" << "只能打开本机上的存档文件（Sv0?d.e5s）";
-        QTest::newRow("a folder") << "folder" << "这是一个文件夹，请拖入存档文件（Sv0?d.e5s）";
+        QTest::newRow("two files") << "files" << "拖入的文件没有打开。一次只能打开一个存档。请只拖入一个存档文件（Sv0?d.e5s）。";
+        QTest::newRow("a file elsewhere") << "remote" << "拖入的文件没有打开。修改器只能打开本机上的文件。"
+                                                 "请先把存档文件（Sv0?d.e5s）保存到本机，再拖入修改器。";
+        QTest::newRow("a folder") << "folder" << "拖入的文件夹没有打开。修改器只能打开存档文件。请拖入文件夹中的存档文件（Sv0?d.e5s）。";
     }
     // clang-format on
 
@@ -167,8 +168,8 @@ private slots:
             QCOMPARE(dialogs.questions.size(), 1);
             const ShownQuestion &question = dialogs.questions[0];
             QCOMPARE(question.defaultOption, offered);
-            const QString noSave = QStringLiteral("（这一份的大小不对，不是游戏的存档，无法修改）");
-            const QStringList parts = question.text.split(QStringLiteral("原来的存档（"));
+            const QString noSave = QStringLiteral("这个文件的大小不对，不是游戏的存档，无法修改。");
+            const QStringList parts = question.text.split(QStringLiteral("原来的存档，在游戏文件夹中："));
             QCOMPARE(parts.size(), 2);
             QCOMPARE(parts[0].contains(noSave), notASave == 0 || notASave == 2);
             QCOMPARE(parts[1].contains(noSave), notASave == 1 || notASave == 2);

@@ -330,7 +330,9 @@ private slots:
         f.field(QStringLiteral("itemCountFields[0]"))->setText(QStringLiteral("300"));
         f.enter(f.field(QStringLiteral("itemCountFields[16]")), QStringLiteral("-1"));
         f.pressSave();
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("经验果：数值不能小于0")});
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral(
+                     "道具数量没有保存。“经验果”：数值不能小于0。请改正“经验果”中的数值，再按“保存修改”。")});
         QCOMPARE(f.field(QStringLiteral("itemCountFields[0]"))->text(), QStringLiteral("300"));
         QCOMPARE(readFile(path), before);
     }

@@ -135,7 +135,9 @@ private slots:
         f.open(pair.data);
         f.choose("editCashAction");
         enterAndSave(f, QStringLiteral("-0.6"));
-        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("现金：数值不能小于0")});
+        QCOMPARE(
+            f.dialogs.texts(),
+            QStringList{QStringLiteral("现金没有保存。“现金”：数值不能小于0。请改正“现金”中的数值，再按“保存修改”。")});
         QCOMPARE(f.field(QStringLiteral("valueField"))->text(), QStringLiteral("-0.6"));
         QCOMPARE(readFile(pair.data), before);
     }
@@ -263,8 +265,8 @@ private slots:
         f.choose("editTurnCountAction");
         enterAndSave(f, QStringLiteral("2"));
         QCOMPARE(f.dialogs.texts(),
-                 QStringList{QStringLiteral("无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，"
-                                            "而回合数最小是1。存档文件保持原样")
+                 QStringList{QStringLiteral("无法修改回合数。这一关的回合数限制是%1，回合数只能改成小于%1的数，"
+                                            "而回合数最小是1。存档没有改动。请打开其他关卡的存档再修改回合数。")
                                  .arg(limit)});
         QCOMPARE(readFile(pair.companion), before);
     }
@@ -346,7 +348,10 @@ private slots:
         text->replaceText(0, int(field->text().size()), QStringLiteral("abc"));
         QCOMPARE(field->text(), QStringLiteral("abc"));
         QTest::keyClick(saveButton, Qt::Key_Space);
-        QCOMPARE(f.dialogs.texts(), QStringList{field->accessibleName() + QStringLiteral("：只能输入数值")});
+        const QString name = field->accessibleName();
+        QCOMPARE(f.dialogs.texts(),
+                 QStringList{QStringLiteral("%1没有保存。“%2”：只能输入数值。请改正“%2”中的数值，再按“保存修改”。")
+                                 .arg(functionRow(menu).dataShown(), name)});
         QCOMPARE(readFile(file), before);
     }
 };

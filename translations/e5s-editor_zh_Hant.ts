@@ -68,8 +68,8 @@
         <translation>忠奸值(0~100)</translation>
     </message>
     <message>
-        <source>无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。存档文件保持原样</source>
-        <translation>無法修改回合數：這一關的回合數限制是%1，回合數只能改成比它小的數，而回合數最小是1。存檔檔案保持原樣</translation>
+        <source>无法修改回合数。这一关的回合数限制是%1，回合数只能改成小于%1的数，而回合数最小是1。存档没有改动。请打开其他关卡的存档再修改回合数。</source>
+        <translation>無法修改回合數。這一關的回合數限制是%1，回合數只能改成小於%1的數，而回合數最小是1。存檔沒有更動。請開啟其他關卡的存檔再修改回合數。</translation>
     </message>
 </context>
 <context>
@@ -1294,80 +1294,28 @@
         <translation>、</translation>
     </message>
     <message>
-        <source>找不到存档文件，它可能已被删除或移走</source>
-        <translation>找不到存檔檔案，它可能已被刪除或移走</translation>
-    </message>
-    <message>
         <source>存档的位置上现在不是文件，而是文件夹或别的东西</source>
         <translation>存檔的位置上現在不是檔案，而是資料夾或其他東西</translation>
     </message>
     <message>
         <source>存档文件被设成了只读</source>
-        <translation>存檔檔案被設為唯讀</translation>
-    </message>
-    <message>
-        <source>系统不允许修改器修改这个存档文件</source>
-        <translation>系統不允許修改器修改這個存檔檔案</translation>
-    </message>
-    <message>
-        <source>另一个程序（例如游戏）正在使用存档文件</source>
-        <translation>另一個程式（例如遊戲）正在使用存檔檔案</translation>
+        <translation>存檔被設為唯讀</translation>
     </message>
     <message>
         <source>打不开存档文件，磁盘或网络可能出了问题</source>
-        <translation>無法開啟存檔檔案，磁碟或網路可能出了問題</translation>
-    </message>
-    <message>
-        <source>存档位置上的文件已经不是当初打开的存档，它的大小变了，可能被换成了另一个游戏的存档或别的文件</source>
-        <translation>存檔位置上的檔案已經不是當初開啟的存檔，它的大小變了，可能被換成了另一個遊戲的存檔或其他檔案</translation>
+        <translation>無法開啟存檔，磁碟或網路可能出了問題</translation>
     </message>
     <message>
         <source>读取存档文件时出错，磁盘可能出了问题</source>
-        <translation>讀取存檔檔案時發生錯誤，磁碟可能出了問題</translation>
-    </message>
-    <message>
-        <source>你修改期间，游戏（或其他程序）保存了存档</source>
-        <translation>在你修改的期間，遊戲（或其他程式）儲存了存檔</translation>
+        <translation>讀取存檔時發生錯誤，磁碟可能出了問題</translation>
     </message>
     <message>
         <source>写入存档文件时出错，磁盘可能满了或出了问题</source>
-        <translation>寫入存檔檔案時發生錯誤，磁碟可能已滿或出了問題</translation>
+        <translation>寫入存檔時發生錯誤，磁碟可能已滿或出了問題</translation>
     </message>
     <message>
         <source>系统没能把修改写到磁盘上，磁盘可能出了问题</source>
         <translation>系統未能把修改寫入磁碟，磁碟可能出了問題</translation>
-    </message>
-    <message>
-        <source>保存后检查时，存档文件里读不到刚写入的内容，磁盘可能出了问题</source>
-        <translation>儲存後檢查時，存檔檔案中讀不到剛寫入的內容，磁碟可能出了問題</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）也写入了存档</source>
-        <translation>儲存的同時，遊戲（或其他程式）也寫入了存檔</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）把存档换成了一个新文件</source>
-        <translation>儲存的同時，遊戲（或其他程式）把存檔換成了一個新檔案</translation>
-    </message>
-    <message>
-        <source>保存的同时，游戏（或其他程序）删除了存档文件</source>
-        <translation>儲存的同時，遊戲（或其他程式）刪除了存檔檔案</translation>
-    </message>
-    <message>
-        <source>（%1）</source>
-        <translation>（%1）</translation>
-    </message>
-    <message>
-        <source>请在存档文件的属性中取消“只读”，再%1</source>
-        <translation>請在存檔檔案的內容中取消勾選「唯讀」，再%1</translation>
-    </message>
-    <message>
-        <source>请等游戏保存完毕，或关闭正在使用存档的程序，再%1</source>
-        <translation>請等遊戲儲存完畢，或關閉正在使用存檔的程式，再%1</translation>
-    </message>
-    <message>
-        <source>请等磁盘恢复正常，再%1</source>
-        <translation>請等磁碟恢復正常，再%1</translation>
     </message>
     <message>
         <source>从“文件”菜单重新打开存档</source>
@@ -1376,14 +1324,6 @@
     <message>
         <source>请从“文件”菜单重新打开存档</source>
         <translation>請從「檔案」選單重新開啟存檔</translation>
-    </message>
-    <message>
-        <source>无法显示%1：%2</source>
-        <translation>無法顯示%1：%2</translation>
-    </message>
-    <message>
-        <source>修改器没有改动存档文件</source>
-        <translation>修改器沒有更動存檔檔案</translation>
     </message>
     <message>
         <source>。</source>
@@ -1402,64 +1342,16 @@
         <translation>%1沒有儲存到現在的存檔中</translation>
     </message>
     <message>
-        <source>%1：%2</source>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>存档的位置上现在没有文件</source>
         <translation>存檔的位置上現在沒有檔案</translation>
-    </message>
-    <message>
-        <source>新的存档文件中没有这次的修改</source>
-        <translation>新的存檔檔案中沒有這次的修改</translation>
-    </message>
-    <message>
-        <source>为保留游戏保存的内容，修改器没有写入任何内容</source>
-        <translation>為保留遊戲儲存的內容，修改器沒有寫入任何內容</translation>
-    </message>
-    <message>
-        <source>存档中现在是游戏写入的内容，但这部分数据可能还留有这次写入的一部分，数值可能不对</source>
-        <translation>存檔中現在是遊戲寫入的內容，但這部分資料可能還留有這次寫入的一部分，數值可能不正確</translation>
-    </message>
-    <message>
-        <source>存档中现在是游戏写入的内容</source>
-        <translation>存檔中現在是遊戲寫入的內容</translation>
-    </message>
-    <message>
-        <source>存档中的这部分数据现在可能新旧混杂，数值可能不对</source>
-        <translation>存檔中的這部分資料現在可能新舊混雜，數值可能不正確</translation>
-    </message>
-    <message>
-        <source>修改器没有写入任何内容</source>
-        <translation>修改器沒有寫入任何內容</translation>
-    </message>
-    <message>
-        <source>存档文件保持原样</source>
-        <translation>存檔檔案保持原樣</translation>
-    </message>
-    <message>
-        <source>按“保存修改”；在那之前请不要让游戏读取这个存档</source>
-        <translation>按「儲存修改」；在那之前請不要讓遊戲讀取這個存檔</translation>
     </message>
     <message>
         <source>按“保存修改”</source>
         <translation>按「儲存修改」</translation>
     </message>
     <message>
-        <source>。<byte value="xd"/>
-<byte value="xd"/>
-存档文件：%1</source>
-        <translation>。<byte value="xd"/>
-<byte value="xd"/>
-存檔檔案：%1</translation>
-    </message>
-    <message>
         <source>未找到相应的Sv0?s.e5s存档文件</source>
-        <translation>找不到對應的Sv0?s.e5s存檔檔案</translation>
-    </message>
-    <message>
-        <source>上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。窗口中显示的是存档文件现在的内容，请核对后再按“保存修改”</source>
-        <translation>上次儲存%1時發生錯誤，存檔中的這部分資料可能還留有那次寫入的一部分，數值可能不正確。視窗中顯示的是存檔檔案現在的內容，請核對後再按「儲存修改」</translation>
+        <translation>找不到對應的Sv0?s.e5s存檔</translation>
     </message>
     <message>
         <source>没有在装备列表中选择，或者库存装备已经达到上限。</source>
@@ -1467,75 +1359,23 @@
     </message>
     <message>
         <source>存档文件不完整，比正常的存档短</source>
-        <translation>存檔檔案不完整，比正常的存檔短</translation>
+        <translation>存檔不完整，比正常的存檔短</translation>
     </message>
     <message>
         <source>请在游戏中重新存档，再从“功能”菜单选择“%1”</source>
         <translation>請在遊戲中重新存檔，再從「功能」選單選擇「%1」</translation>
     </message>
     <message>
-        <source>存档所在的文件夹受 Windows 保护（Program Files 或 Windows 文件夹），只有以管理员身份运行的程序才能修改这个文件夹里的文件：请右键点击修改器，选择“以管理员身份运行”，再打开存档修改；也可以把游戏安装到其他文件夹</source>
-        <translation>存檔所在的資料夾受 Windows 保護（Program Files 或 Windows 資料夾），只有以系統管理員身分執行的程式才能修改這個資料夾裡的檔案：請在修改器上按右鍵，選擇「以系統管理員身分執行」，再開啟存檔修改；也可以把遊戲安裝到其他資料夾</translation>
-    </message>
-    <message>
-        <source>请给修改器修改这个文件的权限，再%1</source>
-        <translation>請給予修改器修改這個檔案的權限，再%1</translation>
-    </message>
-    <message>
         <source>从“功能”菜单选择“%1”</source>
         <translation>從「功能」選單選擇「%1」</translation>
-    </message>
-    <message>
-        <source>为免损坏，修改器没有读取也没有写入这个文件</source>
-        <translation>為避免損壞，修改器沒有讀取也沒有寫入這個檔案</translation>
     </message>
     <message>
         <source>窗口中仍是你还没有保存的修改</source>
         <translation>視窗中仍是你尚未儲存的修改</translation>
     </message>
     <message>
-        <source>为免损坏，修改器没有写入这个文件</source>
-        <translation>為避免損壞，修改器沒有寫入這個檔案</translation>
-    </message>
-    <message>
-        <source>请等游戏保存完毕，再从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
-        <translation>請等遊戲儲存完畢，再從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
-    </message>
-    <message>
         <source>请从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
-        <translation>請從「功能」選單重新選擇「%1」，看到遊戲儲存的內容後再修改</translation>
-    </message>
-    <message>
-        <source>上次保存%1时出了错，存档中的这部分数据可能还留有那次写入的一部分，数值可能不对。窗口中仍是你还没有保存的修改，请核对后再按“保存修改”</source>
-        <translation>上次儲存%1時發生錯誤，存檔中的這部分資料可能還留有那次寫入的一部分，數值可能不正確。視窗中仍是你尚未儲存的修改，請核對後再按「儲存修改」</translation>
-    </message>
-    <message>
-        <source>游戏（或其他程序）保存存档时，也改动了你正在修改的%1。存档中现在是游戏保存的内容；窗口中仍是你还没有保存的修改，修改器没有写入任何内容。要看到游戏保存的内容，请从“功能”菜单重新选择“%2”（你没有保存的修改会丢失）</source>
-        <translation>遊戲（或其他程式）儲存存檔時，也更動了你正在修改的%1。存檔中現在是遊戲儲存的內容；視窗中仍是你尚未儲存的修改，修改器沒有寫入任何內容。要看到遊戲儲存的內容，請從「功能」選單重新選擇「%2」（你尚未儲存的修改會遺失）</translation>
-    </message>
-    <message>
-        <source>（修改于 %1）</source>
-        <translation>（修改於 %1）</translation>
-    </message>
-    <message>
-        <source>（这一份的大小不对，不是游戏的存档，无法修改）</source>
-        <translation>（這一份的大小不對，不是遊戲的存檔，無法修改）</translation>
-    </message>
-    <message>
-        <source>这个存档在受 Windows 保护的文件夹中。游戏在这里保存时，Windows 会把存档另存到 VirtualStore 文件夹，此后游戏读取的就是那里的存档。请选择要修改哪一份：<byte value="xd"/>
-<byte value="xd"/>
-游戏读取的存档：<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
-原来的存档（以管理员身份运行游戏时读写的是这一份）：<byte value="xd"/>
-%2</source>
-        <translation>這個存檔在受 Windows 保護的資料夾中。遊戲在這裡儲存時，Windows 會把存檔另存到 VirtualStore 資料夾，此後遊戲讀取的就是那裡的存檔。請選擇要修改哪一份：<byte value="xd"/>
-<byte value="xd"/>
-遊戲讀取的存檔：<byte value="xd"/>
-%1<byte value="xd"/>
-<byte value="xd"/>
-原來的存檔（以系統管理員身分執行遊戲時讀寫的是這一份）：<byte value="xd"/>
-%2</translation>
+        <translation>請從「功能」選單重新選擇「%1」，看到遊戲儲存的資料後再修改</translation>
     </message>
     <message>
         <source>游戏读取的存档</source>
@@ -1558,22 +1398,198 @@
         <translation>數值不能小於0</translation>
     </message>
     <message>
-        <source>一次只能打开一个存档文件，请只拖入一个存档文件（Sv0?d.e5s）</source>
-        <translation>一次只能開啟一個存檔檔案，請只拖放一個存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
-        <source>只能打开本机上的存档文件（Sv0?d.e5s）</source>
-        <translation>只能開啟本機上的存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
-        <source>这是一个文件夹，请拖入存档文件（Sv0?d.e5s）</source>
-        <translation>這是一個資料夾，請拖放存檔檔案（Sv0?d.e5s）</translation>
-    </message>
-    <message>
         <source>本修改器目前只支持《新三国英杰传》和《三国志曹操传》，<byte value="xd"/>
 请选择重新一个正确的存档文件（Sv0?d.e5s）</source>
         <translation>本修改器目前只支援《新三國志英傑傳》和《三國志曹操傳》，<byte value="xd"/>
-請重新選擇一個正確的存檔檔案（Sv0?d.e5s）</translation>
+請重新選擇一個正確的存檔（Sv0?d.e5s）</translation>
+    </message>
+    <message>
+        <source>系统提示：%1</source>
+        <translation>系統訊息：%1</translation>
+    </message>
+    <message>
+        <source>存档文件：%1</source>
+        <translation>存檔：%1</translation>
+    </message>
+    <message>
+        <source>存档没有改动</source>
+        <translation>存檔沒有更動</translation>
+    </message>
+    <message>
+        <source>存档中的%1现在可能新旧混杂，数值可能不对</source>
+        <translation>存檔中的%1現在可能新舊混雜，數值可能不對</translation>
+    </message>
+    <message>
+        <source>保存成功之前，请不要在游戏中读取这个存档</source>
+        <translation>儲存成功之前，請不要在遊戲中讀取這個存檔</translation>
+    </message>
+    <message>
+        <source>找不到存档文件，可能已被删除或移走</source>
+        <translation>找不到存檔，可能已被刪除或移走</translation>
+    </message>
+    <message>
+        <source>存档在受 Windows 保护的文件夹里，例如 Program Files，只有以管理员身份运行的程序才能改动这类文件夹里的文件</source>
+        <translation>存檔在受 Windows 保護的資料夾裡，例如 Program Files，只有以系統管理員身分執行的程式才能更動這類資料夾裡的檔案</translation>
+    </message>
+    <message>
+        <source>系统不允许修改器改动这个存档文件</source>
+        <translation>系統不允許修改器更動這個存檔</translation>
+    </message>
+    <message>
+        <source>游戏或其他程序正在使用存档文件</source>
+        <translation>遊戲或其他程式正在使用存檔</translation>
+    </message>
+    <message>
+        <source>存档位置上的文件大小变了，已经不是当初打开的存档，可能换成了另一个游戏的存档或别的文件</source>
+        <translation>存檔位置上的檔案大小變了，已經不是當初開啟的存檔，可能換成了另一個遊戲的存檔或其他檔案</translation>
+    </message>
+    <message>
+        <source>你修改期间，游戏或其他程序保存了存档</source>
+        <translation>你修改期間，遊戲或其他程式儲存了存檔</translation>
+    </message>
+    <message>
+        <source>保存后检查存档文件时读取出错，磁盘可能出了问题</source>
+        <translation>儲存後檢查存檔時讀取發生錯誤，磁碟可能出了問題</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏或其他程序也写入了存档</source>
+        <translation>儲存的同時，遊戲或其他程式也寫入了存檔</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏或其他程序把存档换成了一个新文件</source>
+        <translation>儲存的同時，遊戲或其他程式把存檔換成了一個新檔案</translation>
+    </message>
+    <message>
+        <source>保存的同时，游戏或其他程序删除了存档文件</source>
+        <translation>儲存的同時，遊戲或其他程式刪除了存檔</translation>
+    </message>
+    <message>
+        <source>请在游戏中重新存档，或从“文件”菜单打开另一个存档</source>
+        <translation>請在遊戲中重新存檔，或從「檔案」選單開啟另一個存檔</translation>
+    </message>
+    <message>
+        <source>现在按“保存修改”不会保存，以免覆盖游戏保存的内容</source>
+        <translation>現在按「儲存修改」不會儲存，以免覆蓋遊戲儲存的資料</translation>
+    </message>
+    <message>
+        <source>关闭修改器，在桌面或文件夹中的修改器图标上按右键，选择“以管理员身份运行”，再打开存档修改</source>
+        <translation>關閉修改器，在桌面或資料夾中的修改器圖示上按右鍵，選「以系統管理員身分執行」，再開啟存檔修改</translation>
+    </message>
+    <message>
+        <source>方法一：%1。</source>
+        <translation>方法一：%1。</translation>
+    </message>
+    <message>
+        <source>方法二：把游戏安装到 Program Files 以外的文件夹。</source>
+        <translation>方法二：把遊戲安裝到 Program Files 以外的資料夾。</translation>
+    </message>
+    <message>
+        <source>请用下面的一种方法解决</source>
+        <translation>請用下列一種方法解決</translation>
+    </message>
+    <message>
+        <source>请在存档文件上按右键，选择“属性”，取消勾选“只读”，再%1</source>
+        <translation>請在存檔上按右鍵，選「內容」，取消勾選「唯讀」，再%1</translation>
+    </message>
+    <message>
+        <source>请以管理员身份运行修改器：%1</source>
+        <translation>請以系統管理員身分執行修改器：%1</translation>
+    </message>
+    <message>
+        <source>请关闭游戏或正在使用存档的其他程序，再%1</source>
+        <translation>請關閉遊戲或正在使用存檔的其他程式，再%1</translation>
+    </message>
+    <message>
+        <source>请检查存档所在的磁盘或U盘是否连接正常、是否还有剩余空间，再%1</source>
+        <translation>請檢查存檔所在的磁碟或隨身碟是否連接正常、是否還有可用空間，再%1</translation>
+    </message>
+    <message>
+        <source>无法显示%1</source>
+        <translation>無法顯示%1</translation>
+    </message>
+    <message>
+        <source>存档中现在是游戏保存的内容</source>
+        <translation>存檔中現在是遊戲儲存的資料</translation>
+    </message>
+    <message>
+        <source>存档中现在是游戏保存的内容，但%1可能新旧混杂，数值可能不对</source>
+        <translation>存檔中現在是遊戲儲存的資料，但%1可能新舊混雜，數值可能不對</translation>
+    </message>
+    <message>
+        <source>请在游戏保存完毕后，从“功能”菜单重新选择“%1”，看到游戏保存的内容后再修改</source>
+        <translation>請在遊戲儲存完畢後，從「功能」選單重新選擇「%1」，看到遊戲儲存的資料後再修改</translation>
+    </message>
+    <message>
+        <source>上次保存时出了错，只写入了一部分</source>
+        <translation>上次儲存時發生錯誤，只寫入了一部分</translation>
+    </message>
+    <message>
+        <source>窗口中仍是你还没有保存的修改，不是存档中的数值</source>
+        <translation>視窗中仍是你尚未儲存的修改，不是存檔中的數值</translation>
+    </message>
+    <message>
+        <source>窗口中显示的是存档中现在的数值</source>
+        <translation>視窗中顯示的是存檔中現在的數值</translation>
+    </message>
+    <message>
+        <source>按“保存修改”会把窗口中的数值完整地写入存档</source>
+        <translation>按「儲存修改」會把視窗中的數值完整地寫入存檔</translation>
+    </message>
+    <message>
+        <source>请检查窗口中的数值，改成你想要的数值后按“保存修改”</source>
+        <translation>請檢查視窗中的數值，改成你想要的數值後按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>你正在修改的%1已被改动</source>
+        <translation>你正在修改的%1已被更動</translation>
+    </message>
+    <message>
+        <source>%1，修改于 %2</source>
+        <translation>%1，修改於 %2</translation>
+    </message>
+    <message>
+        <source>这个文件的大小不对，不是游戏的存档，无法修改。</source>
+        <translation>這個檔案的大小不對，不是遊戲的存檔，無法修改。</translation>
+    </message>
+    <message>
+        <source>这个存档有两份：一份在 VirtualStore 文件夹中，一份在游戏文件夹中。<byte value="xd"/>
+游戏文件夹受 Windows 保护。平常运行游戏时，游戏读写的是 VirtualStore 文件夹中的一份；以管理员身份运行游戏时，游戏读写的是游戏文件夹中的一份。<byte value="xd"/>
+一般应选择“游戏读取的存档”。请选择要修改哪一份：<byte value="xd"/>
+<byte value="xd"/>
+游戏读取的存档：<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+原来的存档，在游戏文件夹中：<byte value="xd"/>
+%2</source>
+        <translation>這個存檔有兩份：一份在 VirtualStore 資料夾中，一份在遊戲資料夾中。<byte value="xd"/>
+遊戲資料夾受 Windows 保護。平常執行遊戲時，遊戲讀寫的是 VirtualStore 資料夾中的一份；以系統管理員身分執行遊戲時，遊戲讀寫的是遊戲資料夾中的一份。<byte value="xd"/>
+一般應選擇「遊戲讀取的存檔」。請選擇要修改哪一份：<byte value="xd"/>
+<byte value="xd"/>
+遊戲讀取的存檔：<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+原來的存檔，在遊戲資料夾中：<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>「%1」：%2</translation>
+    </message>
+    <message>
+        <source>请改正“%1”中的数值，再按“保存修改”</source>
+        <translation>請更正「%1」中的數值，再按「儲存修改」</translation>
+    </message>
+    <message>
+        <source>拖入的文件没有打开。一次只能打开一个存档。请只拖入一个存档文件（Sv0?d.e5s）。</source>
+        <translation>拖放的檔案沒有開啟。一次只能開啟一個存檔。請只拖放一個存檔（Sv0?d.e5s）。</translation>
+    </message>
+    <message>
+        <source>拖入的文件没有打开。修改器只能打开本机上的文件。请先把存档文件（Sv0?d.e5s）保存到本机，再拖入修改器。</source>
+        <translation>拖放的檔案沒有開啟。修改器只能開啟本機上的檔案。請先把存檔（Sv0?d.e5s）儲存到本機，再拖放到修改器。</translation>
+    </message>
+    <message>
+        <source>拖入的文件夹没有打开。修改器只能打开存档文件。请拖入文件夹中的存档文件（Sv0?d.e5s）。</source>
+        <translation>拖放的資料夾沒有開啟。修改器只能開啟存檔。請拖放資料夾中的存檔（Sv0?d.e5s）。</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1603,7 @@
     <name>SaveOpener</name>
     <message>
         <source>Saved Files (*d.e5s)</source>
-        <translation>存檔檔案 (*d.e5s)</translation>
+        <translation>存檔 (*d.e5s)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>

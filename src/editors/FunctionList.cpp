@@ -101,8 +101,8 @@ const QList<EditingFunction> &editingFunctions()
                           .fieldCaption = QT_TRANSLATE_NOOP("EditingFunction", "回合数(<%1)"),
                           .nothingToEnter = QT_TRANSLATE_NOOP(
                               "EditingFunction",
-                              "无法修改回合数：这一关的回合数限制是%1，回合数只能改成比它小的数，而回合数最小是1。"
-                              "存档文件保持原样")}},
+                              "无法修改回合数。这一关的回合数限制是%1，回合数只能改成小于%1的数，而回合数最小是1。"
+                              "存档没有改动。请打开其他关卡的存档再修改回合数。")}},
         {.menuEntryName = "editLoyaltyAction",
          .caption = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
          .title = QT_TRANSLATE_NOOP("EditingFunction", "修改忠奸值"),
