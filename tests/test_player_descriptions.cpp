@@ -8,6 +8,8 @@
 // a function added to the menu fails here until every description has it.
 
 #include "Functions.h"
+#include "app/Face.h"
+#include "editors/FunctionList.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,7 +17,7 @@
 
 namespace {
 
-enum class Language { English, Chinese };
+enum class Language { English, Chinese, Traditional };
 // Which functions a list names: all of them, or those of one save file.
 enum class Saves { Either, DataSave, Companion };
 
@@ -25,8 +27,15 @@ QStringList functionsNamed(Language language, Saves saves)
     for (const FunctionRow &row : functionRows()) {
         if ((saves == Saves::DataSave && row.inCompanion) || (saves == Saves::Companion && !row.inCompanion))
             continue;
-        // The Chinese descriptions call the data as the editor's messages do.
-        names.append(QString::fromUtf8(language == Language::English ? row.describedAs : row.dataName));
+        // The Chinese descriptions call the data as the editor's messages do,
+        // in the face they are written in (the test installs the Traditional
+        // face's translation).
+        if (language == Language::English)
+            names.append(QString::fromUtf8(row.describedAs));
+        else if (language == Language::Traditional)
+            names.append(functionText(row.dataName));
+        else
+            names.append(QString::fromUtf8(row.dataName));
     }
     return names;
 }
@@ -47,6 +56,8 @@ class TestPlayerDescriptions : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(installFace(Face::Traditional)); }
+
     // Each list stands whole after its verb and ends its sentence, so that a
     // function missing, added at either end or out of order fails. Lines are
     // wrapped anywhere: English is compared with its blanks made single,
@@ -72,6 +83,8 @@ private slots:
         row("Debian package", "cmake/Packaging.cmake", Language::English, Saves::Either, "changes");
         row("Windows zip", "resources/windows/README.txt.in", Language::English, Saves::Either, "changes");
         row("Windows zip, Chinese", "resources/windows/README.txt.in", Language::Chinese, Saves::Either, "修改");
+        row("Windows zip, Traditional", "resources/windows/README.txt.in", Language::Traditional, Saves::Either,
+            "修改");
     }
     void namesEveryFunction()
     {
