@@ -58,13 +58,14 @@ QString fileUnchanged()
     return PlayerMessages::tr("存档没有改动");
 }
 
-// A failed save may have left part of its write: the player must not let
-// the game load the data until a save has gone through.
+// A failed save may have left part of its write: each of its bytes may
+// hold its old value or its new one.
 QString mayBeMixed(const Outcome &outcome)
 {
     return PlayerMessages::tr("存档中的%1现在可能新旧混杂，数值可能不对").arg(dataName(outcome));
 }
 
+// Until a save has gone through, the game must not load such data.
 QString doNotLoadYet()
 {
     return PlayerMessages::tr("保存成功之前，请不要在游戏中读取这个存档");
