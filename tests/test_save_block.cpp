@@ -143,6 +143,8 @@ private slots:
             << Case{{}, {0, 1}, {}, {}, FileFault::FlushFailed, {block, header}, Original, 4};
         QTest::newRow("flush fails, the block's put-back fails, the header's is made")
             << Case{{{2, 0}}, {0}, {}, {}, FileFault::FlushFailed, {block}, withNew(8, false), 4};
+        QTest::newRow("flush fails, the block's put-back fails, the header's is made, its flush fails: both named")
+            << Case{{{2, 0}}, {0, 1}, {}, {}, FileFault::FlushFailed, {block, header}, withNew(8, false), 4};
         QTest::newRow("read-back fails: put back")
             << Case{{}, {}, {1}, {}, FileFault::ReadBackFailed, {}, Original, 4};
         QTest::newRow("read-back fails, the put-back's read-back too")
@@ -189,6 +191,13 @@ private slots:
         QTest::newRow("three bytes landed, the game saves the player's values: those three named")
             << Case{{{0, 3}, {1, 0}}, {}, {}, withNew(8, true), FileFault::OverwrittenDuringSave, {{BlockOffset, 3}},
                     withNew(8, true), 2, false, false, {}, {}, ScriptedFile::Call::Size, 1};
+        // Path checks when the flush fails: 0 and 1 the put-back's looks.
+        QTest::newRow("flush fails, the game saves, the look before the put-back fails a call: the game named")
+            << Case{{}, {0}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 2,
+                    false, false, {}, {0}};
+        QTest::newRow("flush fails, put back, the game saves, the look after it fails a call: the game named")
+            << Case{{}, {0}, {}, patternBytes(64, 9), FileFault::OverwrittenDuringSave, {}, patternBytes(64, 9), 4,
+                    false, false, {}, {1}, ScriptedFile::Call::Flush, 1};
         QTest::newRow("flush fails, the block's put-back does not land, the game saves: only its bytes are the game's")
             << Case{{{2, 0}}, {0}, {}, withByte(Original, HeaderOffset, 'g'), FileFault::OverwrittenDuringSave, {},
                     withByte(Original, HeaderOffset, 'g'), 4, false, false, {}, {}, ScriptedFile::Call::Size, 2};
@@ -535,26 +544,46 @@ private slots:
     void savingWhatAFailedSaveLeftSettlesIt_data()
     {
         QTest::addColumn<bool>("flushFails");
-        QTest::newRow("flushed") << false;
-        QTest::newRow("the flush fails") << true;
+        QTest::addColumn<bool>("headerCopy"); // what the failed save left: the header copy, or block bytes
+        QTest::newRow("block bytes, flushed") << false << false;
+        QTest::newRow("block bytes, the flush fails") << true << false;
+        QTest::newRow("the header copy, flushed") << false << true;
+        QTest::newRow("the header copy, the flush fails") << true << true;
     }
     void savingWhatAFailedSaveLeftSettlesIt()
     {
         QFETCH(bool, flushFails);
+        QFETCH(bool, headerCopy);
         const QString path = newFile();
         SaveBlock block = readBlock(path);
-        leaveTornSave(block, path);
-        const QList<ByteRange> torn{{BlockOffset, 3}};
-        QCOMPARE(block.mayHoldFailedSave(), torn);
+        QList<ByteRange> left{{BlockOffset, 3}};
+        BlockChange change{.bytes = NewBytes.first(3), .decidedLength = 3};
+        QList<std::pair<qint64, QByteArray>> written{{BlockOffset, NewBytes.first(3)}};
+        if (headerCopy) {
+            // The flush fails, the block is put back, the header copy's
+            // put-back does not land.
+            ScriptedFile failing(path);
+            failing.failingFlushes = {0};
+            failing.writeLands = {{3, 0}};
+            QCOMPARE(block.save(failing, theChange()).fault, FileFault::FlushFailed);
+            left = {{HeaderOffset, 1}};
+            change = {
+                .bytes = Original.mid(BlockOffset, 1), .decidedLength = 1, .headerCopies = {{HeaderOffset, NewHeader}}};
+            written = {{HeaderOffset, QByteArray(1, NewHeader)}};
+        } else {
+            leaveTornSave(block, path);
+        }
+        QCOMPARE(block.mayHoldFailedSave(), left);
+        const QByteArray before = readFile(path);
         ScriptedFile file(path);
         if (flushFails)
             file.failingFlushes = {0};
-        const FileResult result = block.save(file, {.bytes = NewBytes.first(3), .decidedLength = 3});
+        const FileResult result = block.save(file, change);
         QCOMPARE(result.fault, flushFails ? FileFault::FlushFailed : FileFault::None);
-        QCOMPARE(file.landed, (QList<std::pair<qint64, QByteArray>>{{BlockOffset, NewBytes.first(3)}}));
+        QCOMPARE(file.landed, written);
         QCOMPARE(file.count(ScriptedFile::Call::Flush), 1);
-        QCOMPARE(block.mayHoldFailedSave(), flushFails ? torn : QList<ByteRange>());
-        QCOMPARE(readFile(path), withNew(3, false));
+        QCOMPARE(block.mayHoldFailedSave(), flushFails ? left : QList<ByteRange>());
+        QCOMPARE(readFile(path), before);
     }
 
     // Reads and writes the system shortens are continued to their end.
@@ -903,6 +932,31 @@ private slots:
         const SaveBlock::FileCheck check = block.check();
         QVERIFY(check.anotherFile);
         QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, 3}}));
+
+        // Taken, it is the file the block knows, and no failed save went
+        // there.
+        block.take(check);
+        QVERIFY(!block.check().anotherFile);
+        QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
+    }
+
+    // The save is removed while the disk fails the look after the flush and
+    // the one before the put-back: the path still tells it is gone.
+    void saveRemovedWhileItsLooksFailIsToldGone()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine keeps a deleted file's name while it is open");
+#endif
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        file.failingReads = {1, 2};
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                QVERIFY(QFile::remove(path));
+        };
+        QCOMPARE(block.save(file, theChange()).fault, FileFault::RemovedDuringSave);
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // The game cuts the file short at the flush, right before a byte the
