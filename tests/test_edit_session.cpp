@@ -13,6 +13,7 @@
 #include "session/EditSession.h"
 #include "session/EditingFunction.h"
 
+#include <QSaveFile>
 #include <QTest>
 
 namespace {
@@ -286,22 +287,127 @@ private slots:
         QCOMPARE(f.countInFile(2), char(60));
     }
 
+    // clang-format off
+    void theGameSavingBesidePendingEntriesIsTaken_data()
+    {
+        QTest::addColumn<int>("kind"); // the count the game saves; the player's entry is kind 2's
+        QTest::newRow("further on") << 5;
+        QTest::newRow("the byte right after") << 3;
+        QTest::newRow("the byte right before") << 1;
+    }
+    // clang-format on
+
     // The game saving beside a pending entry is taken without a word: the
     // entries left alone show it at once, and the save keeps it.
     void theGameSavingBesidePendingEntriesIsTaken()
     {
+        QFETCH(int, kind);
         Fixture f;
         QVERIFY(f.session.show(f.save).done);
         f.steps.enter(2, 50);
-        f.gameWrites(5, 61);
+        f.gameWrites(kind, 61);
         QVERIFY(f.session.followFile(f.save).told.isEmpty());
-        QCOMPARE(f.steps.shown[5], 61);
+        QCOMPARE(f.steps.shown[kind], 61);
         QCOMPARE(f.steps.entered[2], 50);
         const CommandResult saved = f.session.saveChanges(f.save);
         QVERIFY(saved.done);
         QVERIFY(saved.told.isEmpty());
         QCOMPARE(f.countInFile(2), char(50));
-        QCOMPARE(f.countInFile(5), char(61));
+        QCOMPARE(f.countInFile(kind), char(61));
+    }
+
+    // Coming back takes the game's bytes beside the entries a failed save
+    // left pending: what that save left is told, and the page still holds
+    // the player's entries, not the file's.
+    void takingTheGamesBytesTellsWhatAFailedSaveLeft()
+    {
+        Fixture f;
+        QVERIFY(f.session.show(f.save).done);
+        leaveFailedSave(f);
+        f.gameWrites(5, 61);
+        const CommandResult back = f.session.followFile(f.save);
+        QCOMPARE(kinds(back), QList{Outcome::Kind::MayHoldFailedSave});
+        QVERIFY(back.told[0].entriesKept);
+        QCOMPARE(f.steps.entered[2], 99);
+    }
+
+    // clang-format off
+    void whatComingBackToldIsForgottenOnceTheFileIsShown_data()
+    {
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("the game's bytes taken beside pending entries") << true;
+        QTest::newRow("the page shows the file again") << false;
+    }
+    // clang-format on
+
+    // A failure told on coming back, then a coming back that shows what
+    // the game saved (taken beside pending entries, or shown again): the
+    // same failure after that is told again.
+    void whatComingBackToldIsForgottenOnceTheFileIsShown()
+    {
+        QFETCH(bool, pending);
+        Fixture f;
+        QVERIFY(f.session.show(f.save).done);
+        if (pending)
+            f.steps.enter(2, 50);
+        const auto failingRead = [](ScriptedFile &file) { file.failingReads = {0}; };
+        f.scripts = {failingRead};
+        QCOMPARE(kinds(f.session.followFile(f.save)), QList{Outcome::Kind::NotShown});
+        f.gameWrites(5, 61);
+        QVERIFY(f.session.followFile(f.save).told.isEmpty());
+        QCOMPARE(f.steps.shown[5], 61);
+        f.scripts = {failingRead};
+        QCOMPARE(kinds(f.session.followFile(f.save)), QList{Outcome::Kind::NotShown});
+    }
+
+    // The game truncates the save and writes a file of another length
+    // between the length check and the block's save: nothing is written,
+    // and what an earlier failed save left is not charged to that file.
+    void aFileOfAnotherLengthHoldsNoFailedSave()
+    {
+        Fixture f;
+        QVERIFY(f.session.show(f.save).done);
+        leaveFailedSave(f);
+        const QByteArray other = patternBytes(30000);
+        f.scripts = {[&](ScriptedFile &file) {
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call == ScriptedFile::Call::Size && next.ofKind == 0)
+                    writeFile(f.save.path, other);
+            };
+        }};
+        const CommandResult refused = f.session.saveChanges(f.save);
+        QCOMPARE(kinds(refused), QList{Outcome::Kind::NotSaved});
+        QCOMPARE(refused.told[0].file.fault, FileFault::NotTheOpenedGame);
+        QCOMPARE(refused.told[0].file.mayBeDamaged, QList<ByteRange>());
+        QCOMPARE(readFile(f.save.path), other);
+    }
+
+    // The game renames a new file over the save holding just the bytes the
+    // block knows: coming back still takes it for another file, so what a
+    // failed save left in the old one is never charged to it.
+    void anotherFileWithTheSameBytesIsTaken()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename over a file another holds open");
+#endif
+        Fixture f;
+        QVERIFY(f.session.show(f.save).done);
+        const char before = f.countInFile(2);
+        leaveFailedSave(f);
+        QByteArray known = readFile(f.save.path);
+        known[ItemOffset + 2] = before;
+        QSaveFile renamed(f.save.path);
+        QVERIFY(renamed.open(QIODevice::WriteOnly));
+        renamed.write(known);
+        QVERIFY(renamed.commit());
+        QVERIFY(f.session.followFile(f.save).told.isEmpty());
+
+        // A save that cannot tell which file it holds names what the file
+        // the block knows may hold of a failed save: nothing, in this one.
+        f.scripts = {[](ScriptedFile &file) { file.failingIdentities = {0}; }};
+        const CommandResult failed = f.session.saveChanges(f.save);
+        QCOMPARE(kinds(failed), QList{Outcome::Kind::NotSaved});
+        QCOMPARE(failed.told[0].file.mayBeDamaged, QList<ByteRange>());
     }
 
     // Without pending entries the page shows what the game saved.
