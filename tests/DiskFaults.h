@@ -46,6 +46,9 @@ struct Fault {
     int passFirst = 0;            // calls let through before the first failure
     bool afterFlush = false;      // only calls after the file was flushed count
     int failures = 1;             // how many calls fail; -1 for every one
+    // What the game does right before the first call that may fail, which
+    // then fails or (with no failures) goes on.
+    std::function<void()> before = {};
 };
 
 class DiskFaults {
@@ -133,6 +136,8 @@ private:
             const Fault &fault = it->fault;
             if ((!fault.within || calledFrom(fault.within)) && (!fault.afterFlush || flushSeen())) {
                 const int call = it->calls++;
+                if (call == fault.passFirst && fault.before)
+                    fault.before();
                 fails = call >= fault.passFirst && (fault.failures < 0 || call < fault.passFirst + fault.failures);
             }
         }

@@ -291,6 +291,26 @@ private slots:
         QCOMPARE(readFile(pair.data), savedFiles[menu]);
     }
 
+    // The game removes the save right as the editor opens it to save: the
+    // editor makes no file in its place, and tells that the save is gone.
+    void saveRemovedAsItIsOpenedIsNotMadeAnew()
+    {
+        const QString menu = QStringLiteral("editCashAction");
+        const SavePair pair = folders.newPair();
+        WindowFixture f;
+        openAndEdit(f, pair, menu);
+        {
+            const DiskFaults faults({{.point = "posix/io/oc/open", .within = InQt::open, .failures = 0, .before = [&] {
+                                          QVERIFY(QFile::remove(pair.data));
+                                      }}});
+            f.pressSave();
+        }
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QVERIFY2(f.dialogs.messages[0].text.startsWith(QStringLiteral("现金没有保存。找不到存档文件")),
+                 qPrintable(f.dialogs.messages[0].text));
+        QVERIFY(!QFileInfo::exists(pair.data));
+    }
+
     // clang-format off
     void writeThatStopsPartWayIsUndone_data()
     {

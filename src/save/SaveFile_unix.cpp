@@ -49,8 +49,12 @@ FileResult SaveFile::openForReadingAndWriting()
 {
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
         // QFile keeps the system's words, not its code: errno still holds it.
-        const bool refused = errno == EACCES || errno == EPERM;
+        // The file may have gone since open() found it.
+        const int error = errno;
         lastReason = file.errorString();
+        if (error == ENOENT || error == ENOTDIR)
+            return {FileFault::Missing, reason()};
+        const bool refused = error == EACCES || error == EPERM;
         return {refused ? FileFault::AccessDenied : FileFault::CannotOpen, reason()};
     }
     return {};

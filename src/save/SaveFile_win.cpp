@@ -48,6 +48,9 @@ FileFault openFault(DWORD error)
         return FileFault::HeldOpen;
     case ERROR_ACCESS_DENIED:
         return FileFault::AccessDenied;
+    case ERROR_FILE_NOT_FOUND: // gone since open() found it
+    case ERROR_PATH_NOT_FOUND:
+        return FileFault::Missing;
     default:
         return FileFault::CannotOpen;
     }
