@@ -13,6 +13,12 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The file of every case: 64 bytes, the block 8 bytes at offset 10, its one
@@ -59,6 +65,30 @@ struct Case {
     ScriptedFile::Call gameCall = ScriptedFile::Call::Flush;
     int gameCallNumber = 0;
 };
+
+#ifndef Q_OS_WIN
+// While it lives, this thread's file calls are checked against the files'
+// permissions as any other user's are, root's too: the capabilities that
+// override them are set aside, and taken up again at the end.
+class CheckedAsAnyUser {
+public:
+    CheckedAsAnyUser()
+    {
+        if (syscall(SYS_capget, &header, saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        QVERIFY(syscall(SYS_capset, &header, lowered) == 0);
+    }
+    ~CheckedAsAnyUser() { syscall(SYS_capset, &header, saved); }
+    CheckedAsAnyUser(const CheckedAsAnyUser &) = delete;
+    CheckedAsAnyUser &operator=(const CheckedAsAnyUser &) = delete;
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2] = {};
+};
+#endif
 
 } // namespace
 
@@ -342,6 +372,35 @@ private slots:
         QCOMPARE(result.fault, FileFault::ReadBackFailed);
         QVERIFY(result.notLookedAt);
         QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
+    }
+
+    // The system refuses the path's check (the save's folder no longer lets
+    // this program look in it): the file is still there, not removed, and
+    // the bytes that landed are named.
+    void pathCheckRefusedIsNoRemovedSave()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's search permission is a Linux file system's");
+#else
+        const QString folder = folders.next();
+        const QString path = writeFile(folder + QStringLiteral("/save.e5s"), Original);
+        SaveBlock block = readBlock(path);
+        ScriptedFile file(path);
+        std::optional<CheckedAsAnyUser> anyUser;
+        file.beforeCall = [&](const ScriptedFile::Next &next) {
+            if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0) {
+                anyUser.emplace();
+                QVERIFY(QFile::setPermissions(folder, QFile::WriteOwner | QFile::ReadOwner));
+            }
+        };
+        const FileResult result = block.save(file, theChange());
+        anyUser.reset();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(result.fault, FileFault::ReadBackFailed);
+        QVERIFY(result.notLookedAt);
+        QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
+        QCOMPARE(readFile(path), withNew(8, true));
+#endif
     }
 
     // The game moves the save's folder away and puts a file of that name in
