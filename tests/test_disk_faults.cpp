@@ -267,9 +267,10 @@ private slots:
     void systemRefusingToReadPastItsCacheStillSaves_data()
     {
         QTest::addColumn<Fault>("fault");
-        // The second opening for reads past the cache is refused, or its
-        // read is (as a file system without O_DIRECT refuses them).
-        QTest::newRow("the opening refused") << Fault{"posix/io/oc/open", nullptr, 0, true, -1};
+        // The second opening for reads past the cache is refused (the first
+        // opening after the flush; the path's check opens the path later),
+        // or its read is (as a file system without O_DIRECT refuses them).
+        QTest::newRow("the opening refused") << Fault{"posix/io/oc/open", nullptr, 0, true, 1};
         QTest::newRow("the read refused") << Fault{"posix/io/rw/pread", nullptr, 0, true, -1};
     }
     // clang-format on

@@ -80,18 +80,22 @@ struct FileResult {
 // Which file this is to the system, whatever its name: the same for every
 // opening of one file, another for a file put in its place. A file system
 // gives a freed number to the next new file at once (ext4 does), so the
-// number alone is not enough: on Linux the file's birth time goes with it,
-// where the file system keeps one; Windows' file number holds a sequence
+// number alone is not enough. On Linux the file system's handle of the file
+// goes with it, which holds the number's generation, changed each time the
+// number is given again, and the file's birth time, where the file system
+// keeps them (ext4 made with small inodes keeps no birth time; FAT, exFAT
+// and SMB shares give no handle). Windows' file number holds a sequence
 // number that changes when the number is given again.
 struct FileIdentity {
     quint64 device = 0;
     quint64 index = 0;
-    quint64 birth = 0; // nanoseconds since 1970; 0 where the system keeps none
+    quint64 birth = 0;   // nanoseconds since 1970; 0 where the system keeps none
+    QByteArray handle{}; // empty where the system gives none
 
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
     friend size_t qHash(const FileIdentity &identity, size_t seed = 0) noexcept
     {
-        return qHashMulti(seed, identity.device, identity.index, identity.birth);
+        return qHashMulti(seed, identity.device, identity.index, identity.birth, identity.handle);
     }
 };
 
@@ -171,6 +175,7 @@ private:
 #else
     QFile file;
     mutable QString lastReason; // of the last call, empty when it succeeded
+    std::optional<FileIdentity> identityOf(int descriptor) const;
     // Once flushed, reads come from the device (O_DIRECT) through a second
     // opening of the same file.
     bool readsFromDevice = false;

@@ -35,12 +35,26 @@ QString systemWords(int error)
 
 constexpr unsigned IdentityFields = STATX_INO | STATX_BTIME;
 
-FileIdentity identityOf(const struct statx &file)
+// The file system's handle of the file an open descriptor holds; empty
+// where the file system gives none.
+QByteArray handleOf(int descriptor)
+{
+    alignas(file_handle) char room[sizeof(file_handle) + MAX_HANDLE_SZ];
+    auto *handle = reinterpret_cast<file_handle *>(room);
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int mountId;
+    if (::name_to_handle_at(descriptor, "", handle, &mountId, AT_EMPTY_PATH) != 0)
+        return {};
+    return QByteArray::number(handle->handle_type) + ':'
+        + QByteArray(reinterpret_cast<const char *>(handle->f_handle), handle->handle_bytes);
+}
+
+FileIdentity identityFrom(const struct statx &file, const QByteArray &handle)
 {
     const quint64 birth = file.stx_mask & STATX_BTIME
         ? quint64(file.stx_btime.tv_sec) * 1'000'000'000 + file.stx_btime.tv_nsec
         : 0;
-    return {quint64(makedev(file.stx_dev_major, file.stx_dev_minor)), quint64(file.stx_ino), birth};
+    return {quint64(makedev(file.stx_dev_major, file.stx_dev_minor)), quint64(file.stx_ino), birth, handle};
 }
 
 } // namespace
@@ -150,29 +164,40 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
 std::optional<FileIdentity> SaveFile::identity() const
 {
     lastReason.clear();
+    return identityOf(file.handle());
+}
+
+// The identity of the file an open descriptor holds. On a network share the
+// server is asked, not the attributes this machine keeps of the file.
+std::optional<FileIdentity> SaveFile::identityOf(int descriptor) const
+{
     struct statx opened;
-    if (::statx(file.handle(), "", AT_EMPTY_PATH, IdentityFields, &opened) != 0) {
+    if (::statx(descriptor, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, IdentityFields, &opened) != 0) {
         lastReason = systemWords(errno);
         return std::nullopt;
     }
-    return identityOf(opened);
+    return identityFrom(opened, handleOf(descriptor));
 }
 
-// A folder of the path that is no folder now names no file either.
+// The file the path names is looked up once, and asked for its identity
+// through that lookup. A folder of the path that is no folder now names no
+// file either.
 PathNow SaveFile::pathNow() const
 {
     lastReason.clear();
-    struct statx named;
-    if (::statx(AT_FDCWD, QFile::encodeName(filePath).constData(), 0, IdentityFields, &named) != 0) {
+    const int named = ::open(QFile::encodeName(filePath).constData(), O_PATH | O_CLOEXEC);
+    if (named < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return PathNow::NoFile;
         lastReason = systemWords(errno);
         return PathNow::Unknown;
     }
+    const std::optional<FileIdentity> atPath = identityOf(named);
+    ::close(named);
     const std::optional<FileIdentity> opened = identity();
-    if (!opened)
+    if (!atPath || !opened)
         return PathNow::Unknown;
-    return identityOf(named) == *opened ? PathNow::ThisFile : PathNow::AnotherFile;
+    return *atPath == *opened ? PathNow::ThisFile : PathNow::AnotherFile;
 }
 
 QString SaveFile::reason() const
