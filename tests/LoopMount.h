@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A file system of the test's making: an image file formatted by mkfs and
+// mounted through a loop device, as a USB stick or a second disk is, and
+// unmounted when the object goes. Only root may make one, and only where
+// the kernel has loop devices; where it cannot be made, `problem()` says
+// why, for the test to skip with.
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+class LoopMount {
+public:
+    // An image of `megabytes`, made with `mkfs` and its arguments and
+    // mounted with the options.
+    LoopMount(const QString &mkfs, const QStringList &mkfsArguments, const QString &options = QString(),
+              int megabytes = 16)
+        : options(options)
+    {
+        if (!mayMount())
+            return;
+        QFile image(imagePath());
+        if (!image.open(QIODevice::WriteOnly) || !image.resize(qint64(megabytes) * 1024 * 1024)) {
+            why = QStringLiteral("cannot make the image: ") + image.errorString();
+            return;
+        }
+        image.close();
+        if (run(mkfs, mkfsArguments + QStringList{imagePath()}))
+            mount();
+    }
+    // A copy of another's image, byte for byte (as a second stick written
+    // from the same one), mounted.
+    explicit LoopMount(const QString &imageToCopy)
+    {
+        if (!mayMount())
+            return;
+        if (!QFile::copy(imageToCopy, imagePath())) {
+            why = QStringLiteral("cannot copy the image");
+            return;
+        }
+        mount();
+    }
+    ~LoopMount() { unmount(); }
+    LoopMount(const LoopMount &) = delete;
+    LoopMount &operator=(const LoopMount &) = delete;
+
+    // Empty once mounted.
+    QString problem() const { return why; }
+    // Where the file system is mounted.
+    QString path() const { return temporary.filePath(QStringLiteral("mounted")); }
+    QString imagePath() const { return temporary.filePath(QStringLiteral("image")); }
+
+    bool mount()
+    {
+        QDir().mkpath(path());
+        mounted = run(QStringLiteral("mount"),
+                      {QStringLiteral("-o"),
+                       QStringLiteral("loop") + (options.isEmpty() ? QString() : QLatin1Char(',') + options),
+                       imagePath(), path()});
+        return mounted;
+    }
+
+    void unmount()
+    {
+        if (mounted)
+            run(QStringLiteral("umount"), {path()});
+        mounted = false;
+    }
+
+private:
+    bool mayMount()
+    {
+        if (!temporary.isValid())
+            why = QStringLiteral("no temporary folder");
+        else if (::geteuid() != 0)
+            why = QStringLiteral("only root may mount a file system of the test's making");
+        return why.isEmpty();
+    }
+
+    bool run(const QString &program, const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            why = program + QStringLiteral(": ")
+                + (process.error() == QProcess::FailedToStart
+                       ? process.errorString()
+                       : QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir temporary;
+    QString options;
+    QString why;
+    bool mounted = false;
+};

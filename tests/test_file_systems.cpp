@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The e5s-editor authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The save's promise on file systems players have, each made on a loop
+// device as a stick or a second disk would be: which file a save is, as the
+// system tells it there. Skipped, saying why, where the test cannot mount
+// a file system of its own (it must run as root).
+
+#include "LoopMount.h"
+#include "SaveFiles.h"
+#include "ScriptedFile.h"
+#include "save/SaveBlock.h"
+
+#include <QTest>
+
+namespace {
+
+// The file of every case, its block and one header copy, as in a save.
+constexpr int BlockOffset = 10;
+constexpr int BlockLength = 8;
+constexpr int HeaderOffset = 2;
+const QByteArray Original = patternBytes(64);
+const QByteArray NewBytes = "ABCDEFGH";
+
+FileIdentity identityAt(const QString &path)
+{
+    SaveFile file(path);
+    if (!file.open().succeeded())
+        qFatal("cannot open %s", qPrintable(path));
+    return file.identity().value();
+}
+
+// ext4 made with 128-byte inodes keeps no birth time.
+LoopMount ext4WithoutBirthTime()
+{
+    return LoopMount(QStringLiteral("mkfs.ext4"),
+                     {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128")});
+}
+
+} // namespace
+
+class TestFileSystems : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Without a birth time, a save deleted and made anew gets the old
+    // one's inode number at once: it is still another file, and what a
+    // failed save left in the old one is not the new one's.
+    void saveMadeAnewIsAnotherFile()
+    {
+        LoopMount disk = ext4WithoutBirthTime();
+        if (!disk.problem().isEmpty())
+            QSKIP(qPrintable(disk.problem()));
+        const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
+        writeFile(path, Original);
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        const FileIdentity old = identityAt(path);
+        QCOMPARE(old.birth, quint64(0));
+
+        // The block's write lands, the flush fails, the put-back does not
+        // land: the old file holds the new bytes.
+        {
+            ScriptedFile failing(path);
+            failing.failingFlushes = {0};
+            failing.writeLands = {{1, 0}};
+            QCOMPARE(block.save(failing, {.bytes = NewBytes}).fault, FileFault::FlushFailed);
+        }
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, BlockLength}}));
+
+        // The game deletes the save and writes it anew, with the very bytes
+        // the failed save left.
+        const QByteArray gameSaved = readFile(path);
+        QVERIFY(QFile::remove(path));
+        writeFile(path, gameSaved);
+        const FileIdentity made = identityAt(path);
+        if (made.index != old.index)
+            QSKIP("the file system gave the new file another number: nothing to tell apart");
+        QVERIFY(made != old);
+        const SaveBlock::FileCheck check = block.check();
+        QVERIFY(check.anotherFile);
+        QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, BlockLength}}));
+    }
+
+    // Two sticks written from one image hold files with the same inode
+    // numbers, handles and times: a save on one is not the save on the
+    // other.
+    void sameFileOnTwoDisksIsTwoFiles()
+    {
+        LoopMount first = ext4WithoutBirthTime();
+        if (!first.problem().isEmpty())
+            QSKIP(qPrintable(first.problem()));
+        writeFile(first.path() + QStringLiteral("/Sv01d.e5s"), Original);
+        first.unmount();
+        LoopMount second(first.imagePath());
+        QVERIFY2(second.problem().isEmpty(), qPrintable(second.problem()));
+        QVERIFY2(first.mount(), qPrintable(first.problem()));
+        const FileIdentity one = identityAt(first.path() + QStringLiteral("/Sv01d.e5s"));
+        const FileIdentity other = identityAt(second.path() + QStringLiteral("/Sv01d.e5s"));
+        QCOMPARE(one.index, other.index);
+        QVERIFY(one != other);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSystems)
+#include "test_file_systems.moc"
