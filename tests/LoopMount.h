@@ -4,10 +4,12 @@
 
 #pragma once
 
-// A file system of the test's making: an image file formatted by mkfs and
-// mounted through a loop device, as a USB stick or a second disk is, and
-// unmounted when the object goes. Only root may make one, and only where
-// the kernel has loop devices; where it cannot be made, `problem()` says
+// File systems of the test's making: an image file formatted by mkfs and
+// mounted through a loop device, as a USB stick or a second disk is, and a
+// file system in memory whose room runs out as a full disk's does (an
+// image kept there fails to take what is written back to it). Each is
+// unmounted when its object goes. Only root may make them, and only where
+// the kernel has loop devices; where one cannot be made, `problem()` says
 // why, for the test to skip with.
 
 #include <QDir>
@@ -16,13 +18,62 @@
 
 #include <unistd.h>
 
+// Runs a program to its end; false, with its words in `problem`, when it
+// failed.
+inline bool runProgram(const QString &program, const QStringList &arguments, QString *problem)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *problem = program + QStringLiteral(": ")
+            + (process.error() == QProcess::FailedToStart
+                   ? process.errorString()
+                   : QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+        return false;
+    }
+    return true;
+}
+
+// A file system in memory of `megabytes` (tmpfs), which fills up as a full
+// disk does; unmounted when the object goes.
+class MemoryDisk {
+public:
+    explicit MemoryDisk(int megabytes)
+    {
+        if (::geteuid() != 0) {
+            why = QStringLiteral("only root may mount a file system of the test's making");
+            return;
+        }
+        mounted = runProgram(QStringLiteral("mount"),
+                             {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                              QStringLiteral("size=%1m").arg(megabytes), QStringLiteral("tmpfs"), path()},
+                             &why);
+    }
+    ~MemoryDisk()
+    {
+        if (mounted)
+            runProgram(QStringLiteral("umount"), {path()}, &why);
+    }
+    MemoryDisk(const MemoryDisk &) = delete;
+    MemoryDisk &operator=(const MemoryDisk &) = delete;
+
+    QString problem() const { return why; }
+    QString path() const { return temporary.path(); }
+
+private:
+    QTemporaryDir temporary;
+    QString why;
+    bool mounted = false;
+};
+
 class LoopMount {
 public:
     // An image of `megabytes`, made with `mkfs` and its arguments and
-    // mounted with the options.
+    // mounted with the options; in `imageFolder` where given.
     LoopMount(const QString &mkfs, const QStringList &mkfsArguments, const QString &options = QString(),
-              int megabytes = 16)
-        : options(options)
+              int megabytes = 16, const QString &imageFolder = QString())
+        : options(options),
+          imageFolder(imageFolder)
     {
         if (!mayMount())
             return;
@@ -55,7 +106,11 @@ public:
     QString problem() const { return why; }
     // Where the file system is mounted.
     QString path() const { return temporary.filePath(QStringLiteral("mounted")); }
-    QString imagePath() const { return temporary.filePath(QStringLiteral("image")); }
+    QString imagePath() const
+    {
+        return imageFolder.isEmpty() ? temporary.filePath(QStringLiteral("image"))
+                                     : imageFolder + QStringLiteral("/image");
+    }
 
     bool mount()
     {
@@ -84,23 +139,11 @@ private:
         return why.isEmpty();
     }
 
-    bool run(const QString &program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
-            || process.exitCode() != 0) {
-            why = program + QStringLiteral(": ")
-                + (process.error() == QProcess::FailedToStart
-                       ? process.errorString()
-                       : QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
-            return false;
-        }
-        return true;
-    }
+    bool run(const QString &program, const QStringList &arguments) { return runProgram(program, arguments, &why); }
 
     QTemporaryDir temporary;
     QString options;
+    QString imageFolder;
     QString why;
     bool mounted = false;
 };

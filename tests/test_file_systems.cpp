@@ -14,6 +14,12 @@
 
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/falloc.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 // The file of every case, its block and one header copy, as in a save.
@@ -81,6 +87,55 @@ private slots:
         const SaveBlock::FileCheck check = block.check();
         QVERIFY(check.anotherFile);
         QCOMPARE(check.otherBytes, (QList<ByteRange>{{BlockOffset, BlockLength}}));
+    }
+
+    // The disk fails to take a save (here a device whose store is full):
+    // the flush fails, and the device still holds what it held, or nothing.
+    // The game reads the file through the system's cache, so the save is
+    // looked at there, and put back there: the game is not blamed for what
+    // the device holds, and the file the game reads is as it was.
+    void failedFlushIsLookedAtWhereTheGameReads()
+    {
+        MemoryDisk store(24);
+        if (!store.problem().isEmpty())
+            QSKIP(qPrintable(store.problem()));
+        LoopMount disk(QStringLiteral("mkfs.ext4"),
+                       {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("4096"),
+                        QStringLiteral("-O"), QStringLiteral("^has_journal"), QStringLiteral("-E"),
+                        QStringLiteral("lazy_itable_init=0,lazy_journal_init=0")},
+                       QString(), 16, store.path());
+        if (!disk.problem().isEmpty())
+            QSKIP(qPrintable(disk.problem()));
+        const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
+        writeFile(path, Original);
+
+        // The device block that holds the file is taken from the store, and
+        // the store is filled: writing the block back finds no room.
+        int deviceBlock = 0;
+        {
+            const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            QVERIFY(file >= 0 && ::fsync(file) == 0 && ::ioctl(file, FIBMAP, &deviceBlock) == 0);
+            ::close(file);
+        }
+        QVERIFY(deviceBlock > 0);
+        const int image = ::open(QFile::encodeName(disk.imagePath()).constData(), O_RDWR);
+        QVERIFY(image >= 0);
+        QCOMPARE(::fallocate(image, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(deviceBlock) * 4096, 4096), 0);
+        ::close(image);
+        QFile filler(store.path() + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray chunk(64 * 1024, 'f');
+        while (filler.write(chunk) == chunk.size()) { }
+        filler.close();
+
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
+        const FileResult result = block.save({.bytes = NewBytes, .headerCopies = {{HeaderOffset, 'h'}}});
+        QCOMPARE(result.fault, FileFault::FlushFailed);
+        QVERIFY(!result.notLookedAt);
+        QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
+        QCOMPARE(readFile(path), Original);
     }
 
     // Two sticks written from one image hold files with the same inode
