@@ -367,6 +367,13 @@ FileResult SaveBlock::save(const BlockChange &change)
 
 FileResult SaveBlock::save(SaveFile &file, const BlockChange &change)
 {
+    FileResult result = saveTo(file, change);
+    result.lookReadTheCache = file.readTheCache();
+    return result;
+}
+
+FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
+{
     const qsizetype decidedLength = change.decidedLength < 0 ? blockLength : change.decidedLength;
     Q_ASSERT(change.decidedFrom <= change.at && change.at + change.bytes.size() <= change.decidedFrom + decidedLength
              && change.decidedFrom + decidedLength <= blockLength);

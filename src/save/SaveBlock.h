@@ -98,7 +98,8 @@ public:
     // of the block it is decided on, and the header copies it writes.
     QList<ByteRange> bytesSavedBy(const BlockChange &change) const;
 
-    // Saves the change to the file last read.
+    // Saves the change to the file last read. The result says whether the
+    // look after the flush read the system's cache instead of the device.
     FileResult save(const BlockChange &change);
     FileResult save(SaveFile &file, const BlockChange &change);
 
@@ -149,6 +150,7 @@ private:
     static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
     static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
                                qint64 *length = nullptr);
+    FileResult saveTo(SaveFile &file, const BlockChange &change);
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);
     FileResult writeAndFlush(SaveFile &file, Attempt &attempt) const;

@@ -71,6 +71,9 @@ struct FileResult {
     // After a failed save: the file could not be read afterwards, so it is
     // not known to hold what it held before the save beyond those bytes.
     bool notLookedAt = false;
+    // After a flush: the look read the system's cache, not the device, so
+    // what the device holds was not seen (SaveFile::readTheCache).
+    bool lookReadTheCache = false;
 
     bool succeeded() const { return fault == FileFault::None; }
 
@@ -143,6 +146,12 @@ public:
     virtual std::optional<FileIdentity> identity() const;
     // Whether the path still names the file this opening holds.
     virtual PathNow pathNow() const;
+    // Whether a read since a flush came from the system's cache although it
+    // asked for the device: the system served it from memory (ext4 with
+    // data=journal, an encrypted or compressed file, FUSE, as the kernel's
+    // count of bytes fetched from storage shows), or refused to read past
+    // its cache (tmpfs, a device whose blocks are larger than a page).
+    bool readTheCache() const { return cacheRead; }
     // The system's words for the failure of the last call, if it failed
     // and gave any.
     virtual QString reason() const;
@@ -162,6 +171,7 @@ private:
     FileResult openForReadingAndWriting();
 
     QString filePath;
+    bool cacheRead = false;
 #ifdef Q_OS_WIN
     // On Windows the file is the system's own handle, so that a failure
     // keeps its error code and is told in Windows' own words.

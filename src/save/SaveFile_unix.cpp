@@ -7,6 +7,7 @@
 #include "SaveFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,23 @@ namespace {
 QString systemWords(int error)
 {
     return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// The bytes this thread made the kernel fetch from storage so far, as it
+// counts them; -1 where it does not.
+qint64 bytesFetchedFromStorage()
+{
+    const int counts = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+    if (counts < 0)
+        return -1;
+    char text[512];
+    const ssize_t length = ::read(counts, text, sizeof text - 1);
+    ::close(counts);
+    if (length <= 0)
+        return -1;
+    text[length] = '\0';
+    const char *field = std::strstr(text, "\nread_bytes: ");
+    return field ? std::strtoll(field + 13, nullptr, 10) : -1;
 }
 
 constexpr unsigned IdentityFields = STATX_INO | STATX_BTIME;
@@ -134,6 +152,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
         deviceReads = ::open(opened.constData(), O_RDONLY | O_DIRECT | O_CLOEXEC);
         if (deviceReads < 0) {
             readsFromDevice = false;
+            cacheRead = true;
             return readSome(offset, data, length);
         }
     }
@@ -143,6 +162,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     // memory, Qt ends the program here as for any other array.)
     QByteArray memory(size + Block - 1, Qt::Uninitialized);
     char *const blocks = memory.data() + (Block - qint64(quintptr(memory.data()) % Block)) % Block;
+    const qint64 fetchedBefore = bytesFetchedFromStorage();
     qint64 count;
     do
         count = ::pread(deviceReads, blocks, size_t(size), first);
@@ -150,12 +170,16 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
     if (count < 0 && errno == EINVAL) {
         // The system refuses this read past its cache: the cache it is.
         readsFromDevice = false;
+        cacheRead = true;
         return readSome(offset, data, length);
     }
     if (count < 0) {
         lastReason = systemWords(errno);
         return -1;
     }
+    // Taken for a read of the device, but nothing was fetched from it.
+    if (count > 0 && fetchedBefore >= 0 && bytesFetchedFromStorage() == fetchedBefore)
+        cacheRead = true;
     const qint64 moved = qBound(qint64(0), count - (offset - first), length);
     std::memcpy(data, blocks + (offset - first), size_t(moved));
     return moved;

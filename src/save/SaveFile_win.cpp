@@ -184,6 +184,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
                                  FILE_FLAG_NO_BUFFERING);
         if (deviceReads == INVALID_HANDLE_VALUE) {
             readsFromDevice = false;
+            cacheRead = true;
             return readSome(offset, data, length);
         }
     }
@@ -203,6 +204,7 @@ qint64 SaveFile::readSomeFromDevice(qint64 offset, char *data, qint64 length)
         const DWORD error = GetLastError();
         if (error == ERROR_INVALID_PARAMETER) {
             readsFromDevice = false;
+            cacheRead = true;
             return readSome(offset, data, length);
         }
         if (error != ERROR_HANDLE_EOF) {
