@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <linux/falloc.h>
 #include <linux/fs.h>
@@ -136,6 +138,45 @@ private slots:
         QVERIFY(!result.notLookedAt);
         QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
         QCOMPARE(readFile(path), Original);
+    }
+
+    // clang-format off
+    void lookSaysWhetherItReachedTheDevice_data()
+    {
+        QTest::addColumn<QString>("options"); // ext4's mount options; none: a file system in memory
+        QTest::addColumn<bool>("readTheCache");
+        QTest::newRow("ext4") << "" << false;
+        QTest::newRow("ext4 with data=journal, which serves direct reads from memory") << "data=journal" << true;
+        QTest::newRow("tmpfs, which has no device") << QString() << true;
+    }
+    // clang-format on
+
+    // The look after the flush asks for the device: the save's result says
+    // when the system read its cache instead.
+    void lookSaysWhetherItReachedTheDevice()
+    {
+        QFETCH(QString, options);
+        QFETCH(bool, readTheCache);
+        std::optional<MemoryDisk> memory;
+        std::optional<LoopMount> disk;
+        QString folder;
+        if (options.isNull()) {
+            memory.emplace(1);
+            if (!memory->problem().isEmpty())
+                QSKIP(qPrintable(memory->problem()));
+            folder = memory->path();
+        } else {
+            disk.emplace(QStringLiteral("mkfs.ext4"), QStringList{QStringLiteral("-q"), QStringLiteral("-F")}, options);
+            if (!disk->problem().isEmpty())
+                QSKIP(qPrintable(disk->problem()));
+            folder = disk->path();
+        }
+        const QString path = writeFile(folder + QStringLiteral("/Sv01d.e5s"), Original);
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        const FileResult result = block.save({.bytes = NewBytes});
+        QCOMPARE(result.fault, FileFault::None);
+        QCOMPARE(result.lookReadTheCache, readTheCache);
     }
 
     // Two sticks written from one image hold files with the same inode
