@@ -49,8 +49,9 @@
 //     another file, or none, means the save went to a file that is no
 //     longer the save.
 //  6. The bytes a failed save may have left are remembered, by the file's
-//     identity, for as long as the file holds them and no save of them has
-//     succeeded; they are the editor's own, not the game's. A comparison
+//     identity, while the editor runs (they live in its memory), the file
+//     holds them and no save of them has succeeded; they are the editor's
+//     own, not the game's. A comparison
 //     reads the file like a read: when a new file was put in the save's
 //     place, the block knows that file from then on, and what a failed
 //     save left there is reported for it.
@@ -66,6 +67,10 @@
 //  - the game leaving a shorter file between a look and the editor's next
 //    write (the put-back's): that write lengthens the file to reach its
 //    offset. The next look sees the length and names the game.
+// And on Windows, where the file system keeps a deleted file until its
+// last handle closes (FAT, exFAT, NTFS without POSIX deletion), the game
+// deleting the save and making it anew while a save holds it cannot make
+// the new file until the save closes it.
 class SaveBlock {
 public:
     explicit SaveBlock(const BlockPlace &place);
