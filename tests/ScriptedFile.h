@@ -37,8 +37,9 @@ public:
     QSet<int> failingPathChecks;             // path checks that fail: the system cannot tell
     QSet<int> failingIdentities;             // identity calls that fail (counted apart from the calls above)
     bool failuresAreAnotherProgramsLock = false;
-    int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
-    int writeBytesPerCall = 0;                   // the same for each write call
+    bool tellsFilesApart = true; // false: the file lies where the system cannot tell files apart (FAT, a share)
+    int readBytesPerCall = 0;    // when above 0, each read call moves at most this many bytes
+    int writeBytesPerCall = 0;   // the same for each write call
     QList<std::pair<qint64, QByteArray>> landed; // each write call's bytes that reached the file, with their offset
 
     int count(Call call) const { return counts[int(call)]; }
@@ -72,7 +73,10 @@ public:
     {
         if (failingIdentities.contains(identityCalls++))
             return std::nullopt;
-        return SaveFile::identity();
+        std::optional<FileIdentity> identity = SaveFile::identity();
+        if (identity && !tellsFilesApart)
+            identity->certain = false;
+        return identity;
     }
 
 protected:

@@ -999,6 +999,79 @@ private slots:
         QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
     }
 
+    // clang-format off
+    void failedSaveInAFileMadeAnew_data()
+    {
+        QTest::addColumn<bool>("tellsFilesApart");
+        QTest::newRow("the system tells files apart") << true;
+        QTest::newRow("it cannot (FAT, a share)") << false;
+    }
+    // clang-format on
+
+    // A failed save leaves the new bytes, and then the file at the save's
+    // path is another one holding the very same bytes (the game saved it
+    // anew, or a stick was plugged back and FAT numbered the file anew).
+    // Where the system tells files apart, nothing failed in this one: a
+    // byte the block does not know is another program's. Where it cannot,
+    // the editor does not guess: the bytes are matched by what the file
+    // holds, still taken for the failed save's, and saving again settles
+    // them; a file that holds other bytes there holds nothing of it.
+    void failedSaveInAFileMadeAnew()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine lets no program rename over a file another holds open");
+#endif
+        QFETCH(bool, tellsFilesApart);
+        const QString path = newFile();
+        const auto scripted = [&](ScriptedFile &file) { file.tellsFilesApart = tellsFilesApart; };
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        {
+            ScriptedFile reading(path);
+            scripted(reading);
+            QCOMPARE(block.read(reading).fault, FileFault::None);
+        }
+        {
+            ScriptedFile failing(path);
+            scripted(failing);
+            failing.writeLands = {{0, 3}, {1, 0}, {2, 0}};
+            QCOMPARE(block.save(failing, theChange()).fault, FileFault::WriteFailed);
+        }
+        const QList<ByteRange> torn{{BlockOffset, 3}};
+        QCOMPARE(block.mayHoldFailedSave(), torn);
+        QCOMPARE(block.knowsWhichFile(), tellsFilesApart);
+
+        renameNewFileOver(path, withNew(3, false));
+        ScriptedFile checking(path);
+        scripted(checking);
+        const SaveBlock::FileCheck check = block.check(checking);
+        QVERIFY(check.anotherFile);
+        QCOMPARE(check.otherBytes, tellsFilesApart ? torn : QList<ByteRange>());
+        ScriptedFile saving(path);
+        scripted(saving);
+        QCOMPARE(block.save(saving, theChange()).fault,
+                 tellsFilesApart ? FileFault::ChangedSinceRead : FileFault::None);
+        if (!tellsFilesApart)
+            QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
+
+        // Other bytes there: nothing of the failed save is left.
+        if (!tellsFilesApart) {
+            const QString second = newFile();
+            SaveBlock other(BlockOffset, BlockLength, {HeaderOffset});
+            ScriptedFile reading(second);
+            scripted(reading);
+            QCOMPARE(other.read(reading).fault, FileFault::None);
+            ScriptedFile failing(second);
+            scripted(failing);
+            failing.writeLands = {{0, 3}, {1, 0}, {2, 0}};
+            QCOMPARE(other.save(failing, theChange()).fault, FileFault::WriteFailed);
+            renameNewFileOver(second, withByte(withNew(3, false), BlockOffset + 1, 'x'));
+            ScriptedFile rereading(second);
+            scripted(rereading);
+            QCOMPARE(other.read(rereading).fault, FileFault::None);
+            QCOMPARE(other.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 1}, {BlockOffset + 2, 1}}));
+        }
+    }
+
     // The save is removed while the disk fails the look after the flush and
     // the one before the put-back: the path still tells it is gone.
     void saveRemovedWhileItsLooksFailIsToldGone()

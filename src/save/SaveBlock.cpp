@@ -118,6 +118,11 @@ qint64 SaveBlock::fileOffsetOfCell(qsizetype cell) const
     return cell < blockLength ? blockOffset + cell : headerCopyOffsets[cell - blockLength];
 }
 
+SaveBlock::LeftKey SaveBlock::leftKey(const FileIdentity &file) const
+{
+    return file.certain ? LeftKey{file, QString()} : LeftKey{FileIdentity(), filePath};
+}
+
 bool SaveBlock::mayHold(const LeftBytes &left, qsizetype cell, char byte) const
 {
     return known[cell] == byte || left.value(cell).contains(byte);
@@ -161,7 +166,7 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
 // save's bytes wherever the file no longer holds one.
 void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found)
 {
-    auto left = leftByFailedSaves.find(file);
+    auto left = leftByFailedSaves.find(leftKey(file));
     qsizetype k = 0;
     for (const Run &run : runs) {
         known.replace(run.firstCell, run.length, found.mid(k, run.length));
@@ -293,7 +298,7 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file)
     }
     check.file = *identity;
     check.anotherFile = check.file != fileIdentity;
-    const LeftBytes left = leftByFailedSaves.value(check.file);
+    const LeftBytes left = leftByFailedSaves.value(leftKey(check.file));
     QList<qsizetype> otherCells;
     for (qsizetype cell = 0; cell < check.bytes.size(); ++cell) {
         if (!mayHold(left, cell, check.bytes[cell]))
@@ -312,7 +317,7 @@ void SaveBlock::take(const FileCheck &check)
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const
 {
-    QList<qsizetype> cells = leftByFailedSaves.value(fileIdentity).keys();
+    QList<qsizetype> cells = leftByFailedSaves.value(leftKey(fileIdentity)).keys();
     std::sort(cells.begin(), cells.end());
     return rangesOfCells(cells);
 }
@@ -387,7 +392,7 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
     if (!identity)
         return {FileFault::ReadFailed, file.reason()};
     attempt.file = *identity;
-    const LeftBytes left = leftByFailedSaves.value(attempt.file);
+    const LeftBytes left = leftByFailedSaves.value(leftKey(attempt.file));
     attempt.runs = runsSavedBy(change);
 
     // The length the file had when compared is the one the comparison read
@@ -454,7 +459,7 @@ FileResult SaveBlock::checkedLook(const Attempt &attempt, const Look &look)
 // change is a failed save's any more.
 FileResult SaveBlock::saved(const Attempt &attempt)
 {
-    auto left = leftByFailedSaves.find(attempt.file);
+    auto left = leftByFailedSaves.find(leftKey(attempt.file));
     for (qsizetype k = 0; k < attempt.count(); ++k) {
         known[attempt.cells[k]] = attempt.wanted[k];
         if (attempt.inChange[k] && left != leftByFailedSaves.end())
@@ -544,7 +549,7 @@ FileResult SaveBlock::failed(const Attempt &attempt, FileResult result, const QL
     for (const auto &[first, count] : attempt.pieces([&](qsizetype k) { return mayStillHold[k]; })) {
         result.mayBeDamaged.append({attempt.fileOffsets[first], count});
         for (qsizetype k = first; k < first + count; ++k) {
-            QByteArray &bytes = leftByFailedSaves[attempt.file][attempt.cells[k]];
+            QByteArray &bytes = leftByFailedSaves[leftKey(attempt.file)][attempt.cells[k]];
             if (!bytes.contains(attempt.wanted[k]))
                 bytes.append(attempt.wanted[k]);
         }

@@ -51,7 +51,9 @@
 //  6. The bytes a failed save may have left are remembered, by the file's
 //     identity, while the editor runs (they live in its memory), the file
 //     holds them and no save of them has succeeded; they are the editor's
-//     own, not the game's. A comparison
+//     own, not the game's. Where the system cannot tell a file made anew
+//     from the old one (FileIdentity::certain), they are remembered by the
+//     path, and a file there holds them only where it holds those bytes. A comparison
 //     reads the file like a read: when a new file was put in the save's
 //     place, the block knows that file from then on, and what a failed
 //     save left there is reported for it.
@@ -96,6 +98,11 @@ public:
     // have left in the file last read: empty unless a save could not be put
     // back.
     QList<ByteRange> mayHoldFailedSave() const;
+
+    // Whether the system tells the file last read from one made anew in its
+    // place (FileIdentity::certain): where it does not, what a failed save
+    // left is known by the bytes alone.
+    bool knowsWhichFile() const { return fileIdentity.certain; }
 
     // Where in the file the block and its header copies lie.
     QList<ByteRange> fileBytes() const;
@@ -143,6 +150,21 @@ private:
     struct SpanRead;
     // By cell: the bytes failed saves may have left there.
     using LeftBytes = QHash<qsizetype, QByteArray>;
+    // Which file they were left in: the file's identity; where the system
+    // cannot tell files apart, the path they were saved at (a file found
+    // there holds what a failed save left only where it holds the very
+    // byte that save wrote).
+    struct LeftKey {
+        FileIdentity file;
+        QString path;
+
+        friend bool operator==(const LeftKey &, const LeftKey &) = default;
+        friend size_t qHash(const LeftKey &key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.file, key.path);
+        }
+    };
+    LeftKey leftKey(const FileIdentity &file) const;
 
     Run headerRun(qint64 fileOffset) const;
     QList<Run> allRuns() const; // the whole block, then each header copy
@@ -171,5 +193,5 @@ private:
     FileIdentity fileIdentity; // of the file last read
     std::optional<Game> game;  // whose saves' length that file must have
     QByteArray known;          // each cell's byte as last read or written
-    QHash<FileIdentity, LeftBytes> leftByFailedSaves;
+    QHash<LeftKey, LeftBytes> leftByFailedSaves;
 };

@@ -94,8 +94,19 @@ struct FileIdentity {
     quint64 index = 0;
     quint64 birth = 0;   // nanoseconds since 1970; 0 where the system keeps none
     QByteArray handle{}; // empty where the system gives none
+    // Whether the system tells a file made anew in the old one's place from
+    // the old one, and keeps one file's identity while the file lives. Not
+    // so on FAT and exFAT (a file is numbered by its place in its folder,
+    // and anew after a stick is plugged back), SMB shares and FUSE file
+    // systems, nor under Wine (its file number is the inode number). Not a
+    // part of which file this is: the file system's, not the file's.
+    bool certain = true;
 
-    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+    friend bool operator==(const FileIdentity &one, const FileIdentity &other)
+    {
+        return one.device == other.device && one.index == other.index && one.birth == other.birth
+            && one.handle == other.handle;
+    }
     friend size_t qHash(const FileIdentity &identity, size_t seed = 0) noexcept
     {
         return qHashMulti(seed, identity.device, identity.index, identity.birth, identity.handle);

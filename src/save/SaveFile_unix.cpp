@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
@@ -49,6 +50,29 @@ qint64 bytesFetchedFromStorage()
     text[length] = '\0';
     const char *field = std::strstr(text, "\nread_bytes: ");
     return field ? std::strtoll(field + 13, nullptr, 10) : -1;
+}
+
+// Whether the file system an open descriptor's file lies on keeps a file's
+// number and handle for the file's life and gives them to no file made
+// anew: not FAT, exFAT (their numbers are places in a folder), SMB shares,
+// FUSE file systems or 9P shares.
+bool tellsFilesApart(int descriptor)
+{
+    struct statfs system;
+    if (::fstatfs(descriptor, &system) != 0)
+        return false;
+    switch (quint32(system.f_type)) {
+    case 0x4d44:     // FAT
+    case 0x2011bab0: // exFAT
+    case 0x517b:     // SMB
+    case 0xff534d42: // CIFS
+    case 0xfe534d42: // SMB2
+    case 0x65735546: // FUSE
+    case 0x01021997: // 9P
+        return false;
+    default:
+        return true;
+    }
 }
 
 constexpr unsigned IdentityFields = STATX_INO | STATX_BTIME;
@@ -200,7 +224,9 @@ std::optional<FileIdentity> SaveFile::identityOf(int descriptor) const
         lastReason = systemWords(errno);
         return std::nullopt;
     }
-    return identityFrom(opened, handleOf(descriptor));
+    FileIdentity identity = identityFrom(opened, handleOf(descriptor));
+    identity.certain = (!identity.handle.isEmpty() || identity.birth != 0) && tellsFilesApart(descriptor);
+    return identity;
 }
 
 // The file the path names is looked up once, and asked for its identity

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <windows.h>
 
@@ -64,6 +65,20 @@ OVERLAPPED at(qint64 offset)
     return overlapped;
 }
 
+// NTFS and ReFS keep a file's number for its life and change its sequence
+// part when they give the number again; FAT and exFAT number a file by its
+// place in its folder. Under Wine the number is the Linux inode number,
+// which ext4 gives to the next new file at once.
+bool tellsFilesApart(HANDLE handle)
+{
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return false;
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!GetVolumeInformationByHandleW(handle, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1))
+        return false;
+    return std::wcscmp(system, L"NTFS") == 0 || std::wcscmp(system, L"ReFS") == 0;
+}
+
 std::optional<FileIdentity> identityOf(HANDLE handle)
 {
     if (handle == INVALID_HANDLE_VALUE) {
@@ -74,7 +89,9 @@ std::optional<FileIdentity> identityOf(HANDLE handle)
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(handle, &info))
         return std::nullopt;
-    return FileIdentity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    FileIdentity identity{info.dwVolumeSerialNumber, (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    identity.certain = tellsFilesApart(handle);
+    return identity;
 }
 
 // NTFS's file number holds the number of times its record was used in its
