@@ -108,6 +108,7 @@ struct Fixture {
     {
         session.openFilesWith([this](const QString &path) {
             auto file = std::make_unique<ScriptedFile>(path);
+            file->tellsFilesApart = tellsFilesApart;
             if (!scripts.isEmpty())
                 scripts.takeFirst()(*file);
             ++opened;
@@ -129,6 +130,7 @@ struct Fixture {
     EditSession session{ItemCountsRow, steps};
     ItemCountSteps steps{session};
     QList<std::function<void(ScriptedFile &)>> scripts;
+    bool tellsFilesApart = true; // false: the save lies where the system cannot tell files apart
     int opened = 0;
 };
 
@@ -216,6 +218,29 @@ private slots:
         QVERIFY(saved.done);
         QVERIFY(saved.told.isEmpty());
         QVERIFY(f.session.show(f.save).told.isEmpty());
+    }
+
+    // clang-format off
+    void whatAFailedSaveLeftSaysHowItIsKnown_data()
+    {
+        QTest::addColumn<bool>("tellsFilesApart");
+        QTest::newRow("the system tells files apart") << true;
+        QTest::newRow("it cannot (FAT, a share)") << false;
+    }
+    // clang-format on
+
+    // Where the system cannot tell whether the file is the one the failed
+    // save went to, what it left is told as known by the bytes alone.
+    void whatAFailedSaveLeftSaysHowItIsKnown()
+    {
+        QFETCH(bool, tellsFilesApart);
+        Fixture f;
+        f.tellsFilesApart = tellsFilesApart;
+        QVERIFY(f.session.show(f.save).done);
+        leaveFailedSave(f);
+        const CommandResult shown = f.session.show(f.save);
+        QCOMPARE(kinds(shown), QList{Outcome::Kind::MayHoldFailedSave});
+        QCOMPARE(shown.told[0].sameFileUnknown, !tellsFilesApart);
     }
 
     // A save that fails before it writes a byte still names what an

@@ -239,6 +239,10 @@ private slots:
                                                                                  : "the game saved the pending",
                               data.name)
                     << fileOutcome(kind, data, FileFault::None) << QString(data.name);
+            Outcome byTheBytes = fileOutcome(Outcome::Kind::MayHoldFailedSave, data, FileFault::None);
+            byTheBytes.sameFileUnknown = true;
+            QTest::addRow("may hold a failed save, which file unknown, %s", data.name) << byTheBytes
+                                                                                      << QString(data.name);
         }
     }
     // clang-format on
@@ -285,6 +289,12 @@ private slots:
         QString words = text;
         words.remove(QDir::toNativeSeparators(SavePath)).remove(Reason);
         QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(text));
+
+        // Where the system cannot tell which file it is, the message says
+        // that the editor judged by the bytes.
+        QCOMPARE(text.contains(simplified ? QStringLiteral("修改器只能按文件中的数值判断")
+                                          : QStringLiteral("修改器只能依檔案中的數值判斷")),
+                 outcome.sameFileUnknown);
 
         // The file left as it was is said in one phrase, wherever it is true:
         // a read, or a save that wrote nothing into a file still there.

@@ -1591,6 +1591,10 @@
         <source>拖入的文件夹没有打开。修改器只能打开存档文件。请拖入文件夹中的存档文件（Sv0?d.e5s）。</source>
         <translation>拖放的資料夾沒有開啟。修改器只能開啟存檔。請拖放資料夾中的存檔（Sv0?d.e5s）。</translation>
     </message>
+    <message>
+        <source>存档所在的磁盘分不出这是不是上次保存的那个文件，修改器只能按文件中的数值判断</source>
+        <translation>存檔所在的磁碟分不出這是不是上次儲存的那個檔案，修改器只能依檔案中的數值判斷</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -281,12 +281,16 @@ QString notSaved(const Outcome &outcome)
 // What an earlier failed save may have left, found on reading the data.
 QString mayHoldFailedSave(const Outcome &outcome)
 {
-    return composed(outcome,
-                    {mayBeMixed(outcome), PlayerMessages::tr("上次保存时出了错，只写入了一部分"),
-                     outcome.entriesKept ? PlayerMessages::tr("窗口中仍是你还没有保存的修改，不是存档中的数值")
-                                         : PlayerMessages::tr("窗口中显示的是存档中现在的数值"),
-                     PlayerMessages::tr("按“保存修改”会把窗口中的数值完整地写入存档"),
-                     PlayerMessages::tr("请检查窗口中的数值，改成你想要的数值后按“保存修改”"), doNotLoadYet()});
+    QStringList sentences{mayBeMixed(outcome), PlayerMessages::tr("上次保存时出了错，只写入了一部分")};
+    if (outcome.sameFileUnknown)
+        sentences.append(
+            PlayerMessages::tr("存档所在的磁盘分不出这是不是上次保存的那个文件，修改器只能按文件中的数值判断"));
+    sentences.append(outcome.entriesKept ? PlayerMessages::tr("窗口中仍是你还没有保存的修改，不是存档中的数值")
+                                         : PlayerMessages::tr("窗口中显示的是存档中现在的数值"));
+    sentences.append(PlayerMessages::tr("按“保存修改”会把窗口中的数值完整地写入存档"));
+    sentences.append(PlayerMessages::tr("请检查窗口中的数值，改成你想要的数值后按“保存修改”"));
+    sentences.append(doNotLoadYet());
+    return composed(outcome, sentences);
 }
 
 QString gameSavedPending(const Outcome &outcome)

@@ -247,6 +247,7 @@ void EditSession::tellLeftByFailedSave(const SaveBlock &block, const QString &pa
     Outcome left = fileFailed(Outcome::Kind::MayHoldFailedSave, {}, path);
     left.generals = steps.generalsIn(block, unsettled);
     left.entriesKept = entriesKept;
+    left.sameFileUnknown = !block.knowsWhichFile();
     tell(left);
 }
 

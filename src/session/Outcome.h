@@ -52,6 +52,9 @@ struct Outcome {
     bool opening = false;
     // On coming back: the page keeps entries the player has not saved.
     bool entriesKept = false;
+    // What a failed save left is known by the bytes alone: the system
+    // cannot tell whether the file is the one that save went to.
+    bool sameFileUnknown = false;
     // The entry's field, by the caption its page shows beside it (a name,
     // as the path is: the player finds the field by it).
     QString field = {};
