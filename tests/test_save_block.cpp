@@ -127,9 +127,10 @@ class TestSaveBlock : public QObject {
 
     // A save whose block's write stops at byte 3 and whose put-back fails:
     // the file holds the first three new bytes.
-    static void leaveTornSave(SaveBlock &block, const QString &path)
+    static void leaveTornSave(SaveBlock &block, const QString &path, bool tellsFilesApart = true)
     {
         ScriptedFile file(path);
+        file.tellsFilesApart = tellsFilesApart;
         file.writeLands = {{0, 3}, {1, 0}, {2, 0}};
         QCOMPARE(block.save(file, theChange()).fault, FileFault::WriteFailed);
     }
@@ -1022,54 +1023,37 @@ private slots:
         QSKIP("Wine lets no program rename over a file another holds open");
 #endif
         QFETCH(bool, tellsFilesApart);
+        const auto scripted = [&](const QString &path) {
+            auto file = std::make_unique<ScriptedFile>(path);
+            file->tellsFilesApart = tellsFilesApart;
+            return file;
+        };
         const QString path = newFile();
-        const auto scripted = [&](ScriptedFile &file) { file.tellsFilesApart = tellsFilesApart; };
         SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
-        {
-            ScriptedFile reading(path);
-            scripted(reading);
-            QCOMPARE(block.read(reading).fault, FileFault::None);
-        }
-        {
-            ScriptedFile failing(path);
-            scripted(failing);
-            failing.writeLands = {{0, 3}, {1, 0}, {2, 0}};
-            QCOMPARE(block.save(failing, theChange()).fault, FileFault::WriteFailed);
-        }
+        QCOMPARE(block.read(*scripted(path)).fault, FileFault::None);
+        leaveTornSave(block, path, tellsFilesApart);
         const QList<ByteRange> torn{{BlockOffset, 3}};
         QCOMPARE(block.mayHoldFailedSave(), torn);
         QCOMPARE(block.knowsWhichFile(), tellsFilesApart);
 
         renameNewFileOver(path, withNew(3, false));
-        ScriptedFile checking(path);
-        scripted(checking);
-        const SaveBlock::FileCheck check = block.check(checking);
+        const SaveBlock::FileCheck check = block.check(*scripted(path));
         QVERIFY(check.anotherFile);
         QCOMPARE(check.otherBytes, tellsFilesApart ? torn : QList<ByteRange>());
-        ScriptedFile saving(path);
-        scripted(saving);
-        QCOMPARE(block.save(saving, theChange()).fault,
+        QCOMPARE(block.save(*scripted(path), theChange()).fault,
                  tellsFilesApart ? FileFault::ChangedSinceRead : FileFault::None);
-        if (!tellsFilesApart)
-            QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
+        if (tellsFilesApart)
+            return;
+        QCOMPARE(block.mayHoldFailedSave(), QList<ByteRange>());
 
         // Other bytes there: nothing of the failed save is left.
-        if (!tellsFilesApart) {
-            const QString second = newFile();
-            SaveBlock other(BlockOffset, BlockLength, {HeaderOffset});
-            ScriptedFile reading(second);
-            scripted(reading);
-            QCOMPARE(other.read(reading).fault, FileFault::None);
-            ScriptedFile failing(second);
-            scripted(failing);
-            failing.writeLands = {{0, 3}, {1, 0}, {2, 0}};
-            QCOMPARE(other.save(failing, theChange()).fault, FileFault::WriteFailed);
-            renameNewFileOver(second, withByte(withNew(3, false), BlockOffset + 1, 'x'));
-            ScriptedFile rereading(second);
-            scripted(rereading);
-            QCOMPARE(other.read(rereading).fault, FileFault::None);
-            QCOMPARE(other.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 1}, {BlockOffset + 2, 1}}));
-        }
+        const QString second = newFile();
+        SaveBlock other(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(other.read(*scripted(second)).fault, FileFault::None);
+        leaveTornSave(other, second, false);
+        renameNewFileOver(second, withByte(withNew(3, false), BlockOffset + 1, 'x'));
+        QCOMPARE(other.read(*scripted(second)).fault, FileFault::None);
+        QCOMPARE(other.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, 1}, {BlockOffset + 2, 1}}));
     }
 
     // The save is removed while the disk fails the look after the flush and
