@@ -244,8 +244,10 @@ PathNow SaveFile::pathNow() const
     }
     const std::optional<FileIdentity> atPath = identityOf(named);
     ::close(named);
+    if (!atPath)
+        return PathNow::Unknown;
     const std::optional<FileIdentity> opened = identity();
-    if (!atPath || !opened)
+    if (!opened)
         return PathNow::Unknown;
     return *atPath == *opened ? PathNow::ThisFile : PathNow::AnotherFile;
 }
