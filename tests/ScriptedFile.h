@@ -37,9 +37,12 @@ public:
     QSet<int> failingPathChecks;             // path checks that fail: the system cannot tell
     QSet<int> failingIdentities;             // identity calls that fail (counted apart from the calls above)
     bool failuresAreAnotherProgramsLock = false;
-    bool tellsFilesApart = true; // false: the file lies where the system cannot tell files apart (FAT, a share)
-    int readBytesPerCall = 0;    // when above 0, each read call moves at most this many bytes
-    int writeBytesPerCall = 0;   // the same for each write call
+    // Set: whether the system tells a file made anew from the old one, in
+    // place of what it says itself (false as on FAT or a share, true as on
+    // NTFS where the tests run under Wine).
+    std::optional<bool> tellsFilesApart;
+    int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
+    int writeBytesPerCall = 0;                   // the same for each write call
     QList<std::pair<qint64, QByteArray>> landed; // each write call's bytes that reached the file, with their offset
 
     int count(Call call) const { return counts[int(call)]; }
@@ -74,8 +77,8 @@ public:
         if (failingIdentities.contains(identityCalls++))
             return std::nullopt;
         std::optional<FileIdentity> identity = SaveFile::identity();
-        if (identity && !tellsFilesApart)
-            identity->certain = false;
+        if (identity && tellsFilesApart)
+            identity->certain = *tellsFilesApart;
         return identity;
     }
 

@@ -130,7 +130,7 @@ struct Fixture {
     EditSession session{ItemCountsRow, steps};
     ItemCountSteps steps{session};
     QList<std::function<void(ScriptedFile &)>> scripts;
-    bool tellsFilesApart = true; // false: the save lies where the system cannot tell files apart
+    std::optional<bool> tellsFilesApart; // set: whether the system tells files apart, whatever it says
     int opened = 0;
 };
 

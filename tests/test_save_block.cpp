@@ -127,7 +127,7 @@ class TestSaveBlock : public QObject {
 
     // A save whose block's write stops at byte 3 and whose put-back fails:
     // the file holds the first three new bytes.
-    static void leaveTornSave(SaveBlock &block, const QString &path, bool tellsFilesApart = true)
+    static void leaveTornSave(SaveBlock &block, const QString &path, std::optional<bool> tellsFilesApart = std::nullopt)
     {
         ScriptedFile file(path);
         file.tellsFilesApart = tellsFilesApart;
@@ -551,13 +551,19 @@ private slots:
     // A new file renamed over the save is another file: what a failed save
     // left in the old one does not make its bytes the editor's, even where
     // they are the same, and nothing is written over them.
+    // (Where the system cannot tell files apart, see failedSaveInAFileMadeAnew.)
     void aNewFileInheritsNoFailedSave()
     {
         const QString path = newFile();
-        SaveBlock block = readBlock(path);
-        leaveTornSave(block, path);
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        ScriptedFile reading(path);
+        reading.tellsFilesApart = true;
+        QCOMPARE(block.read(reading).fault, FileFault::None);
+        leaveTornSave(block, path, true);
         renameNewFileOver(path, withNew(3, false));
-        QCOMPARE(block.save(theChange()).fault, FileFault::ChangedSinceRead);
+        ScriptedFile saving(path);
+        saving.tellsFilesApart = true;
+        QCOMPARE(block.save(saving, theChange()).fault, FileFault::ChangedSinceRead);
         QCOMPARE(readFile(path), withNew(3, false));
     }
 
