@@ -556,9 +556,11 @@ private slots:
     {
         const QString path = newFile();
         SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
-        ScriptedFile reading(path);
-        reading.tellsFilesApart = true;
-        QCOMPARE(block.read(reading).fault, FileFault::None);
+        {
+            ScriptedFile reading(path);
+            reading.tellsFilesApart = true;
+            QCOMPARE(block.read(reading).fault, FileFault::None);
+        }
         leaveTornSave(block, path, true);
         renameNewFileOver(path, withNew(3, false));
         ScriptedFile saving(path);
