@@ -46,6 +46,43 @@ LoopMount ext4WithoutBirthTime()
                      {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128")});
 }
 
+// A disk that cannot take a save, as a stick whose store is full: its
+// image lies in memory, ext4 without a journal.
+LoopMount diskOnAStore(const MemoryDisk &store)
+{
+    return LoopMount(QStringLiteral("mkfs.ext4"),
+                     {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("4096"),
+                      QStringLiteral("-O"), QStringLiteral("^has_journal"), QStringLiteral("-E"),
+                      QStringLiteral("lazy_itable_init=0,lazy_journal_init=0")},
+                     QString(), 16, store.path());
+}
+
+// The device block that holds the file's first page is taken from the
+// store, which is then filled: writing that page back finds no room, and
+// the device reads zeros there. Removing the filler makes room again.
+bool takeFirstPageAndFillTheStore(const QString &path, const LoopMount &disk, const MemoryDisk &store)
+{
+    int deviceBlock = 0;
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    const bool mapped = file >= 0 && ::fsync(file) == 0 && ::ioctl(file, FIBMAP, &deviceBlock) == 0;
+    if (file >= 0)
+        ::close(file);
+    if (!mapped || deviceBlock <= 0)
+        return false;
+    const int image = ::open(QFile::encodeName(disk.imagePath()).constData(), O_RDWR);
+    if (image < 0)
+        return false;
+    const bool punched = ::fallocate(image, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(deviceBlock) * 4096, 4096)
+        == 0;
+    ::close(image);
+    QFile filler(store.path() + QStringLiteral("/filler"));
+    if (!punched || !filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray chunk(64 * 1024, 'f');
+    while (filler.write(chunk) == chunk.size()) { }
+    return true;
+}
+
 } // namespace
 
 class TestFileSystems : public QObject {
@@ -101,34 +138,12 @@ private slots:
         MemoryDisk store(24);
         if (!store.problem().isEmpty())
             QSKIP(qPrintable(store.problem()));
-        LoopMount disk(QStringLiteral("mkfs.ext4"),
-                       {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("4096"),
-                        QStringLiteral("-O"), QStringLiteral("^has_journal"), QStringLiteral("-E"),
-                        QStringLiteral("lazy_itable_init=0,lazy_journal_init=0")},
-                       QString(), 16, store.path());
+        LoopMount disk = diskOnAStore(store);
         if (!disk.problem().isEmpty())
             QSKIP(qPrintable(disk.problem()));
         const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
         writeFile(path, Original);
-
-        // The device block that holds the file is taken from the store, and
-        // the store is filled: writing the block back finds no room.
-        int deviceBlock = 0;
-        {
-            const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-            QVERIFY(file >= 0 && ::fsync(file) == 0 && ::ioctl(file, FIBMAP, &deviceBlock) == 0);
-            ::close(file);
-        }
-        QVERIFY(deviceBlock > 0);
-        const int image = ::open(QFile::encodeName(disk.imagePath()).constData(), O_RDWR);
-        QVERIFY(image >= 0);
-        QCOMPARE(::fallocate(image, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, off_t(deviceBlock) * 4096, 4096), 0);
-        ::close(image);
-        QFile filler(store.path() + QStringLiteral("/filler"));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray chunk(64 * 1024, 'f');
-        while (filler.write(chunk) == chunk.size()) { }
-        filler.close();
+        QVERIFY(takeFirstPageAndFillTheStore(path, disk, store));
 
         SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
         QCOMPARE(block.read(path).fault, FileFault::None);
@@ -138,6 +153,70 @@ private slots:
         QVERIFY(!result.notLookedAt);
         QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
         QCOMPARE(readFile(path), Original);
+    }
+
+    // A page whose write failed stays in the system's cache with the
+    // editor's bytes, while the device holds the old ones (here zeros): the
+    // game reads the one now and the other once the page leaves memory. The
+    // failed save names the bytes either holds, and a later save, once the
+    // disk has room again, makes both hold the same before it is done. In
+    // between, the editor reads the block again, as when the player comes
+    // back to the window or chooses the function again.
+    void failedFlushLeavesCacheAndDeviceApart_data()
+    {
+        QTest::addColumn<bool>("chosenAgain");
+        QTest::newRow("coming back to the window") << false;
+        QTest::newRow("the function chosen again") << true;
+    }
+
+    void failedFlushLeavesCacheAndDeviceApart()
+    {
+        QFETCH(bool, chosenAgain);
+        MemoryDisk store(24);
+        if (!store.problem().isEmpty())
+            QSKIP(qPrintable(store.problem()));
+        LoopMount disk = diskOnAStore(store);
+        if (!disk.problem().isEmpty())
+            QSKIP(qPrintable(disk.problem()));
+        // A block that runs over from the first page into the second; the
+        // first page holds zeros, as the device will there.
+        const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
+        const QByteArray original = QByteArray(4096, '\0') + patternBytes(4096);
+        writeFile(path, original);
+        QVERIFY(takeFirstPageAndFillTheStore(path, disk, store));
+        SaveBlock block(4090, 12);
+        QCOMPARE(block.read(path).fault, FileFault::None);
+
+        // The first page's write fails on the device; putting the bytes back
+        // fails too, and the flush after it has nothing new to write.
+        {
+            ScriptedFile failing(path);
+            failing.writeLands = {{1, 0}};
+            const FileResult result = block.save(failing, {.at = 0, .bytes = "AB"});
+            QCOMPARE(result.fault, FileFault::FlushFailed);
+            QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{4090, 2}}));
+        }
+        QCOMPARE(readFile(path).mid(4090, 2), QByteArray("AB")); // the cache
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{4090, 2}}));
+        if (chosenAgain) {
+            QCOMPARE(block.read(path).fault, FileFault::None);
+        } else {
+            const SaveBlock::FileCheck check = block.check();
+            QCOMPARE(check.result.fault, FileFault::None);
+            QVERIFY(check.otherBytes.isEmpty());
+            block.take(check);
+        }
+        QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{4090, 2}}));
+
+        // Room again. A save of the second page's bytes alone compares the
+        // first page's too: the device's zeros are what the look will read.
+        QVERIFY(QFile::remove(store.path() + QStringLiteral("/filler")));
+        const FileResult result = block.save({.at = 6, .bytes = "GH"});
+        QCOMPARE(result.fault, FileFault::None);
+        QByteArray expected = original;
+        expected.replace(4096, 2, "GH");
+        QCOMPARE(readFile(path), expected);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 
     // clang-format off

@@ -21,6 +21,9 @@ struct SaveBlock::Attempt {
     // written again, as no flush ever put it on the device.
     QList<bool> rewrite;
     QList<bool> wrote; // a byte of the editor's may have landed there
+    // The flush failed: the cache holds what was written, and the device
+    // may hold it or not.
+    bool flushFailed = false;
 
     qsizetype count() const { return found.size(); }
     bool differs(qsizetype k) const { return wanted[k] != found[k]; }
@@ -64,10 +67,22 @@ struct SaveBlock::Look {
     // not seen lies past the end.
     bool readWhole = true;
     QString reason;
+    // Through the system's cache after a failed flush, else where the file
+    // reads from (the device after a flush that succeeded).
     QByteArray now;
+    // After a failed flush, the same bytes as the device holds them: read
+    // only to find the editor's bytes there. The page whose write failed
+    // may hold anything on the device, which is the disk's failure, never
+    // another program's write.
+    QByteArray onDevice;
     QList<bool> seen;
 
     bool holds(qsizetype k, char byte) const { return seen[k] && now[k] == byte; }
+    // In the cache or on the device.
+    bool mayHold(qsizetype k, char byte) const
+    {
+        return holds(k, byte) || (seen[k] && !onDevice.isEmpty() && onDevice[k] == byte);
+    }
     bool moved() const { return path == PathNow::NoFile || path == PathNow::AnotherFile; }
 
     // Another length, or a byte that is neither the compared one nor one
@@ -118,9 +133,14 @@ qint64 SaveBlock::fileOffsetOfCell(qsizetype cell) const
     return cell < blockLength ? blockOffset + cell : headerCopyOffsets[cell - blockLength];
 }
 
+SaveBlock::LeftKey SaveBlock::leftKey(const FileIdentity &file, const QString &path)
+{
+    return file.certain ? LeftKey{file, QString()} : LeftKey{FileIdentity(), path};
+}
+
 SaveBlock::LeftKey SaveBlock::leftKey(const FileIdentity &file) const
 {
-    return file.certain ? LeftKey{file, QString()} : LeftKey{FileIdentity(), filePath};
+    return leftKey(file, filePath);
 }
 
 bool SaveBlock::mayHold(const LeftBytes &left, qsizetype cell, char byte) const
@@ -146,14 +166,24 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
         unreadable();
     } else {
         look.sameLength = size == attempt.length;
-        if (const std::optional<SpanRead> read = readInOneGo(file, attempt.runs, size)) {
-            look.now = read->bytes;
+        const auto readInto = [&](QByteArray *view) {
+            const std::optional<SpanRead> read = readInOneGo(file, attempt.runs, size);
+            if (!read) {
+                look.readWhole = false;
+                unreadable();
+                return false;
+            }
+            *view = read->bytes;
             look.seen = read->seen;
             // Cut short since its length was asked: another length too.
             look.sameLength = look.sameLength && !read->cutShort;
-        } else {
-            look.readWhole = false;
-            unreadable();
+            return true;
+        };
+        if (attempt.flushFailed)
+            file.readFromDevice(false);
+        if (readInto(&look.now) && attempt.flushFailed) {
+            file.readFromDevice(true);
+            readInto(&look.onDevice);
         }
     }
     look.path = file.pathNow();
@@ -163,15 +193,20 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
 }
 
 // The runs hold the bytes found: the block knows them, and forgets a failed
-// save's bytes wherever the file no longer holds one.
-void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found)
+// save's bytes wherever the file no longer holds one, on the device or, as
+// `cached` says where given, in the system's cache.
+void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found,
+                                     const QByteArray &cached)
 {
     auto left = leftByFailedSaves.find(leftKey(file));
     qsizetype k = 0;
     for (const Run &run : runs) {
         known.replace(run.firstCell, run.length, found.mid(k, run.length));
         for (qsizetype i = 0; i < run.length; ++i, ++k) {
-            if (left != leftByFailedSaves.end() && !left->value(run.firstCell + i).contains(found[k]))
+            if (left == leftByFailedSaves.end())
+                continue;
+            const QByteArray leftHere = left->value(run.firstCell + i);
+            if (!leftHere.contains(found[k]) && (cached.isEmpty() || !leftHere.contains(cached[k])))
                 left->remove(run.firstCell + i);
         }
     }
@@ -213,8 +248,10 @@ std::optional<SaveBlock::SpanRead> SaveBlock::readInOneGo(SaveFile &file, const 
 // Reads each run on one opening; nothing is read unless the file has a
 // length of the game's saves, where a game is given, and every run lies
 // inside it. The length the runs were read at goes to `length`, if given.
+// Given `cached`, the runs are read twice at that length: through the
+// system's cache into it, then from the device into `bytes`.
 FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
-                               qint64 *length)
+                               qint64 *length, QByteArray *cached)
 {
     const qint64 size = file.size();
     if (size < 0)
@@ -225,12 +262,23 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::opti
         if (run.fileOffset + run.length > size)
             return {FileFault::TooShort};
     }
-    const std::optional<SpanRead> read = readInOneGo(file, runs, size);
-    if (!read)
-        return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
-    if (read->cutShort)
-        return {FileFault::TooShort}; // cut short since its length was asked
-    *bytes = read->bytes;
+    const auto readInto = [&](QByteArray *view) -> FileResult {
+        const std::optional<SpanRead> read = readInOneGo(file, runs, size);
+        if (!read)
+            return {file.heldByAnotherProgram() ? FileFault::HeldOpen : FileFault::ReadFailed, file.reason()};
+        if (read->cutShort)
+            return {FileFault::TooShort}; // cut short since its length was asked
+        *view = read->bytes;
+        return {};
+    };
+    if (cached) {
+        file.readFromDevice(false);
+        if (const FileResult result = readInto(cached); !result.succeeded())
+            return result;
+        file.readFromDevice(true);
+    }
+    if (const FileResult result = readInto(bytes); !result.succeeded())
+        return result;
     if (length)
         *length = size;
     return {};
@@ -261,17 +309,20 @@ FileResult SaveBlock::read(SaveFile &file, std::optional<Game> savesGame)
 {
     if (const FileResult opened = file.open(); !opened.succeeded())
         return opened;
-    const QList<Run> runs = allRuns();
-    QByteArray found;
-    if (const FileResult result = readRuns(file, runs, savesGame, &found); !result.succeeded())
-        return result;
     const std::optional<FileIdentity> identity = file.identity();
     if (!identity)
         return {FileFault::ReadFailed, file.reason()};
+    const QList<Run> runs = allRuns();
+    QByteArray found;
+    QByteArray cached;
+    const bool bothViews = flushFailedIn.contains(leftKey(*identity, file.path()));
+    if (const FileResult result = readRuns(file, runs, savesGame, &found, nullptr, bothViews ? &cached : nullptr);
+        !result.succeeded())
+        return result;
     filePath = file.path();
     fileIdentity = *identity;
     game = savesGame;
-    keepWhatIsStillThere(fileIdentity, runs, found);
+    keepWhatIsStillThere(fileIdentity, runs, found, cached);
     return {};
 }
 
@@ -287,21 +338,22 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file)
     check.result = file.open();
     if (!check.result.succeeded())
         return check;
-    check.result = readRuns(file, allRuns(), game, &check.bytes);
-    if (!check.result.succeeded())
-        return check;
     // Which file this is cannot be told: nothing can be said of its bytes.
     const std::optional<FileIdentity> identity = file.identity();
     if (!identity) {
         check.result = {FileFault::ReadFailed, file.reason()};
         return check;
     }
+    const bool bothViews = flushFailedIn.contains(leftKey(*identity));
+    check.result = readRuns(file, allRuns(), game, &check.bytes, nullptr, bothViews ? &check.cachedBytes : nullptr);
+    if (!check.result.succeeded())
+        return check;
     check.file = *identity;
     check.anotherFile = check.file != fileIdentity;
     const LeftBytes left = leftByFailedSaves.value(leftKey(check.file));
     QList<qsizetype> otherCells;
     for (qsizetype cell = 0; cell < check.bytes.size(); ++cell) {
-        if (!mayHold(left, cell, check.bytes[cell]))
+        if (!mayHold(left, cell, check.bytes[cell]) || (bothViews && !mayHold(left, cell, check.cachedBytes[cell])))
             otherCells.append(cell);
     }
     check.otherBytes = rangesOfCells(otherCells);
@@ -312,7 +364,7 @@ void SaveBlock::take(const FileCheck &check)
 {
     Q_ASSERT(check.result.succeeded());
     fileIdentity = check.file;
-    keepWhatIsStillThere(fileIdentity, allRuns(), check.bytes);
+    keepWhatIsStillThere(fileIdentity, allRuns(), check.bytes, check.cachedBytes);
 }
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const
@@ -396,8 +448,14 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
     attempt.runs = runsSavedBy(change);
 
     // The length the file had when compared is the one the comparison read
-    // it at.
-    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found, &attempt.length);
+    // it at. After a failed flush the file is compared as the look will see
+    // it, on the device, and as the game may read it, in the cache: a byte
+    // must be one the block may hold in both, and a byte where they differ
+    // is written, so that both hold the same.
+    const bool bothViews = flushFailedIn.contains(leftKey(attempt.file));
+    QByteArray cached;
+    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found, &attempt.length,
+                                           bothViews ? &cached : nullptr);
         !result.succeeded())
         return result;
     attempt.wanted = attempt.found;
@@ -405,7 +463,7 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
     for (const Run &run : std::as_const(attempt.runs)) {
         for (qsizetype i = 0; i < run.length; ++i, ++k) {
             const qsizetype cell = run.firstCell + i;
-            if (!mayHold(left, cell, attempt.found[k]))
+            if (!mayHold(left, cell, attempt.found[k]) || (bothViews && !mayHold(left, cell, cached[k])))
                 return {FileFault::ChangedSinceRead};
             attempt.cells.append(cell);
             attempt.fileOffsets.append(run.fileOffset + i);
@@ -417,18 +475,22 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
                     attempt.wanted[k] = char(copy.value);
             }
             attempt.inChange.append(inBytes || cell >= blockLength);
-            attempt.rewrite.append(attempt.inChange.last() && left.value(cell).contains(attempt.found[k]));
+            attempt.rewrite.append((attempt.inChange.last() && left.value(cell).contains(attempt.found[k]))
+                                   || (bothViews && cached[k] != attempt.found[k]));
         }
     }
     attempt.wrote = QList<bool>(attempt.count(), false);
     // The file holds these bytes now, whatever failed saves left there; it
     // is the file the block knows from now on.
     fileIdentity = attempt.file;
-    keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found);
+    keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found, cached);
     if (!attempt.rewrite.contains(true) && attempt.wanted == attempt.found)
         return saved(attempt);
 
     FileResult failure = writeAndFlush(file, attempt);
+    attempt.flushFailed = failure.fault == FileFault::FlushFailed;
+    if (attempt.flushFailed)
+        flushFailedIn.insert(leftKey(attempt.file));
     if (failure.succeeded()) {
         const Look look = lookAt(file, attempt);
         if (look.moved())
@@ -456,13 +518,15 @@ FileResult SaveBlock::checkedLook(const Attempt &attempt, const Look &look)
 }
 
 // The file holds the change: the block knows its bytes, and no byte of the
-// change is a failed save's any more.
+// change is a failed save's any more, nor any other where the file holds
+// a byte no failed save wrote.
 FileResult SaveBlock::saved(const Attempt &attempt)
 {
     auto left = leftByFailedSaves.find(leftKey(attempt.file));
     for (qsizetype k = 0; k < attempt.count(); ++k) {
         known[attempt.cells[k]] = attempt.wanted[k];
-        if (attempt.inChange[k] && left != leftByFailedSaves.end())
+        if (left != leftByFailedSaves.end()
+            && (attempt.inChange[k] || !left->value(attempt.cells[k]).contains(attempt.wanted[k])))
             left->remove(attempt.cells[k]);
     }
     if (left != leftByFailedSaves.end() && left->isEmpty())
@@ -493,7 +557,7 @@ QList<bool> SaveBlock::editorsBytes(const Attempt &attempt, const Look &look, co
     for (qsizetype k = 0; k < attempt.count(); ++k) {
         const bool wasPutBack = !putBack.isEmpty() && putBack[k];
         const bool holdsOwn = look.seen[k]
-            ? look.now[k] == attempt.wanted[k] || (wasPutBack && look.now[k] == attempt.found[k])
+            ? look.mayHold(k, attempt.wanted[k]) || (wasPutBack && look.mayHold(k, attempt.found[k]))
             : !look.readWhole;
         bytes[k] = attempt.wrote[k] && holdsOwn;
     }
@@ -519,7 +583,7 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
     // holds its value was written by another program.
     QList<bool> restore(attempt.count(), false);
     for (qsizetype k = 0; k < attempt.count(); ++k)
-        restore[k] = attempt.wrote[k] && attempt.differs(k) && before.holds(k, attempt.wanted[k]);
+        restore[k] = attempt.wrote[k] && attempt.differs(k) && before.mayHold(k, attempt.wanted[k]);
     if (!restore.contains(true))
         return failure;
     QList<bool> putBack(attempt.count(), false);
@@ -528,6 +592,8 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
         std::fill_n(putBack.begin() + first, landed, true);
     }
     const bool flushed = file.flush();
+    if (!flushed)
+        flushFailedIn.insert(leftKey(attempt.file));
 
     const Look after = lookAt(file, attempt);
     if (after.moved())
@@ -538,7 +604,7 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
         return failed(attempt, failure, restore);
     QList<bool> stayed(attempt.count(), false);
     for (qsizetype k = 0; k < attempt.count(); ++k)
-        stayed[k] = restore[k] && after.holds(k, attempt.wanted[k]);
+        stayed[k] = restore[k] && after.mayHold(k, attempt.wanted[k]);
     return failed(attempt, failure, stayed);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QSet>
 
 // A block of a save file and everything the editor knows of it: where it
 // lies, its bytes and its header copies as last read or written, and, for
@@ -59,6 +60,13 @@
 //     save left there is reported for it.
 //  7. A length that changes within one look (between its length call and
 //     its read) is another length: another program wrote.
+//  8. A flush that fails may leave the system's cache holding bytes the
+//     device does not. The put-back looks where the failed save's bytes
+//     are, in the cache. Every later read, check and comparison of that
+//     file reads both the cache and the device: a byte must be one the
+//     block may hold in both, the device's byte is the one compared (the
+//     look reads the device), and a save writes every byte where the two
+//     differ, so that a flush that succeeds leaves them the same.
 //
 // What no look can tell:
 //  - the game writing, between a look and the write after it, bytes that
@@ -127,6 +135,9 @@ public:
         // wrote a new file and renamed it over the save).
         bool anotherFile = false;
         FileIdentity file; // the file read
+        // After a failed flush, where `bytes` are the device's: the same
+        // bytes as the system's cache holds them.
+        QByteArray cachedBytes;
     };
     // Not const, as read() and save() are not: only whoever may read the
     // block's file holds a SaveBlock it can change (an editor holds its
@@ -164,7 +175,8 @@ private:
             return qHashMulti(seed, key.file, key.path);
         }
     };
-    LeftKey leftKey(const FileIdentity &file) const;
+    static LeftKey leftKey(const FileIdentity &file, const QString &path);
+    LeftKey leftKey(const FileIdentity &file) const; // at the path last read
 
     Run headerRun(qint64 fileOffset) const;
     QList<Run> allRuns() const; // the whole block, then each header copy
@@ -173,10 +185,11 @@ private:
     qint64 fileOffsetOfCell(qsizetype cell) const;
     QList<ByteRange> rangesOfCells(const QList<qsizetype> &cells) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
-    void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found);
+    void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found,
+                              const QByteArray &cached = {});
     static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
     static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
-                               qint64 *length = nullptr);
+                               qint64 *length = nullptr, QByteArray *cached = nullptr);
     FileResult saveTo(SaveFile &file, const BlockChange &change);
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);
@@ -194,4 +207,8 @@ private:
     std::optional<Game> game;  // whose saves' length that file must have
     QByteArray known;          // each cell's byte as last read or written
     QHash<LeftKey, LeftBytes> leftByFailedSaves;
+    // The files where a flush of the block's failed: their system's cache
+    // may hold bytes their device does not (a page whose write failed stays
+    // in memory as it was), and either may be what the game reads next.
+    QSet<LeftKey> flushFailedIn;
 };

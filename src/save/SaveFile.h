@@ -150,8 +150,12 @@ public:
     qint64 write(qint64 offset, const QByteArray &bytes);
     // Puts what was written on the device, past the system's cache. Every
     // read after it comes from the device, not from the cache, where the
-    // system allows it (a file system without a device has none).
+    // system allows it (a file system without a device has none); after a
+    // failed one, from the cache, where the write landed.
     virtual bool flush();
+    // Turns the reads after it to the device, as a flush does, or back to
+    // the system's cache, through which every other program reads.
+    void readFromDevice(bool fromDevice) { readsFromDevice = fromDevice; }
     // The file's identity; none when the system could not tell, which is
     // never another file.
     virtual std::optional<FileIdentity> identity() const;
@@ -183,23 +187,20 @@ private:
 
     QString filePath;
     bool cacheRead = false;
+    // Reads come from the device (O_DIRECT, or an unbuffered handle on
+    // Windows) through a second opening of the same file.
+    bool readsFromDevice = false;
 #ifdef Q_OS_WIN
     // On Windows the file is the system's own handle, so that a failure
     // keeps its error code and is told in Windows' own words.
     void *handle;
     mutable quint32 lastError = 0; // of the last call, 0 when it succeeded
-    // Once flushed, reads come from the device through a second, unbuffered
-    // handle of the same file.
-    bool readsFromDevice = false;
     void *deviceReads;
     qint64 readSomeFromDevice(qint64 offset, char *data, qint64 length);
 #else
     QFile file;
     mutable QString lastReason; // of the last call, empty when it succeeded
     std::optional<FileIdentity> identityOf(int descriptor) const;
-    // Once flushed, reads come from the device (O_DIRECT) through a second
-    // opening of the same file.
-    bool readsFromDevice = false;
     int deviceReads = -1;
     qint64 readSomeFromDevice(qint64 offset, char *data, qint64 length);
 #endif

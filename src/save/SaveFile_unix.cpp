@@ -154,11 +154,11 @@ bool SaveFile::flush()
     do
         status = ::fsync(file.handle());
     while (status != 0 && errno == EINTR);
+    readsFromDevice = status == 0;
     if (status != 0) {
         lastReason = systemWords(errno);
         return false;
     }
-    readsFromDevice = true;
     return true;
 }
 

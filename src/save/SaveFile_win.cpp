@@ -180,11 +180,11 @@ qint64 SaveFile::writeSome(qint64 offset, const char *data, qint64 length)
 bool SaveFile::flush()
 {
     lastError = 0;
-    if (!FlushFileBuffers(handle)) {
+    readsFromDevice = FlushFileBuffers(handle);
+    if (!readsFromDevice) {
         lastError = GetLastError();
         return false;
     }
-    readsFromDevice = true;
     return true;
 }
 
