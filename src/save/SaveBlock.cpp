@@ -592,8 +592,10 @@ FileResult SaveBlock::putBack(SaveFile &file, Attempt &attempt, FileResult failu
         std::fill_n(putBack.begin() + first, landed, true);
     }
     const bool flushed = file.flush();
-    if (!flushed)
+    if (!flushed) {
+        attempt.flushFailed = true;
         flushFailedIn.insert(leftKey(attempt.file));
+    }
 
     const Look after = lookAt(file, attempt);
     if (after.moved())
