@@ -76,7 +76,10 @@
 //    bytes back;
 //  - the game leaving a shorter file between a look and the editor's next
 //    write (the put-back's): that write lengthens the file to reach its
-//    offset. The next look sees the length and names the game.
+//    offset. The next look sees the length and names the game;
+//  - a device that, after a failed flush, holds neither the old byte nor
+//    the new (a stick that lost the block): the next comparison takes it
+//    for another program's.
 // And on Windows, where the file system keeps a deleted file until its
 // last handle closes (FAT, exFAT, NTFS without POSIX deletion), the game
 // deleting the save and making it anew while a save holds it cannot make
