@@ -69,11 +69,13 @@ private:
 class LoopMount {
 public:
     // An image of `megabytes`, made with `mkfs` and its arguments and
-    // mounted with the options; in `imageFolder` where given.
+    // mounted with the options; in `imageFolder` where given; as `type`
+    // where given (a file system the kernel mounts through FUSE).
     LoopMount(const QString &mkfs, const QStringList &mkfsArguments, const QString &options = QString(),
-              int megabytes = 16, const QString &imageFolder = QString())
+              int megabytes = 16, const QString &imageFolder = QString(), const QString &type = QString())
         : options(options),
-          imageFolder(imageFolder)
+          imageFolder(imageFolder),
+          type(type)
     {
         if (!mayMount())
             return;
@@ -115,10 +117,12 @@ public:
     bool mount()
     {
         QDir().mkpath(path());
-        mounted = run(QStringLiteral("mount"),
-                      {QStringLiteral("-o"),
-                       QStringLiteral("loop") + (options.isEmpty() ? QString() : QLatin1Char(',') + options),
-                       imagePath(), path()});
+        QStringList arguments{QStringLiteral("-o"),
+                              QStringLiteral("loop") + (options.isEmpty() ? QString() : QLatin1Char(',') + options),
+                              imagePath(), path()};
+        if (!type.isEmpty())
+            arguments = QStringList{QStringLiteral("-t"), type} + arguments;
+        mounted = run(QStringLiteral("mount"), arguments);
         return mounted;
     }
 
@@ -144,6 +148,7 @@ private:
     QTemporaryDir temporary;
     QString options;
     QString imageFolder;
+    QString type;
     QString why;
     bool mounted = false;
 };

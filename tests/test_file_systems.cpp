@@ -12,6 +12,7 @@
 #include "ScriptedFile.h"
 #include "save/SaveBlock.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -216,6 +217,57 @@ private slots:
         QByteArray expected = original;
         expected.replace(4096, 2, "GH");
         QCOMPARE(readFile(path), expected);
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+    }
+
+    // clang-format off
+    void failedSaveFoundAfterTheStickIsPluggedBack_data()
+    {
+        QTest::addColumn<QString>("mkfs");
+        QTest::addColumn<QString>("type"); // mount's; none: the kernel's own driver
+        QTest::newRow("exFAT through FUSE") << "mkfs.exfat" << "exfat-fuse";
+        QTest::newRow("FAT") << "mkfs.vfat" << QString();
+    }
+    // clang-format on
+
+    // FAT and exFAT number a file anew each time the stick is plugged in:
+    // what a failed save left is still found there, by the bytes the file
+    // holds, and the next save neither refuses nor forgets it.
+    void failedSaveFoundAfterTheStickIsPluggedBack()
+    {
+        QFETCH(QString, mkfs);
+        QFETCH(QString, type);
+        LoopMount stick(mkfs, {}, QString(), 16, QString(), type);
+        if (!stick.problem().isEmpty())
+            QSKIP(qPrintable(stick.problem()));
+        const QString path = writeFile(stick.path() + QStringLiteral("/Sv01d.e5s"), Original);
+        const QString other = writeFile(stick.path() + QStringLiteral("/Sv02d.e5s"), Original);
+        const FileIdentity before = identityAt(path);
+        QVERIFY(!before.certain);
+        SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        {
+            ScriptedFile failing(path);
+            failing.failingFlushes = {0};
+            failing.writeLands = {{1, 0}};
+            QCOMPARE(block.save(failing, {.bytes = NewBytes}).fault, FileFault::FlushFailed);
+        }
+        const QList<ByteRange> left{{BlockOffset, BlockLength}};
+        QCOMPARE(block.mayHoldFailedSave(), left);
+
+        // Pulled and plugged back; another save is looked up first, so
+        // this one is numbered after it.
+        stick.unmount();
+        QVERIFY2(stick.mount(), qPrintable(stick.problem()));
+        QVERIFY(QFileInfo::exists(other));
+        if (identityAt(path) == before)
+            QSKIP("the file system gave the file its old number again: nothing to tell apart");
+        const SaveBlock::FileCheck check = block.check();
+        QCOMPARE(check.result.fault, FileFault::None);
+        QVERIFY(check.otherBytes.isEmpty());
+        block.take(check);
+        QCOMPARE(block.mayHoldFailedSave(), left);
+        QCOMPARE(block.save({.bytes = NewBytes}).fault, FileFault::None);
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 
