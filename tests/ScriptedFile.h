@@ -44,6 +44,10 @@ public:
     int readBytesPerCall = 0;                    // when above 0, each read call moves at most this many bytes
     int writeBytesPerCall = 0;                   // the same for each write call
     QList<std::pair<qint64, QByteArray>> landed; // each write call's bytes that reached the file, with their offset
+    // Bytes the device holds apart from the cache, by offset, as after a
+    // flush that failed: a read meant for the device finds them, until a
+    // flush succeeds after a write landed there.
+    QHash<qint64, char> onDevice;
 
     int count(Call call) const { return counts[int(call)]; }
     int overall() const { return calls; }
@@ -59,7 +63,13 @@ public:
         const Next next = step(Call::Flush);
         if ((fails && fails(next)) || failingFlushes.contains(next.ofKind))
             return false;
-        return SaveFile::flush();
+        if (!SaveFile::flush())
+            return false;
+        for (const auto &[offset, bytes] : std::as_const(landed)) {
+            for (qint64 at = offset; at < offset + bytes.size(); ++at)
+                onDevice.remove(at);
+        }
+        return true;
     }
 
     PathNow pathNow() const override
@@ -88,7 +98,13 @@ protected:
         const Next next = step(Call::Read);
         if ((fails && fails(next)) || failingReads.contains(next.ofKind))
             return -1;
-        return SaveFile::readSome(offset, data, shortened(length, readBytesPerCall));
+        const bool fromDevice = readsTheDevice();
+        const qint64 moved = SaveFile::readSome(offset, data, shortened(length, readBytesPerCall));
+        for (auto held = onDevice.cbegin(); fromDevice && held != onDevice.cend(); ++held) {
+            if (held.key() >= offset && held.key() < offset + moved)
+                data[held.key() - offset] = held.value();
+        }
+        return moved;
     }
 
     qint64 writeSome(qint64 offset, const char *data, qint64 length) override

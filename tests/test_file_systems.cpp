@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cstdlib>
 #include <optional>
 
 #include <fcntl.h>
@@ -82,6 +83,22 @@ bool takeFirstPageAndFillTheStore(const QString &path, const LoopMount &disk, co
     const QByteArray chunk(64 * 1024, 'f');
     while (filler.write(chunk) == chunk.size()) { }
     return true;
+}
+
+// The file's first bytes as the device holds them, read past the cache.
+QByteArray deviceBytes(const QString &path, int length)
+{
+    constexpr int Block = 4096;
+    const int rounded = (length + Block - 1) / Block * Block;
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECT);
+    if (file < 0)
+        return {};
+    void *memory = std::aligned_alloc(Block, rounded);
+    const ssize_t count = ::pread(file, memory, rounded, 0);
+    ::close(file);
+    const QByteArray bytes(static_cast<const char *>(memory), qBound(0, int(count), length));
+    std::free(memory);
+    return bytes;
 }
 
 } // namespace
@@ -154,6 +171,10 @@ private slots:
         QVERIFY(!result.notLookedAt);
         QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}, {HeaderOffset, 1}}));
         QCOMPARE(readFile(path), Original);
+        // Read again, the block shows what the game reads, not the zeros
+        // the device holds.
+        QCOMPARE(block.read(path).fault, FileFault::None);
+        QCOMPARE(block.bytes(), Original.mid(BlockOffset, BlockLength));
     }
 
     // A page whose write failed stays in the system's cache with the
@@ -209,14 +230,16 @@ private slots:
         }
         QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{4090, 2}}));
 
-        // Room again. A save of the second page's bytes alone compares the
-        // first page's too: the device's zeros are what the look will read.
+        // Room again. A save of the second page's bytes, decided on the whole
+        // block, compares the first page's too, where the device's zeros are
+        // the bytes the block knows.
         QVERIFY(QFile::remove(store.path() + QStringLiteral("/filler")));
         const FileResult result = block.save({.at = 6, .bytes = "GH"});
         QCOMPARE(result.fault, FileFault::None);
         QByteArray expected = original;
         expected.replace(4096, 2, "GH");
         QCOMPARE(readFile(path), expected);
+        QCOMPARE(deviceBytes(path, expected.size()), expected);
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 

@@ -586,6 +586,52 @@ private slots:
         QCOMPARE(block.mayHoldFailedSave(), torn);
     }
 
+    // A failed save's bytes reached the device, but the flush failed, and so
+    // did the put-back's flush: the cache, which the game reads now, holds
+    // the old bytes, and the device the editor's. Coming back keeps the old
+    // bytes as the file's and names the editor's; a later save of other
+    // bytes writes the old ones over the editor's on the device.
+    void failedSaveOnTheDeviceAloneStaysTheEditors()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        QHash<qint64, char> editorsOnDevice;
+        for (int i = 0; i < BlockLength; ++i)
+            editorsOnDevice.insert(BlockOffset + i, NewBytes[i]);
+        {
+            ScriptedFile file(path);
+            file.failingFlushes = {0, 1};
+            file.beforeCall = [&](const ScriptedFile::Next &next) {
+                if (next.call == ScriptedFile::Call::Flush && next.ofKind == 0)
+                    file.onDevice = editorsOnDevice;
+            };
+            const FileResult result = block.save(file, {.bytes = NewBytes});
+            QCOMPARE(result.fault, FileFault::FlushFailed);
+            QCOMPARE(result.mayBeDamaged, (QList<ByteRange>{{BlockOffset, BlockLength}}));
+        }
+        QCOMPARE(readFile(path), Original);
+
+        for (int comingBack = 0; comingBack < 2; ++comingBack) {
+            ScriptedFile file(path);
+            file.onDevice = editorsOnDevice;
+            const SaveBlock::FileCheck check = block.check(file);
+            QCOMPARE(check.result.fault, FileFault::None);
+            QVERIFY(check.otherBytes.isEmpty());
+            QCOMPARE(check.bytes.first(BlockLength), Original.mid(BlockOffset, BlockLength));
+            block.take(check);
+            QCOMPARE(block.mayHoldFailedSave(), (QList<ByteRange>{{BlockOffset, BlockLength}}));
+        }
+
+        ScriptedFile file(path);
+        file.onDevice = editorsOnDevice;
+        QCOMPARE(block.save(file, {.at = 0, .bytes = "x"}).fault, FileFault::None);
+        QByteArray expected = Original;
+        expected[BlockOffset] = 'x';
+        QCOMPARE(readFile(path), expected);
+        QCOMPARE(file.onDevice, (QHash<qint64, char>{}));
+        QVERIFY(block.mayHoldFailedSave().isEmpty());
+    }
+
     // The game saved the old bytes back over what a failed save left: the
     // next save, finding them there, forgets that failed save's bytes, and
     // when it fails itself it names none of them.

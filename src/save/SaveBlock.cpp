@@ -67,13 +67,13 @@ struct SaveBlock::Look {
     // not seen lies past the end.
     bool readWhole = true;
     QString reason;
-    // Through the system's cache after a failed flush, else where the file
-    // reads from (the device after a flush that succeeded).
+    // Where the file reads from: the device after a flush that succeeded,
+    // the system's cache before a flush or after a failed one.
     QByteArray now;
     // After a failed flush, the same bytes as the device holds them: read
-    // only to find the editor's bytes there. The page whose write failed
-    // may hold anything on the device, which is the disk's failure, never
-    // another program's write.
+    // only to find the editor's bytes there. Another program's write is in
+    // the cache; the page whose write failed may hold anything on the
+    // device, which is the disk's failure.
     QByteArray onDevice;
     QList<bool> seen;
 
@@ -193,10 +193,10 @@ SaveBlock::Look SaveBlock::lookAt(SaveFile &file, const Attempt &attempt)
 }
 
 // The runs hold the bytes found: the block knows them, and forgets a failed
-// save's bytes wherever the file no longer holds one, on the device or, as
-// `cached` says where given, in the system's cache.
+// save's bytes wherever the file no longer holds one, in the bytes found
+// or in any other view of the file they were settled from.
 void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found,
-                                     const QByteArray &cached)
+                                     const QList<QByteArray> &views)
 {
     auto left = leftByFailedSaves.find(leftKey(file));
     qsizetype k = 0;
@@ -206,7 +206,10 @@ void SaveBlock::keepWhatIsStillThere(const FileIdentity &file, const QList<Run> 
             if (left == leftByFailedSaves.end())
                 continue;
             const QByteArray leftHere = left->value(run.firstCell + i);
-            if (!leftHere.contains(found[k]) && (cached.isEmpty() || !leftHere.contains(cached[k])))
+            bool held = leftHere.contains(found[k]);
+            for (const QByteArray &view : views)
+                held = held || (!view.isEmpty() && leftHere.contains(view[k]));
+            if (!held)
                 left->remove(run.firstCell + i);
         }
     }
@@ -248,10 +251,11 @@ std::optional<SaveBlock::SpanRead> SaveBlock::readInOneGo(SaveFile &file, const 
 // Reads each run on one opening; nothing is read unless the file has a
 // length of the game's saves, where a game is given, and every run lies
 // inside it. The length the runs were read at goes to `length`, if given.
-// Given `cached`, the runs are read twice at that length: through the
-// system's cache into it, then from the device into `bytes`.
+// The bytes are read through the system's cache, as every program reads;
+// given `onDevice`, the runs are first read from the device into it, at
+// the same length.
 FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
-                               qint64 *length, QByteArray *cached)
+                               qint64 *length, QByteArray *onDevice)
 {
     const qint64 size = file.size();
     if (size < 0)
@@ -271,17 +275,35 @@ FileResult SaveBlock::readRuns(SaveFile &file, const QList<Run> &runs, std::opti
         *view = read->bytes;
         return {};
     };
-    if (cached) {
-        file.readFromDevice(false);
-        if (const FileResult result = readInto(cached); !result.succeeded())
-            return result;
+    if (onDevice) {
         file.readFromDevice(true);
+        const FileResult result = readInto(onDevice);
+        file.readFromDevice(false);
+        if (!result.succeeded())
+            return result;
     }
     if (const FileResult result = readInto(bytes); !result.succeeded())
         return result;
     if (length)
         *length = size;
     return {};
+}
+
+// After a failed flush, what the runs hold where the cache and the device
+// disagree: the byte the block knows, where the device holds it (the
+// cache's is a failed save's write that never reached it), else the
+// cache's, which the game reads (the device's may be the disk's failure).
+QByteArray SaveBlock::settled(const QList<Run> &runs, const QByteArray &cached, const QByteArray &onDevice) const
+{
+    QByteArray bytes = cached;
+    qsizetype k = 0;
+    for (const Run &run : runs) {
+        for (qsizetype i = 0; i < run.length; ++i, ++k) {
+            if (!onDevice.isEmpty() && onDevice[k] == known[run.firstCell + i])
+                bytes[k] = onDevice[k];
+        }
+    }
+    return bytes;
 }
 
 FileResult SaveBlock::read(const QString &path, std::optional<Game> game)
@@ -313,16 +335,16 @@ FileResult SaveBlock::read(SaveFile &file, std::optional<Game> savesGame)
     if (!identity)
         return {FileFault::ReadFailed, file.reason()};
     const QList<Run> runs = allRuns();
-    QByteArray found;
     QByteArray cached;
+    QByteArray onDevice;
     const bool bothViews = flushFailedIn.contains(leftKey(*identity, file.path()));
-    if (const FileResult result = readRuns(file, runs, savesGame, &found, nullptr, bothViews ? &cached : nullptr);
+    if (const FileResult result = readRuns(file, runs, savesGame, &cached, nullptr, bothViews ? &onDevice : nullptr);
         !result.succeeded())
         return result;
     filePath = file.path();
     fileIdentity = *identity;
     game = savesGame;
-    keepWhatIsStillThere(fileIdentity, runs, found, cached);
+    keepWhatIsStillThere(fileIdentity, runs, settled(runs, cached, onDevice), {cached, onDevice});
     return {};
 }
 
@@ -345,15 +367,21 @@ SaveBlock::FileCheck SaveBlock::check(SaveFile &file)
         return check;
     }
     const bool bothViews = flushFailedIn.contains(leftKey(*identity));
-    check.result = readRuns(file, allRuns(), game, &check.bytes, nullptr, bothViews ? &check.cachedBytes : nullptr);
+    QByteArray cached;
+    QByteArray onDevice;
+    check.result = readRuns(file, allRuns(), game, &cached, nullptr, bothViews ? &onDevice : nullptr);
     if (!check.result.succeeded())
         return check;
     check.file = *identity;
     check.anotherFile = check.file != fileIdentity;
+    check.bytes = settled(allRuns(), cached, onDevice);
+    if (bothViews)
+        check.views = {cached, onDevice};
+    // Another program's write is in the cache, where every program writes.
     const LeftBytes left = leftByFailedSaves.value(leftKey(check.file));
     QList<qsizetype> otherCells;
-    for (qsizetype cell = 0; cell < check.bytes.size(); ++cell) {
-        if (!mayHold(left, cell, check.bytes[cell]) || (bothViews && !mayHold(left, cell, check.cachedBytes[cell])))
+    for (qsizetype cell = 0; cell < cached.size(); ++cell) {
+        if (!mayHold(left, cell, cached[cell]))
             otherCells.append(cell);
     }
     check.otherBytes = rangesOfCells(otherCells);
@@ -364,7 +392,7 @@ void SaveBlock::take(const FileCheck &check)
 {
     Q_ASSERT(check.result.succeeded());
     fileIdentity = check.file;
-    keepWhatIsStillThere(fileIdentity, allRuns(), check.bytes, check.cachedBytes);
+    keepWhatIsStillThere(fileIdentity, allRuns(), check.bytes, check.views);
 }
 
 QList<ByteRange> SaveBlock::mayHoldFailedSave() const
@@ -448,22 +476,23 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
     attempt.runs = runsSavedBy(change);
 
     // The length the file had when compared is the one the comparison read
-    // it at. After a failed flush the file is compared as the look will see
-    // it, on the device, and as the game may read it, in the cache: a byte
-    // must be one the block may hold in both, and a byte where they differ
-    // is written, so that both hold the same.
+    // it at. After a failed flush the file is read as the game reads it, in
+    // the cache, and as the look will, on the device; where they disagree
+    // the save writes the byte they settle on, so that both hold it.
     const bool bothViews = flushFailedIn.contains(leftKey(attempt.file));
     QByteArray cached;
-    if (const FileResult result = readRuns(file, attempt.runs, game, &attempt.found, &attempt.length,
-                                           bothViews ? &cached : nullptr);
+    QByteArray onDevice;
+    if (const FileResult result = readRuns(file, attempt.runs, game, &cached, &attempt.length,
+                                           bothViews ? &onDevice : nullptr);
         !result.succeeded())
         return result;
+    attempt.found = settled(attempt.runs, cached, onDevice);
     attempt.wanted = attempt.found;
     qsizetype k = 0;
     for (const Run &run : std::as_const(attempt.runs)) {
         for (qsizetype i = 0; i < run.length; ++i, ++k) {
             const qsizetype cell = run.firstCell + i;
-            if (!mayHold(left, cell, attempt.found[k]) || (bothViews && !mayHold(left, cell, cached[k])))
+            if (!mayHold(left, cell, cached[k]))
                 return {FileFault::ChangedSinceRead};
             attempt.cells.append(cell);
             attempt.fileOffsets.append(run.fileOffset + i);
@@ -476,14 +505,14 @@ FileResult SaveBlock::saveTo(SaveFile &file, const BlockChange &change)
             }
             attempt.inChange.append(inBytes || cell >= blockLength);
             attempt.rewrite.append((attempt.inChange.last() && left.value(cell).contains(attempt.found[k]))
-                                   || (bothViews && cached[k] != attempt.found[k]));
+                                   || (bothViews && cached[k] != onDevice[k]));
         }
     }
     attempt.wrote = QList<bool>(attempt.count(), false);
     // The file holds these bytes now, whatever failed saves left there; it
     // is the file the block knows from now on.
     fileIdentity = attempt.file;
-    keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found, cached);
+    keepWhatIsStillThere(attempt.file, attempt.runs, attempt.found, {cached, onDevice});
     if (!attempt.rewrite.contains(true) && attempt.wanted == attempt.found)
         return saved(attempt);
 

@@ -61,12 +61,16 @@
 //  7. A length that changes within one look (between its length call and
 //     its read) is another length: another program wrote.
 //  8. A flush that fails may leave the system's cache holding bytes the
-//     device does not. The put-back looks where the failed save's bytes
-//     are, in the cache. Every later read, check and comparison of that
-//     file reads both the cache and the device: a byte must be one the
-//     block may hold in both, the device's byte is the one compared (the
-//     look reads the device), and a save writes every byte where the two
-//     differ, so that a flush that succeeds leaves them the same.
+//     device does not. The put-back's looks read both: the cache, where
+//     every program writes, so where another program's write shows, and
+//     the device, for the editor's own bytes. Every later read, check and
+//     comparison of that file reads both too. Another program wrote where
+//     the cache holds a byte the block may not hold. Where the two
+//     disagree they settle on the byte the block knows, where the device
+//     holds it, else on the cache's; a save writes every byte where they
+//     disagree, so that once its flush succeeds the device holds what the
+//     look expects. A failed save's byte is remembered while either holds
+//     it.
 //
 // What no look can tell:
 //  - the game writing, between a look and the write after it, bytes that
@@ -78,8 +82,9 @@
 //    write (the put-back's): that write lengthens the file to reach its
 //    offset. The next look sees the length and names the game;
 //  - a device that, after a failed flush, holds neither the old byte nor
-//    the new (a stick that lost the block): the next comparison takes it
-//    for another program's.
+//    the new (a stick that lost the block): the block settles on the
+//    cache's byte, and a save that compares it writes it there again, but
+//    until then the player is not told.
 // And on Windows, where the file system keeps a deleted file until its
 // last handle closes (FAT, exFAT, NTFS without POSIX deletion), the game
 // deleting the save and making it anew while a save holds it cannot make
@@ -121,8 +126,9 @@ public:
     // of the block it is decided on, and the header copies it writes.
     QList<ByteRange> bytesSavedBy(const BlockChange &change) const;
 
-    // Saves the change to the file last read. The result says whether the
-    // look after the flush read the system's cache instead of the device.
+    // Saves the change to the file last read. The result says whether a
+    // read meant for the device (the look after the flush, or after a
+    // failed flush the comparison) read the system's cache instead.
     FileResult save(const BlockChange &change);
     FileResult save(SaveFile &file, const BlockChange &change);
 
@@ -138,9 +144,9 @@ public:
         // wrote a new file and renamed it over the save).
         bool anotherFile = false;
         FileIdentity file; // the file read
-        // After a failed flush, where `bytes` are the device's: the same
-        // bytes as the system's cache holds them.
-        QByteArray cachedBytes;
+        // After a failed flush, the same bytes as the system's cache and the
+        // device hold them, which `bytes` were settled from.
+        QList<QByteArray> views;
     };
     // Not const, as read() and save() are not: only whoever may read the
     // block's file holds a SaveBlock it can change (an editor holds its
@@ -189,10 +195,11 @@ private:
     QList<ByteRange> rangesOfCells(const QList<qsizetype> &cells) const;
     bool mayHold(const LeftBytes &left, qsizetype cell, char byte) const;
     void keepWhatIsStillThere(const FileIdentity &file, const QList<Run> &runs, const QByteArray &found,
-                              const QByteArray &cached = {});
+                              const QList<QByteArray> &views = {});
+    QByteArray settled(const QList<Run> &runs, const QByteArray &cached, const QByteArray &onDevice) const;
     static std::optional<SpanRead> readInOneGo(SaveFile &file, const QList<Run> &runs, qint64 size);
     static FileResult readRuns(SaveFile &file, const QList<Run> &runs, std::optional<Game> game, QByteArray *bytes,
-                               qint64 *length = nullptr, QByteArray *cached = nullptr);
+                               qint64 *length = nullptr, QByteArray *onDevice = nullptr);
     FileResult saveTo(SaveFile &file, const BlockChange &change);
     FileResult saved(const Attempt &attempt);
     FileResult checkedLook(const Attempt &attempt, const Look &look);

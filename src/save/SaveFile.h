@@ -180,6 +180,8 @@ protected:
     // than asked, 0 at the end of the file, or -1 when the call failed.
     virtual qint64 readSome(qint64 offset, char *data, qint64 length);
     virtual qint64 writeSome(qint64 offset, const char *data, qint64 length);
+    // Whether the next read is meant for the device.
+    bool readsTheDevice() const { return readsFromDevice; }
 
 private:
     // Opens the file as open() says, once the common checks passed.
