@@ -632,6 +632,29 @@ private slots:
         QVERIFY(block.mayHoldFailedSave().isEmpty());
     }
 
+    // After a failed flush the game writes a byte of the block: its write is
+    // in the cache, whatever the device still holds, and the next save
+    // writes nothing over it.
+    void gameWriteAfterAFailedFlushIsSeenInTheCache()
+    {
+        const QString path = newFile();
+        SaveBlock block = readBlock(path);
+        {
+            ScriptedFile file(path);
+            file.failingFlushes = {0};
+            QCOMPARE(block.save(file, {.bytes = NewBytes}).fault, FileFault::FlushFailed);
+        }
+        QCOMPARE(readFile(path), Original);
+        QByteArray gameSaved = Original;
+        gameSaved[BlockOffset + 5] = '!';
+        writeFile(path, gameSaved);
+
+        ScriptedFile file(path);
+        file.onDevice = {{BlockOffset + 5, Original[BlockOffset + 5]}};
+        QCOMPARE(block.save(file, {.at = 0, .bytes = "x"}).fault, FileFault::ChangedSinceRead);
+        QCOMPARE(readFile(path), gameSaved);
+    }
+
     // The game saved the old bytes back over what a failed save left: the
     // next save, finding them there, forgets that failed save's bytes, and
     // when it fails itself it names none of them.
