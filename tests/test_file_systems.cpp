@@ -48,22 +48,29 @@ LoopMount ext4WithoutBirthTime()
                      {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128")});
 }
 
-// A disk that cannot take a save, as a stick whose store is full: its
-// image lies in memory, ext4 without a journal.
-LoopMount diskOnAStore(const MemoryDisk &store)
-{
-    return LoopMount(QStringLiteral("mkfs.ext4"),
-                     {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("4096"),
-                      QStringLiteral("-O"), QStringLiteral("^has_journal"), QStringLiteral("-E"),
-                      QStringLiteral("lazy_itable_init=0,lazy_journal_init=0")},
-                     QString(), 16, store.path());
-}
+// A disk that can be made unable to take a save, as a stick whose store is
+// full: its image lies in memory, ext4 without a journal.
+struct DiskOnAStore {
+    MemoryDisk store{24};
+    LoopMount disk{QStringLiteral("mkfs.ext4"),
+                   {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("4096"),
+                    QStringLiteral("-O"), QStringLiteral("^has_journal"), QStringLiteral("-E"),
+                    QStringLiteral("lazy_itable_init=0,lazy_journal_init=0")},
+                   QString(),
+                   16,
+                   store.path()};
+
+    QString problem() const { return store.problem().isEmpty() ? disk.problem() : store.problem(); }
+    QString save() const { return disk.path() + QStringLiteral("/Sv01d.e5s"); }
+};
 
 // The device block that holds the file's first page is taken from the
 // store, which is then filled: writing that page back finds no room, and
 // the device reads zeros there. Removing the filler makes room again.
-bool takeFirstPageAndFillTheStore(const QString &path, const LoopMount &disk, const MemoryDisk &store)
+bool takeFirstPageAndFillTheStore(const QString &path, const DiskOnAStore &onAStore)
 {
+    const LoopMount &disk = onAStore.disk;
+    const MemoryDisk &store = onAStore.store;
     int deviceBlock = 0;
     const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     const bool mapped = file >= 0 && ::fsync(file) == 0 && ::ioctl(file, FIBMAP, &deviceBlock) == 0;
@@ -153,15 +160,11 @@ private slots:
     // the device holds, and the file the game reads is as it was.
     void failedFlushIsLookedAtWhereTheGameReads()
     {
-        MemoryDisk store(24);
-        if (!store.problem().isEmpty())
-            QSKIP(qPrintable(store.problem()));
-        LoopMount disk = diskOnAStore(store);
+        const DiskOnAStore disk;
         if (!disk.problem().isEmpty())
             QSKIP(qPrintable(disk.problem()));
-        const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
-        writeFile(path, Original);
-        QVERIFY(takeFirstPageAndFillTheStore(path, disk, store));
+        const QString path = writeFile(disk.save(), Original);
+        QVERIFY(takeFirstPageAndFillTheStore(path, disk));
 
         SaveBlock block(BlockOffset, BlockLength, {HeaderOffset});
         QCOMPARE(block.read(path).fault, FileFault::None);
@@ -194,18 +197,14 @@ private slots:
     void failedFlushLeavesCacheAndDeviceApart()
     {
         QFETCH(bool, chosenAgain);
-        MemoryDisk store(24);
-        if (!store.problem().isEmpty())
-            QSKIP(qPrintable(store.problem()));
-        LoopMount disk = diskOnAStore(store);
+        const DiskOnAStore disk;
         if (!disk.problem().isEmpty())
             QSKIP(qPrintable(disk.problem()));
         // A block that runs over from the first page into the second; the
         // first page holds zeros, as the device will there.
-        const QString path = disk.path() + QStringLiteral("/Sv01d.e5s");
         const QByteArray original = QByteArray(4096, '\0') + patternBytes(4096);
-        writeFile(path, original);
-        QVERIFY(takeFirstPageAndFillTheStore(path, disk, store));
+        const QString path = writeFile(disk.save(), original);
+        QVERIFY(takeFirstPageAndFillTheStore(path, disk));
         SaveBlock block(4090, 12);
         QCOMPARE(block.read(path).fault, FileFault::None);
 
@@ -233,7 +232,7 @@ private slots:
         // Room again. A save of the second page's bytes, decided on the whole
         // block, compares the first page's too, where the device's zeros are
         // the bytes the block knows.
-        QVERIFY(QFile::remove(store.path() + QStringLiteral("/filler")));
+        QVERIFY(QFile::remove(disk.store.path() + QStringLiteral("/filler")));
         const FileResult result = block.save({.at = 6, .bytes = "GH"});
         QCOMPARE(result.fault, FileFault::None);
         QByteArray expected = original;
